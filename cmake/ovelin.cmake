@@ -1,0 +1,35 @@
+# Helpers shared by every CMakeLists of the tree.
+
+# ovelin_area_library(<target> <folder> [DEPS <libs>...])
+# A static library with every .cpp/.h below src/<folder> (QML files are collected apart).
+function(ovelin_area_library target folder)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+         "${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp" "${CMAKE_SOURCE_DIR}/src/${folder}/*.h")
+    if(NOT sources)
+        set(sources "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
+    endif()
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# ovelin_add_test(<name> SOURCES <files>... [LIBS <libs>...] [ENV <VAR=value>...]
+#                 [TIMEOUT <s>] [LABELS <labels>...])
+# A Qt Test executable registered with CTest; it runs offscreen with scaled timings.
+function(ovelin_add_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ovelin_testsupport ${ARG_LIBS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin/tests")
+    add_test(NAME ${name} COMMAND ${name})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OVELIN_BIN_DIR=${CMAKE_BINARY_DIR}/bin;OVELIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};${ARG_ENV}")
+    if(ARG_LABELS)
+        set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
+endfunction()

@@ -1,0 +1,75 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+    <context>
+        <name>Ovelin</name>
+        <message id="app.connecting_server">
+            <source>app.connecting_server</source>
+            <translation>サーバーに接続しています…</translation>
+        </message>
+        <message id="app.initializing">
+            <source>app.initializing</source>
+            <translation>初期化しています…</translation>
+        </message>
+        <message id="app.preparing_engine">
+            <source>app.preparing_engine</source>
+            <translation>エンジンを準備しています…</translation>
+        </message>
+        <message id="app.server_unreachable">
+            <source>app.server_unreachable</source>
+            <translation>サーバーに接続できません</translation>
+        </message>
+        <message id="app.verifying_account">
+            <source>app.verifying_account</source>
+            <translation>アカウントを確認しています…</translation>
+        </message>
+        <message id="common.retry">
+            <source>common.retry</source>
+            <translation>再試行</translation>
+        </message>
+        <message id="error_page.close_app">
+            <source>error_page.close_app</source>
+            <translation>アプリを終了</translation>
+        </message>
+        <message id="error_page.contact_support">
+            <source>error_page.contact_support</source>
+            <translation>サポートに連絡</translation>
+        </message>
+        <message id="error_page.copy_log">
+            <source>error_page.copy_log</source>
+            <translation>ログをコピー</translation>
+        </message>
+        <message id="error_page.log_copied">
+            <source>error_page.log_copied</source>
+            <translation>ログをクリップボードにコピーしました</translation>
+        </message>
+        <message id="error_page.no_log">
+            <source>error_page.no_log</source>
+            <translation>ログはまだありません</translation>
+        </message>
+        <message id="error_page.tip_browser">
+            <source>error_page.tip_browser</source>
+            <translation>ブラウザで任意のサイトを開いて接続を確認してください</translation>
+        </message>
+        <message id="error_page.tip_contact">
+            <source>error_page.tip_contact</source>
+            <translation>それでも接続できない場合はサポートにお問い合わせください</translation>
+        </message>
+        <message id="error_page.tip_vpn">
+            <source>error_page.tip_vpn</source>
+            <translation>他の VPN やプロキシソフトをオフにして再試行してください</translation>
+        </message>
+        <message id="error_page.tip_wifi">
+            <source>error_page.tip_wifi</source>
+            <translation>Wi-Fi またはネットワーク接続を確認してください</translation>
+        </message>
+        <message id="error_page.title">
+            <source>error_page.title</source>
+            <translation>接続に失敗しました</translation>
+        </message>
+        <message id="error_page.try_following">
+            <source>error_page.try_following</source>
+            <translation>次の方法をお試しください：</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,75 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+    <context>
+        <name>Ovelin</name>
+        <message id="app.connecting_server">
+            <source>app.connecting_server</source>
+            <translation>서버에 연결 중…</translation>
+        </message>
+        <message id="app.initializing">
+            <source>app.initializing</source>
+            <translation>초기화 중…</translation>
+        </message>
+        <message id="app.preparing_engine">
+            <source>app.preparing_engine</source>
+            <translation>엔진 준비 중…</translation>
+        </message>
+        <message id="app.server_unreachable">
+            <source>app.server_unreachable</source>
+            <translation>서버에 연결할 수 없습니다</translation>
+        </message>
+        <message id="app.verifying_account">
+            <source>app.verifying_account</source>
+            <translation>계정 확인 중…</translation>
+        </message>
+        <message id="common.retry">
+            <source>common.retry</source>
+            <translation>다시 시도</translation>
+        </message>
+        <message id="error_page.close_app">
+            <source>error_page.close_app</source>
+            <translation>앱 닫기</translation>
+        </message>
+        <message id="error_page.contact_support">
+            <source>error_page.contact_support</source>
+            <translation>고객 지원 문의</translation>
+        </message>
+        <message id="error_page.copy_log">
+            <source>error_page.copy_log</source>
+            <translation>로그 복사</translation>
+        </message>
+        <message id="error_page.log_copied">
+            <source>error_page.log_copied</source>
+            <translation>로그를 클립보드에 복사했습니다</translation>
+        </message>
+        <message id="error_page.no_log">
+            <source>error_page.no_log</source>
+            <translation>아직 로그가 없습니다</translation>
+        </message>
+        <message id="error_page.tip_browser">
+            <source>error_page.tip_browser</source>
+            <translation>브라우저에서 아무 웹사이트나 열어 연결을 확인하세요</translation>
+        </message>
+        <message id="error_page.tip_contact">
+            <source>error_page.tip_contact</source>
+            <translation>계속 실패하면 고객 지원에 문의하세요</translation>
+        </message>
+        <message id="error_page.tip_vpn">
+            <source>error_page.tip_vpn</source>
+            <translation>다른 VPN 또는 프록시 프로그램을 끄고 다시 시도하세요</translation>
+        </message>
+        <message id="error_page.tip_wifi">
+            <source>error_page.tip_wifi</source>
+            <translation>Wi-Fi 또는 네트워크 연결을 확인하세요</translation>
+        </message>
+        <message id="error_page.title">
+            <source>error_page.title</source>
+            <translation>연결 실패</translation>
+        </message>
+        <message id="error_page.try_following">
+            <source>error_page.try_following</source>
+            <translation>다음을 시도해 보세요:</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,75 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="vi">
+    <context>
+        <name>Ovelin</name>
+        <message id="app.connecting_server">
+            <source>app.connecting_server</source>
+            <translation>Đang kết nối máy chủ…</translation>
+        </message>
+        <message id="app.initializing">
+            <source>app.initializing</source>
+            <translation>Đang khởi tạo…</translation>
+        </message>
+        <message id="app.preparing_engine">
+            <source>app.preparing_engine</source>
+            <translation>Đang chuẩn bị công cụ…</translation>
+        </message>
+        <message id="app.server_unreachable">
+            <source>app.server_unreachable</source>
+            <translation>Không thể kết nối máy chủ</translation>
+        </message>
+        <message id="app.verifying_account">
+            <source>app.verifying_account</source>
+            <translation>Đang xác minh tài khoản…</translation>
+        </message>
+        <message id="common.retry">
+            <source>common.retry</source>
+            <translation>Thử lại</translation>
+        </message>
+        <message id="error_page.close_app">
+            <source>error_page.close_app</source>
+            <translation>Đóng ứng dụng</translation>
+        </message>
+        <message id="error_page.contact_support">
+            <source>error_page.contact_support</source>
+            <translation>Liên hệ hỗ trợ</translation>
+        </message>
+        <message id="error_page.copy_log">
+            <source>error_page.copy_log</source>
+            <translation>Sao chép nhật ký</translation>
+        </message>
+        <message id="error_page.log_copied">
+            <source>error_page.log_copied</source>
+            <translation>Đã sao chép nhật ký</translation>
+        </message>
+        <message id="error_page.no_log">
+            <source>error_page.no_log</source>
+            <translation>Chưa có nhật ký</translation>
+        </message>
+        <message id="error_page.tip_browser">
+            <source>error_page.tip_browser</source>
+            <translation>Mở một trang web bất kỳ để kiểm tra mạng</translation>
+        </message>
+        <message id="error_page.tip_contact">
+            <source>error_page.tip_contact</source>
+            <translation>Nếu vẫn lỗi, hãy liên hệ hỗ trợ</translation>
+        </message>
+        <message id="error_page.tip_vpn">
+            <source>error_page.tip_vpn</source>
+            <translation>Tắt VPN hoặc phần mềm proxy khác rồi thử lại</translation>
+        </message>
+        <message id="error_page.tip_wifi">
+            <source>error_page.tip_wifi</source>
+            <translation>Kiểm tra Wi-Fi hoặc kết nối mạng</translation>
+        </message>
+        <message id="error_page.title">
+            <source>error_page.title</source>
+            <translation>Kết nối thất bại</translation>
+        </message>
+        <message id="error_page.try_following">
+            <source>error_page.try_following</source>
+            <translation>Vui lòng thử các cách sau:</translation>
+        </message>
+    </context>
+</TS>

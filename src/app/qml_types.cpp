@@ -1,0 +1,20 @@
+#include "app/qml_types.h"
+
+#include "shell/app_toast.h"
+#include "shell/localization.h"
+
+#include <QQmlEngine>
+
+namespace ovelin {
+
+void registerQmlTypes()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    qmlRegisterSingletonInstance("Ovelin", 1, 0, "AppToast", AppToast::instance());
+    qmlRegisterSingletonInstance("Ovelin", 1, 0, "Localization", Localization::instance());
+}
+
+} // namespace ovelin

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shell/log_buffer.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace ovelin {
+
+// The one log channel of the client. Every message is printed to standard output in a
+// framed, coloured layout and a cleaned copy goes to the LogBuffer.
+class AppLogger {
+public:
+    void d(const QString& message) { log(LogLevel::Debug, message); }
+    void i(const QString& message) { log(LogLevel::Info, message); }
+    void w(const QString& message) { log(LogLevel::Warning, message); }
+    void e(const QString& message) { log(LogLevel::Error, message); }
+    void log(LogLevel level, const QString& message);
+
+    // The console lines of one message (frame, symbol, colour codes), in print order.
+    static QStringList renderConsole(LogLevel level, const QString& message);
+    // The buffered copy of rendered lines; none when nothing is left after cleaning.
+    static std::optional<QString> cleanForBuffer(const QStringList& lines);
+
+    // Tests that log a lot may silence the console; the buffer still fills.
+    void setConsoleEnabled(bool enabled) { m_console = enabled; }
+
+private:
+    bool m_console = true;
+};
+
+extern AppLogger appLogger;
+
+} // namespace ovelin

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+
+namespace ovelin {
+
+using std::chrono::milliseconds;
+
+// Every wait of the client in one table, so that tests can run the same code with the
+// waits scaled down (`scaleTimings(0.01)`) instead of sleeping for real seconds.
+struct Timings {
+    // Panel API client and discovery.
+    milliseconds apiConnectTimeout{10000};
+    milliseconds apiSendTimeout{10000};
+    milliseconds apiReceiveTimeout{10000};
+    milliseconds discoveryConnectTimeout{5000};
+    milliseconds discoveryReceiveTimeout{5000};
+    // Subscription download.
+    milliseconds subscriptionConnectTimeout{15000};
+    milliseconds subscriptionReceiveTimeout{20000};
+    // Core lifecycle.
+    milliseconds coreStartCheck{1500};
+    milliseconds plainConfigLifetime{3000};
+    milliseconds tunStopWait{3000};
+    milliseconds coreStopGrace{2000};
+    milliseconds ruleSetRefreshDelay{5000};
+    milliseconds ruleSetDownloadTimeout{30000};
+    // Core control API.
+    milliseconds clashApiTimeout{3000};
+    milliseconds trafficInterval{1000};
+    // Tray.
+    milliseconds trayRebuildGuard{200};
+    // Home.
+    milliseconds selectorFirstPoll{3000};
+    milliseconds selectorPoll{2000};
+    milliseconds savedNodeTest{3000};
+    milliseconds updateCheckDelay{2000};
+    milliseconds homeRefreshInterval{300000};
+    milliseconds noticeCarousel{4000};
+    // Commerce and support.
+    milliseconds orderWatch{5000};
+    milliseconds ticketWatch{5000};
+    milliseconds sendCodeCooldownTick{1000};
+    // Shell.
+    milliseconds toastShort{3000};
+    milliseconds toastLong{4000};
+    milliseconds toastIn{260};
+    milliseconds toastOut{200};
+    milliseconds themeTransition{200};
+    milliseconds tabAnimation{200};
+};
+
+const Timings& timings();
+// Multiplies every default by `factor` (tests); 1.0 restores the defaults.
+void scaleTimings(double factor);
+// Tests may also set single values.
+Timings& mutableTimingsForTest();
+
+} // namespace ovelin

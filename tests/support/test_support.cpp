@@ -1,0 +1,40 @@
+#include "support/test_support.h"
+
+#include "shell/app_logger.h"
+#include "shell/preferences.h"
+#include "shell/timings.h"
+
+#include <QTcpServer>
+
+namespace ovelin::test {
+
+TestEnvironment::TestEnvironment(double timingFactor)
+{
+    scaleTimings(timingFactor);
+    Preferences::useFile(m_dir.filePath(QStringLiteral("preferences.ini")));
+    appLogger.setConsoleEnabled(qEnvironmentVariableIsSet("OVELIN_TEST_LOG"));
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    scaleTimings(1.0);
+}
+
+QString binDir()
+{
+    return qEnvironmentVariable("OVELIN_BIN_DIR");
+}
+
+QString sourceDir()
+{
+    return qEnvironmentVariable("OVELIN_SOURCE_DIR");
+}
+
+quint16 freeLoopbackPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+
+} // namespace ovelin::test
