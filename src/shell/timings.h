@@ -25,6 +25,8 @@ struct Timings {
     milliseconds coreStopGrace{2000};
     milliseconds ruleSetRefreshDelay{5000};
     milliseconds ruleSetDownloadTimeout{30000};
+    // Desktop settings tools (gsettings, kwriteconfig) run for the system proxy.
+    milliseconds systemProxyCommandTimeout{10000};
     // Core control API.
     milliseconds clashApiTimeout{3000};
     milliseconds trafficInterval{1000};
