@@ -13,6 +13,10 @@ function(ovelin_area_library target folder)
     target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     target_compile_options(${target} PRIVATE -Wall -Wextra)
+    # A file that changes whenever the glob does, so that moc looks at newly added headers.
+    file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/globs/${target}.txt" CONTENT "${sources}")
+    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS
+                 "${CMAKE_BINARY_DIR}/globs/${target}.txt")
 endfunction()
 
 # ovelin_add_test(<name> SOURCES <files>... [LIBS <libs>...] [ENV <VAR=value>...]

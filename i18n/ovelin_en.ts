@@ -19,9 +19,41 @@
             <source>app.server_unreachable</source>
             <translation>Cannot reach the server</translation>
         </message>
+        <message id="app.startup_failed">
+            <source>app.startup_failed</source>
+            <translation>Start-up failed, please retry</translation>
+        </message>
         <message id="app.verifying_account">
             <source>app.verifying_account</source>
             <translation>Verifying your account…</translation>
+        </message>
+        <message id="common.last_update">
+            <source>common.last_update</source>
+            <translation>Last updated %1</translation>
+        </message>
+        <message id="common.no_more">
+            <source>common.no_more</source>
+            <translation>That's everything</translation>
+        </message>
+        <message id="common.pull_refresh">
+            <source>common.pull_refresh</source>
+            <translation>Pull to refresh</translation>
+        </message>
+        <message id="common.refresh_done">
+            <source>common.refresh_done</source>
+            <translation>Updated</translation>
+        </message>
+        <message id="common.refresh_failed">
+            <source>common.refresh_failed</source>
+            <translation>Refresh failed</translation>
+        </message>
+        <message id="common.refreshing">
+            <source>common.refreshing</source>
+            <translation>Refreshing…</translation>
+        </message>
+        <message id="common.release_refresh">
+            <source>common.release_refresh</source>
+            <translation>Release to refresh</translation>
         </message>
         <message id="common.retry">
             <source>common.retry</source>
@@ -70,6 +102,54 @@
         <message id="error_page.try_following">
             <source>error_page.try_following</source>
             <translation>Please try the following:</translation>
+        </message>
+        <message id="purchase.deposit">
+            <source>purchase.deposit</source>
+            <translation>Top-up</translation>
+        </message>
+        <message id="purchase.half_yearly">
+            <source>purchase.half_yearly</source>
+            <translation>Semi-annual</translation>
+        </message>
+        <message id="purchase.monthly">
+            <source>purchase.monthly</source>
+            <translation>Monthly</translation>
+        </message>
+        <message id="purchase.one_time">
+            <source>purchase.one_time</source>
+            <translation>One-time</translation>
+        </message>
+        <message id="purchase.quarterly">
+            <source>purchase.quarterly</source>
+            <translation>Quarterly</translation>
+        </message>
+        <message id="purchase.reset_traffic">
+            <source>purchase.reset_traffic</source>
+            <translation>Traffic reset</translation>
+        </message>
+        <message id="purchase.three_years">
+            <source>purchase.three_years</source>
+            <translation>Three years</translation>
+        </message>
+        <message id="purchase.two_years">
+            <source>purchase.two_years</source>
+            <translation>Two years</translation>
+        </message>
+        <message id="purchase.yearly">
+            <source>purchase.yearly</source>
+            <translation>Yearly</translation>
+        </message>
+        <message id="tab.home">
+            <source>tab.home</source>
+            <translation>Home</translation>
+        </message>
+        <message id="tab.purchase">
+            <source>tab.purchase</source>
+            <translation>Plans</translation>
+        </message>
+        <message id="tab.settings">
+            <source>tab.settings</source>
+            <translation>Settings</translation>
         </message>
     </context>
 </TS>

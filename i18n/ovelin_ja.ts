@@ -19,9 +19,41 @@
             <source>app.server_unreachable</source>
             <translation>サーバーに接続できません</translation>
         </message>
+        <message id="app.startup_failed">
+            <source>app.startup_failed</source>
+            <translation>起動に失敗しました。再試行してください</translation>
+        </message>
         <message id="app.verifying_account">
             <source>app.verifying_account</source>
             <translation>アカウントを確認しています…</translation>
+        </message>
+        <message id="common.last_update">
+            <source>common.last_update</source>
+            <translation>最終更新 %1</translation>
+        </message>
+        <message id="common.no_more">
+            <source>common.no_more</source>
+            <translation>これ以上ありません</translation>
+        </message>
+        <message id="common.pull_refresh">
+            <source>common.pull_refresh</source>
+            <translation>引っ張って更新</translation>
+        </message>
+        <message id="common.refresh_done">
+            <source>common.refresh_done</source>
+            <translation>更新しました</translation>
+        </message>
+        <message id="common.refresh_failed">
+            <source>common.refresh_failed</source>
+            <translation>更新に失敗しました</translation>
+        </message>
+        <message id="common.refreshing">
+            <source>common.refreshing</source>
+            <translation>更新中…</translation>
+        </message>
+        <message id="common.release_refresh">
+            <source>common.release_refresh</source>
+            <translation>離すと更新</translation>
         </message>
         <message id="common.retry">
             <source>common.retry</source>
@@ -70,6 +102,54 @@
         <message id="error_page.try_following">
             <source>error_page.try_following</source>
             <translation>次の方法をお試しください：</translation>
+        </message>
+        <message id="purchase.deposit">
+            <source>purchase.deposit</source>
+            <translation>チャージ</translation>
+        </message>
+        <message id="purchase.half_yearly">
+            <source>purchase.half_yearly</source>
+            <translation>6か月</translation>
+        </message>
+        <message id="purchase.monthly">
+            <source>purchase.monthly</source>
+            <translation>月額</translation>
+        </message>
+        <message id="purchase.one_time">
+            <source>purchase.one_time</source>
+            <translation>買い切り</translation>
+        </message>
+        <message id="purchase.quarterly">
+            <source>purchase.quarterly</source>
+            <translation>3か月</translation>
+        </message>
+        <message id="purchase.reset_traffic">
+            <source>purchase.reset_traffic</source>
+            <translation>通信量リセット</translation>
+        </message>
+        <message id="purchase.three_years">
+            <source>purchase.three_years</source>
+            <translation>3年</translation>
+        </message>
+        <message id="purchase.two_years">
+            <source>purchase.two_years</source>
+            <translation>2年</translation>
+        </message>
+        <message id="purchase.yearly">
+            <source>purchase.yearly</source>
+            <translation>年額</translation>
+        </message>
+        <message id="tab.home">
+            <source>tab.home</source>
+            <translation>ホーム</translation>
+        </message>
+        <message id="tab.purchase">
+            <source>tab.purchase</source>
+            <translation>購入</translation>
+        </message>
+        <message id="tab.settings">
+            <source>tab.settings</source>
+            <translation>設定</translation>
         </message>
     </context>
 </TS>

@@ -19,9 +19,41 @@
             <source>app.server_unreachable</source>
             <translation>서버에 연결할 수 없습니다</translation>
         </message>
+        <message id="app.startup_failed">
+            <source>app.startup_failed</source>
+            <translation>시작에 실패했습니다. 다시 시도하세요</translation>
+        </message>
         <message id="app.verifying_account">
             <source>app.verifying_account</source>
             <translation>계정 확인 중…</translation>
+        </message>
+        <message id="common.last_update">
+            <source>common.last_update</source>
+            <translation>마지막 업데이트 %1</translation>
+        </message>
+        <message id="common.no_more">
+            <source>common.no_more</source>
+            <translation>더 이상 없습니다</translation>
+        </message>
+        <message id="common.pull_refresh">
+            <source>common.pull_refresh</source>
+            <translation>당겨서 새로고침</translation>
+        </message>
+        <message id="common.refresh_done">
+            <source>common.refresh_done</source>
+            <translation>새로고침 완료</translation>
+        </message>
+        <message id="common.refresh_failed">
+            <source>common.refresh_failed</source>
+            <translation>새로고침 실패</translation>
+        </message>
+        <message id="common.refreshing">
+            <source>common.refreshing</source>
+            <translation>새로고침 중…</translation>
+        </message>
+        <message id="common.release_refresh">
+            <source>common.release_refresh</source>
+            <translation>놓으면 새로고침</translation>
         </message>
         <message id="common.retry">
             <source>common.retry</source>
@@ -70,6 +102,54 @@
         <message id="error_page.try_following">
             <source>error_page.try_following</source>
             <translation>다음을 시도해 보세요:</translation>
+        </message>
+        <message id="purchase.deposit">
+            <source>purchase.deposit</source>
+            <translation>충전</translation>
+        </message>
+        <message id="purchase.half_yearly">
+            <source>purchase.half_yearly</source>
+            <translation>반기</translation>
+        </message>
+        <message id="purchase.monthly">
+            <source>purchase.monthly</source>
+            <translation>월간</translation>
+        </message>
+        <message id="purchase.one_time">
+            <source>purchase.one_time</source>
+            <translation>일회성</translation>
+        </message>
+        <message id="purchase.quarterly">
+            <source>purchase.quarterly</source>
+            <translation>분기</translation>
+        </message>
+        <message id="purchase.reset_traffic">
+            <source>purchase.reset_traffic</source>
+            <translation>트래픽 초기화</translation>
+        </message>
+        <message id="purchase.three_years">
+            <source>purchase.three_years</source>
+            <translation>3년</translation>
+        </message>
+        <message id="purchase.two_years">
+            <source>purchase.two_years</source>
+            <translation>2년</translation>
+        </message>
+        <message id="purchase.yearly">
+            <source>purchase.yearly</source>
+            <translation>연간</translation>
+        </message>
+        <message id="tab.home">
+            <source>tab.home</source>
+            <translation>홈</translation>
+        </message>
+        <message id="tab.purchase">
+            <source>tab.purchase</source>
+            <translation>구매</translation>
+        </message>
+        <message id="tab.settings">
+            <source>tab.settings</source>
+            <translation>설정</translation>
         </message>
     </context>
 </TS>

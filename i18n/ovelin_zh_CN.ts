@@ -19,9 +19,41 @@
             <source>app.server_unreachable</source>
             <translation>无法连接到服务器</translation>
         </message>
+        <message id="app.startup_failed">
+            <source>app.startup_failed</source>
+            <translation>启动失败，请重试</translation>
+        </message>
         <message id="app.verifying_account">
             <source>app.verifying_account</source>
             <translation>正在验证账户…</translation>
+        </message>
+        <message id="common.last_update">
+            <source>common.last_update</source>
+            <translation>最后更新：%1</translation>
+        </message>
+        <message id="common.no_more">
+            <source>common.no_more</source>
+            <translation>没有更多了</translation>
+        </message>
+        <message id="common.pull_refresh">
+            <source>common.pull_refresh</source>
+            <translation>下拉刷新</translation>
+        </message>
+        <message id="common.refresh_done">
+            <source>common.refresh_done</source>
+            <translation>刷新完成</translation>
+        </message>
+        <message id="common.refresh_failed">
+            <source>common.refresh_failed</source>
+            <translation>刷新失败</translation>
+        </message>
+        <message id="common.refreshing">
+            <source>common.refreshing</source>
+            <translation>正在刷新…</translation>
+        </message>
+        <message id="common.release_refresh">
+            <source>common.release_refresh</source>
+            <translation>松开立即刷新</translation>
         </message>
         <message id="common.retry">
             <source>common.retry</source>
@@ -70,6 +102,54 @@
         <message id="error_page.try_following">
             <source>error_page.try_following</source>
             <translation>请尝试以下方法：</translation>
+        </message>
+        <message id="purchase.deposit">
+            <source>purchase.deposit</source>
+            <translation>充值</translation>
+        </message>
+        <message id="purchase.half_yearly">
+            <source>purchase.half_yearly</source>
+            <translation>半年付</translation>
+        </message>
+        <message id="purchase.monthly">
+            <source>purchase.monthly</source>
+            <translation>月付</translation>
+        </message>
+        <message id="purchase.one_time">
+            <source>purchase.one_time</source>
+            <translation>一次性</translation>
+        </message>
+        <message id="purchase.quarterly">
+            <source>purchase.quarterly</source>
+            <translation>季付</translation>
+        </message>
+        <message id="purchase.reset_traffic">
+            <source>purchase.reset_traffic</source>
+            <translation>重置流量</translation>
+        </message>
+        <message id="purchase.three_years">
+            <source>purchase.three_years</source>
+            <translation>三年付</translation>
+        </message>
+        <message id="purchase.two_years">
+            <source>purchase.two_years</source>
+            <translation>两年付</translation>
+        </message>
+        <message id="purchase.yearly">
+            <source>purchase.yearly</source>
+            <translation>年付</translation>
+        </message>
+        <message id="tab.home">
+            <source>tab.home</source>
+            <translation>首页</translation>
+        </message>
+        <message id="tab.purchase">
+            <source>tab.purchase</source>
+            <translation>购买</translation>
+        </message>
+        <message id="tab.settings">
+            <source>tab.settings</source>
+            <translation>设置</translation>
         </message>
     </context>
 </TS>

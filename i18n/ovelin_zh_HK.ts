@@ -19,9 +19,41 @@
             <source>app.server_unreachable</source>
             <translation>無法連接到伺服器</translation>
         </message>
+        <message id="app.startup_failed">
+            <source>app.startup_failed</source>
+            <translation>啟動失敗，請重試</translation>
+        </message>
         <message id="app.verifying_account">
             <source>app.verifying_account</source>
             <translation>正在驗證帳戶…</translation>
+        </message>
+        <message id="common.last_update">
+            <source>common.last_update</source>
+            <translation>最後更新：%1</translation>
+        </message>
+        <message id="common.no_more">
+            <source>common.no_more</source>
+            <translation>沒有更多了</translation>
+        </message>
+        <message id="common.pull_refresh">
+            <source>common.pull_refresh</source>
+            <translation>下拉重新整理</translation>
+        </message>
+        <message id="common.refresh_done">
+            <source>common.refresh_done</source>
+            <translation>重新整理完成</translation>
+        </message>
+        <message id="common.refresh_failed">
+            <source>common.refresh_failed</source>
+            <translation>重新整理失敗</translation>
+        </message>
+        <message id="common.refreshing">
+            <source>common.refreshing</source>
+            <translation>正在重新整理…</translation>
+        </message>
+        <message id="common.release_refresh">
+            <source>common.release_refresh</source>
+            <translation>放開立即重新整理</translation>
         </message>
         <message id="common.retry">
             <source>common.retry</source>
@@ -70,6 +102,54 @@
         <message id="error_page.try_following">
             <source>error_page.try_following</source>
             <translation>請嘗試以下方法：</translation>
+        </message>
+        <message id="purchase.deposit">
+            <source>purchase.deposit</source>
+            <translation>充值</translation>
+        </message>
+        <message id="purchase.half_yearly">
+            <source>purchase.half_yearly</source>
+            <translation>半年付</translation>
+        </message>
+        <message id="purchase.monthly">
+            <source>purchase.monthly</source>
+            <translation>月付</translation>
+        </message>
+        <message id="purchase.one_time">
+            <source>purchase.one_time</source>
+            <translation>一次性</translation>
+        </message>
+        <message id="purchase.quarterly">
+            <source>purchase.quarterly</source>
+            <translation>季付</translation>
+        </message>
+        <message id="purchase.reset_traffic">
+            <source>purchase.reset_traffic</source>
+            <translation>重置流量</translation>
+        </message>
+        <message id="purchase.three_years">
+            <source>purchase.three_years</source>
+            <translation>三年付</translation>
+        </message>
+        <message id="purchase.two_years">
+            <source>purchase.two_years</source>
+            <translation>兩年付</translation>
+        </message>
+        <message id="purchase.yearly">
+            <source>purchase.yearly</source>
+            <translation>年付</translation>
+        </message>
+        <message id="tab.home">
+            <source>tab.home</source>
+            <translation>首頁</translation>
+        </message>
+        <message id="tab.purchase">
+            <source>tab.purchase</source>
+            <translation>購買</translation>
+        </message>
+        <message id="tab.settings">
+            <source>tab.settings</source>
+            <translation>設定</translation>
         </message>
     </context>
 </TS>

@@ -1,13 +1,37 @@
 #include "app/qml_types.h"
+#include "app/startup_wiring.h"
+#include "platform/exit_requests.h"
+#include "shell/app_config.h"
+#include "shell/localization.h"
+#include "shell/startup_app.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QSessionManager>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    app.setOrganizationName(QStringLiteral("Ovelin"));
+    app.setApplicationName(ovelin::config::value(u"title", QStringLiteral("Ovelin")));
+    // Closing the window hides it; the client lives on in the tray until it is asked to go.
+    app.setQuitOnLastWindowClosed(false);
+
+    ovelin::Localization::instance()->init();
     ovelin::registerQmlTypes();
+    ovelin::installStartupWiring();
+
+    auto* root = ovelin::StartupApp::instance();
+    QObject::connect(ovelin::ExitRequests::instance(), &ovelin::ExitRequests::exitRequested, root,
+                     &ovelin::StartupApp::handleExitRequest);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, root,
+                     [root](QSessionManager&) { root->handleExitRequest(); });
+    QObject::connect(root, &ovelin::StartupApp::exitAllowed, &app, &QCoreApplication::quit);
+
     QQmlApplicationEngine engine;
+    QObject::connect(ovelin::Localization::instance(), &ovelin::Localization::localeChanged,
+                     &engine, &QQmlApplicationEngine::retranslate);
     engine.load(QUrl(QStringLiteral("qrc:/Ovelin/Main.qml")));
-    return engine.rootObjects().isEmpty() ? 1 : app.exec();
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    return app.exec();
 }

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the client, the fake panel and the fake core, starts
+# the fake panel on 127.0.0.1:18080 (the development brand's fallback endpoint), packages
+# the fake core as the client's core asset and launches the client: in a window when a
+# display exists, else under xvfb-run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup-deps.sh
+
+BUILD_DIR=${BUILD_DIR:-build}
+PANEL_PORT=18080
+cmake -S . -B "$BUILD_DIR" -G Ninja
+cmake --build "$BUILD_DIR" -j "$(nproc)" --target ovelin-client fake-panel fake-core
+
+# A development build packages the fake core where a real build packages sing-box.
+mkdir -p "$BUILD_DIR/bin/assets/singbox"
+cp "$BUILD_DIR/bin/fake-core" "$BUILD_DIR/bin/assets/singbox/sing-box"
+
+"$BUILD_DIR/bin/fake-panel" --port "$PANEL_PORT" --flavour XiaoV2Board &
+PANEL_PID=$!
+trap 'kill "$PANEL_PID" 2>/dev/null || true' EXIT
+sleep 1
+
+cat <<MSG
+Fake panel: http://127.0.0.1:$PANEL_PORT/
+Demo account: demo@ovelin.test / demo123456   (no plan: noplan@ovelin.test / demo123456)
+MSG
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  "$BUILD_DIR/bin/ovelin"
+else
+  echo "No display: running under xvfb-run."
+  xvfb-run -a -s "-screen 0 1280x800x24" "$BUILD_DIR/bin/ovelin"
+fi

@@ -1,0 +1,10 @@
+#include "shell/navigator.h"
+
+namespace ovelin {
+
+Navigator* Navigator::instance() {
+    static Navigator* n = new Navigator;
+    return n;
+}
+
+} // namespace ovelin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace ovelin {
+
+// Moves between screens once the start-up sequence is over: the root's StackView follows
+// these requests. A view is named by its QML file without ".qml" ("RegisterScreen").
+class Navigator : public QObject {
+    Q_OBJECT
+public:
+    static Navigator* instance();
+
+    Q_INVOKABLE void push(const QString& view) { emit pushRequested(view); }
+    Q_INVOKABLE void pop() { emit popRequested(); }
+    // Replaces the whole stack (sign-in success → dashboard, sign-out → sign-in).
+    Q_INVOKABLE void replaceAll(const QString& view) { emit replaceAllRequested(view); }
+
+signals:
+    void pushRequested(const QString& view);
+    void popRequested();
+    void replaceAllRequested(const QString& view);
+
+private:
+    Navigator() = default;
+};
+
+} // namespace ovelin

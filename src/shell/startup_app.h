@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QColor>
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace ovelin {
+
+// The operations the start-up sequence and the exit clean-up call into. Each feature
+// plugs its real operation in (src/app/startup_wiring.cpp); tests plug doubles. An
+// operation left empty is skipped; endpoint discovery then finds none and the sign-in
+// check says no.
+struct StartupSteps {
+    std::function<QCoro::Task<>()> setupWindow;
+    std::function<QCoro::Task<>()> initTray;
+    std::function<QCoro::Task<>()> stopCore;
+    std::function<QCoro::Task<>()> ensureCoreBinary;
+    std::function<QCoro::Task<std::optional<QString>>()> initApi;
+    std::function<QCoro::Task<bool>()> checkLogin;
+
+    std::function<void()> hideWindow;
+    std::function<QCoro::Task<>()> destroyTray;
+    std::function<QCoro::Task<>()> clearSystemProxy;
+
+    std::function<void()> openChat;
+    std::function<void(const QString&)> copyToClipboard;
+};
+
+StartupSteps& startupSteps();
+
+// `theme` of the brand ("#7154fe" or "7154fe") as an opaque colour; the default seed when
+// the value is absent or not a colour.
+QColor _seedColor(const std::optional<QString>& theme);
+
+// The root of the client: which screen is shown, the start-up sequence behind the loading
+// screen, the error screen's actions and the orderly clean-up on an exit request.
+class StartupApp : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString screen READ screenName NOTIFY screenChanged)
+    Q_PROPERTY(QString errorKey READ errorKey NOTIFY screenChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QString progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(bool chatEnabled READ chatEnabled CONSTANT)
+    Q_PROPERTY(QColor seedColor READ seedColor CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
+public:
+    enum class Screen { Loading, Error, Unauth, Auth };
+
+    explicit StartupApp(QObject* parent = nullptr);
+    static StartupApp* instance();
+
+    Screen screen() const { return m_screen; }
+    QString screenName() const;
+    QString errorKey() const { return m_errorKey; }
+    bool busy() const { return m_busy; }
+    QString progress() const { return m_progress; }
+    bool chatEnabled() const;
+    QColor seedColor() const;
+    QString title() const;
+
+    // Runs the start-up sequence once the first frame is drawn.
+    Q_INVOKABLE void startSequence();
+    // The error screen's retry.
+    Q_INVOKABLE void retry();
+    Q_INVOKABLE void copyLog();
+    Q_INVOKABLE void contactSupport();
+    // Ends the process at once with exit code 0, without the clean-up.
+    Q_INVOKABLE void closeApp();
+
+    // The awaitable forms, for tests and for callers that need to know when they end.
+    QCoro::Task<> _bootstrap();
+    QCoro::Task<> _retryBootstrap();
+    // Hide, tray, system proxy, core; then the exit is allowed (`exitAllowed`).
+    QCoro::Task<> _cleanupAndExit();
+    // Starts the clean-up once for an exit request of the system; later requests while it
+    // runs are ignored.
+    void handleExitRequest();
+
+signals:
+    void screenChanged();
+    void busyChanged();
+    void progressChanged();
+    void exitAllowed();
+
+private:
+    void setScreen(Screen screen, const QString& errorKey = {});
+    void setBusy(bool busy);
+    void setProgress(const QString& key);
+    QCoro::Task<> runSequence();
+
+    Screen m_screen = Screen::Loading;
+    QString m_errorKey;
+    bool m_busy = false;
+    bool m_cleaningUp = false;
+    QString m_progress;
+};
+
+} // namespace ovelin
