@@ -1,0 +1,37 @@
+#include "platform/desktop_tool.h"
+
+#include "shell/app_logger.h"
+#include "shell/timings.h"
+
+#include <QCoro/QCoroProcess>
+#include <QProcess>
+
+#include <memory>
+
+namespace ovelin {
+
+QCoro::Task<std::optional<QByteArray>> runDesktopTool(QString program, QStringList arguments) {
+    auto process = std::make_unique<QProcess>();
+    const QString command = program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
+    if (!co_await qCoro(*process).start(program, arguments)) {
+        appLogger.d(QStringLiteral("[SystemProxy] cannot run ") + program + QStringLiteral(": ") +
+                    process->errorString());
+        co_return std::nullopt;
+    }
+    const bool finished = co_await qCoro(*process).waitForFinished(
+        std::chrono::milliseconds(timings().systemProxyCommandTimeout));
+    if (!finished) {
+        process->kill();
+        process->waitForFinished(1000);
+        appLogger.d(QStringLiteral("[SystemProxy] timed out: ") + command);
+        co_return std::nullopt;
+    }
+    if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0) {
+        appLogger.d(QStringLiteral("[SystemProxy] failed: ") + command + QStringLiteral(": ") +
+                    QString::fromUtf8(process->readAllStandardError()).trimmed());
+        co_return std::nullopt;
+    }
+    co_return process->readAllStandardOutput();
+}
+
+} // namespace ovelin
