@@ -139,6 +139,14 @@
             <source>purchase.yearly</source>
             <translation>Yearly</translation>
         </message>
+        <message id="singbox.binary_not_found">
+            <source>singbox.binary_not_found</source>
+            <translation>Core program not found (tried: %1)</translation>
+        </message>
+        <message id="singbox.install_permission_failed">
+            <source>singbox.install_permission_failed</source>
+            <translation>Could not install the core program. Please check file permissions.</translation>
+        </message>
         <message id="tab.home">
             <source>tab.home</source>
             <translation>Home</translation>

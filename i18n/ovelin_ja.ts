@@ -139,6 +139,14 @@
             <source>purchase.yearly</source>
             <translation>年額</translation>
         </message>
+        <message id="singbox.binary_not_found">
+            <source>singbox.binary_not_found</source>
+            <translation>コアプログラムが見つかりません（試行：%1）</translation>
+        </message>
+        <message id="singbox.install_permission_failed">
+            <source>singbox.install_permission_failed</source>
+            <translation>コアプログラムをインストールできません。ファイルの権限を確認してください。</translation>
+        </message>
         <message id="tab.home">
             <source>tab.home</source>
             <translation>ホーム</translation>

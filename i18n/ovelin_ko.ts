@@ -139,6 +139,14 @@
             <source>purchase.yearly</source>
             <translation>연간</translation>
         </message>
+        <message id="singbox.binary_not_found">
+            <source>singbox.binary_not_found</source>
+            <translation>코어 프로그램을 찾을 수 없습니다 (시도: %1)</translation>
+        </message>
+        <message id="singbox.install_permission_failed">
+            <source>singbox.install_permission_failed</source>
+            <translation>코어 프로그램을 설치할 수 없습니다. 파일 권한을 확인하세요.</translation>
+        </message>
         <message id="tab.home">
             <source>tab.home</source>
             <translation>홈</translation>

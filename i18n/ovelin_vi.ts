@@ -139,6 +139,14 @@
             <source>purchase.yearly</source>
             <translation>Hằng năm</translation>
         </message>
+        <message id="singbox.binary_not_found">
+            <source>singbox.binary_not_found</source>
+            <translation>Không tìm thấy chương trình lõi (đã thử: %1)</translation>
+        </message>
+        <message id="singbox.install_permission_failed">
+            <source>singbox.install_permission_failed</source>
+            <translation>Không thể cài đặt chương trình lõi. Vui lòng kiểm tra quyền truy cập tệp.</translation>
+        </message>
         <message id="tab.home">
             <source>tab.home</source>
             <translation>Trang chủ</translation>

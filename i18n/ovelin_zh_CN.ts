@@ -139,6 +139,14 @@
             <source>purchase.yearly</source>
             <translation>年付</translation>
         </message>
+        <message id="singbox.binary_not_found">
+            <source>singbox.binary_not_found</source>
+            <translation>未找到内核程序（已尝试：%1）</translation>
+        </message>
+        <message id="singbox.install_permission_failed">
+            <source>singbox.install_permission_failed</source>
+            <translation>无法安装内核程序，请检查文件权限</translation>
+        </message>
         <message id="tab.home">
             <source>tab.home</source>
             <translation>首页</translation>

@@ -139,6 +139,14 @@
             <source>purchase.yearly</source>
             <translation>年付</translation>
         </message>
+        <message id="singbox.binary_not_found">
+            <source>singbox.binary_not_found</source>
+            <translation>找不到核心程式（已嘗試：%1）</translation>
+        </message>
+        <message id="singbox.install_permission_failed">
+            <source>singbox.install_permission_failed</source>
+            <translation>無法安裝核心程式，請檢查檔案權限</translation>
+        </message>
         <message id="tab.home">
             <source>tab.home</source>
             <translation>首頁</translation>
