@@ -1,3 +1,4 @@
+#include "platform/exit_requests.h"
 #include "shell/app_logger.h"
 #include "shell/log_buffer.h"
 #include "shell/startup_app.h"
@@ -7,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <csignal>
 #include <cstring>
 
 using namespace ovelin;
@@ -162,6 +164,27 @@ private slots:
         QVERIFY(!child.readAllStandardOutput().contains("cleanup"));
     }
 
+    void exitSignalRunsCleanupThenQuits_data() {
+        QTest::addColumn<int>("signo");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
+    void exitSignalRunsCleanupThenQuits() {
+        QFETCH(int, signo);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--exit-signal-child"});
+        QVERIFY(child.waitForReadyRead(10000)); // "ready": handlers are installed
+        QVERIFY(child.readLine().startsWith("ready"));
+        ::kill(pid_t(child.processId()), signo);
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+                 (QStringList{"destroyTray", "clearProxy", "stopCore"}));
+    }
+
     void copyLogWithEmptyBufferLeavesClipboard() {
         StartupApp app;
         QString copied = "untouched";
@@ -187,6 +210,25 @@ int main(int argc, char** argv) {
         startupSteps().destroyTray = cleanup;
         StartupApp::instance()->closeApp();
         return 3; // never reached
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--exit-signal-child") == 0) {
+        auto say = [](const char* what) {
+            return [what]() -> QCoro::Task<> {
+                std::printf("%s\n", what);
+                std::fflush(stdout);
+                co_return;
+            };
+        };
+        startupSteps().destroyTray = say("destroyTray");
+        startupSteps().clearSystemProxy = say("clearProxy");
+        startupSteps().stopCore = say("stopCore");
+        auto* root = StartupApp::instance();
+        QObject::connect(ExitRequests::instance(), &ExitRequests::exitRequested, root,
+                         &StartupApp::handleExitRequest);
+        QObject::connect(root, &StartupApp::exitAllowed, &app, &QCoreApplication::quit);
+        std::printf("ready\n");
+        std::fflush(stdout);
+        return app.exec();
     }
     TestStartup test;
     return QTest::qExec(&test, argc, argv);
