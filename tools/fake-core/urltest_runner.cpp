@@ -1,0 +1,50 @@
+#include "urltest_runner.h"
+
+#include "delay_prober.h"
+#include "outbound_set.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <set>
+
+namespace fakecore {
+
+UrlTestRunner::UrlTestRunner(OutboundSet& outbounds, DelayProber& prober, QObject* parent)
+    : QObject(parent)
+    , m_outbounds(outbounds)
+    , m_prober(prober) {}
+
+void UrlTestRunner::start() {
+    for (const OutboundSpec& spec : m_outbounds.outbounds()) {
+        if (spec.type != "urltest")
+            continue;
+        const std::string tag = spec.tag;
+        testGroup(spec);
+        auto* timer = new QTimer(this);
+        timer->setInterval(static_cast<int>(std::min(spec.intervalMs, 24.0 * 3600 * 1000)));
+        connect(timer, &QTimer::timeout, this, [this, tag] {
+            if (const OutboundSpec* group = m_outbounds.find(tag))
+                testGroup(*group);
+        });
+        timer->start();
+    }
+}
+
+void UrlTestRunner::testGroup(const OutboundSpec& group) {
+    std::set<std::string> tested;
+    for (const std::string& member : group.members) {
+        const std::string target = m_outbounds.realTag(member);
+        if (!tested.insert(target).second)
+            continue;
+        m_prober.probe(member, kTestTimeoutMs, group.testUrl, this,
+                       [this, target](DelayOutcome outcome) {
+                           if (outcome.kind == DelayOutcome::Kind::Measured)
+                               m_outbounds.storeDelay(target, outcome.delayMs);
+                           else
+                               m_outbounds.clearDelay(target);
+                       });
+    }
+}
+
+} // namespace fakecore
