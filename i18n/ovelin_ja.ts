@@ -139,6 +139,14 @@
             <source>purchase.yearly</source>
             <translation>年額</translation>
         </message>
+        <message id="singbox.auth_cancelled">
+            <source>singbox.auth_cancelled</source>
+            <translation>認証がキャンセルされました。拡張モードの起動には管理者権限が必要です。</translation>
+        </message>
+        <message id="singbox.binary_missing">
+            <source>singbox.binary_missing</source>
+            <translation>sing-box の起動に失敗しました：コアプログラムが見つかりません。クライアントを再インストールしてください。</translation>
+        </message>
         <message id="singbox.binary_not_found">
             <source>singbox.binary_not_found</source>
             <translation>コアプログラムが見つかりません（試行：%1）</translation>
@@ -146,6 +154,26 @@
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>
             <translation>コアプログラムをインストールできません。ファイルの権限を確認してください。</translation>
+        </message>
+        <message id="singbox.process_exited_early">
+            <source>singbox.process_exited_early</source>
+            <translation>コアプロセスが起動直後に終了しました</translation>
+        </message>
+        <message id="singbox.start_failed">
+            <source>singbox.start_failed</source>
+            <translation>sing-box の起動に失敗しました。しばらくしてから再試行してください。</translation>
+        </message>
+        <message id="singbox.start_failed_detail">
+            <source>singbox.start_failed_detail</source>
+            <translation>sing-box の起動に失敗しました：%1</translation>
+        </message>
+        <message id="singbox.system_proxy_failed">
+            <source>singbox.system_proxy_failed</source>
+            <translation>システムプロキシを変更できませんでした</translation>
+        </message>
+        <message id="singbox.unknown_error">
+            <source>singbox.unknown_error</source>
+            <translation>不明なエラー</translation>
         </message>
         <message id="tab.home">
             <source>tab.home</source>
@@ -158,6 +186,26 @@
         <message id="tab.settings">
             <source>tab.settings</source>
             <translation>設定</translation>
+        </message>
+        <message id="tray.enhanced_mode">
+            <source>tray.enhanced_mode</source>
+            <translation>拡張モード</translation>
+        </message>
+        <message id="tray.node_submenu">
+            <source>tray.node_submenu</source>
+            <translation>ノードを切り替え</translation>
+        </message>
+        <message id="tray.quit">
+            <source>tray.quit</source>
+            <translation>終了</translation>
+        </message>
+        <message id="tray.show_window">
+            <source>tray.show_window</source>
+            <translation>ウィンドウを表示</translation>
+        </message>
+        <message id="tray.system_proxy">
+            <source>tray.system_proxy</source>
+            <translation>システムプロキシ</translation>
         </message>
     </context>
 </TS>

@@ -139,6 +139,14 @@
             <source>purchase.yearly</source>
             <translation>연간</translation>
         </message>
+        <message id="singbox.auth_cancelled">
+            <source>singbox.auth_cancelled</source>
+            <translation>권한 부여를 취소했습니다. 향상 모드를 시작하려면 관리자 권한이 필요합니다.</translation>
+        </message>
+        <message id="singbox.binary_missing">
+            <source>singbox.binary_missing</source>
+            <translation>sing-box 시작 실패: 코어 프로그램을 찾을 수 없습니다. 클라이언트를 다시 설치하세요.</translation>
+        </message>
         <message id="singbox.binary_not_found">
             <source>singbox.binary_not_found</source>
             <translation>코어 프로그램을 찾을 수 없습니다 (시도: %1)</translation>
@@ -146,6 +154,26 @@
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>
             <translation>코어 프로그램을 설치할 수 없습니다. 파일 권한을 확인하세요.</translation>
+        </message>
+        <message id="singbox.process_exited_early">
+            <source>singbox.process_exited_early</source>
+            <translation>코어 프로세스가 시작 직후 종료되었습니다</translation>
+        </message>
+        <message id="singbox.start_failed">
+            <source>singbox.start_failed</source>
+            <translation>sing-box 시작에 실패했습니다. 잠시 후 다시 시도하세요.</translation>
+        </message>
+        <message id="singbox.start_failed_detail">
+            <source>singbox.start_failed_detail</source>
+            <translation>sing-box 시작 실패: %1</translation>
+        </message>
+        <message id="singbox.system_proxy_failed">
+            <source>singbox.system_proxy_failed</source>
+            <translation>시스템 프록시를 변경할 수 없습니다</translation>
+        </message>
+        <message id="singbox.unknown_error">
+            <source>singbox.unknown_error</source>
+            <translation>알 수 없는 오류</translation>
         </message>
         <message id="tab.home">
             <source>tab.home</source>
@@ -158,6 +186,26 @@
         <message id="tab.settings">
             <source>tab.settings</source>
             <translation>설정</translation>
+        </message>
+        <message id="tray.enhanced_mode">
+            <source>tray.enhanced_mode</source>
+            <translation>향상 모드</translation>
+        </message>
+        <message id="tray.node_submenu">
+            <source>tray.node_submenu</source>
+            <translation>노드 전환</translation>
+        </message>
+        <message id="tray.quit">
+            <source>tray.quit</source>
+            <translation>종료</translation>
+        </message>
+        <message id="tray.show_window">
+            <source>tray.show_window</source>
+            <translation>창 열기</translation>
+        </message>
+        <message id="tray.system_proxy">
+            <source>tray.system_proxy</source>
+            <translation>시스템 프록시</translation>
         </message>
     </context>
 </TS>

@@ -139,6 +139,14 @@
             <source>purchase.yearly</source>
             <translation>Hằng năm</translation>
         </message>
+        <message id="singbox.auth_cancelled">
+            <source>singbox.auth_cancelled</source>
+            <translation>Bạn đã hủy cấp quyền. Chế độ nâng cao cần quyền quản trị để khởi động.</translation>
+        </message>
+        <message id="singbox.binary_missing">
+            <source>singbox.binary_missing</source>
+            <translation>Không thể khởi động sing-box: thiếu chương trình lõi. Vui lòng cài đặt lại ứng dụng.</translation>
+        </message>
         <message id="singbox.binary_not_found">
             <source>singbox.binary_not_found</source>
             <translation>Không tìm thấy chương trình lõi (đã thử: %1)</translation>
@@ -146,6 +154,26 @@
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>
             <translation>Không thể cài đặt chương trình lõi. Vui lòng kiểm tra quyền truy cập tệp.</translation>
+        </message>
+        <message id="singbox.process_exited_early">
+            <source>singbox.process_exited_early</source>
+            <translation>Tiến trình lõi đã thoát ngay sau khi khởi động</translation>
+        </message>
+        <message id="singbox.start_failed">
+            <source>singbox.start_failed</source>
+            <translation>Không thể khởi động sing-box. Vui lòng thử lại sau.</translation>
+        </message>
+        <message id="singbox.start_failed_detail">
+            <source>singbox.start_failed_detail</source>
+            <translation>Không thể khởi động sing-box: %1</translation>
+        </message>
+        <message id="singbox.system_proxy_failed">
+            <source>singbox.system_proxy_failed</source>
+            <translation>Không thể thay đổi proxy hệ thống</translation>
+        </message>
+        <message id="singbox.unknown_error">
+            <source>singbox.unknown_error</source>
+            <translation>Lỗi không xác định</translation>
         </message>
         <message id="tab.home">
             <source>tab.home</source>
@@ -158,6 +186,26 @@
         <message id="tab.settings">
             <source>tab.settings</source>
             <translation>Cài đặt</translation>
+        </message>
+        <message id="tray.enhanced_mode">
+            <source>tray.enhanced_mode</source>
+            <translation>Chế độ nâng cao</translation>
+        </message>
+        <message id="tray.node_submenu">
+            <source>tray.node_submenu</source>
+            <translation>Chuyển máy chủ</translation>
+        </message>
+        <message id="tray.quit">
+            <source>tray.quit</source>
+            <translation>Thoát</translation>
+        </message>
+        <message id="tray.show_window">
+            <source>tray.show_window</source>
+            <translation>Hiện cửa sổ</translation>
+        </message>
+        <message id="tray.system_proxy">
+            <source>tray.system_proxy</source>
+            <translation>Proxy hệ thống</translation>
         </message>
     </context>
 </TS>

@@ -139,6 +139,14 @@
             <source>purchase.yearly</source>
             <translation>年付</translation>
         </message>
+        <message id="singbox.auth_cancelled">
+            <source>singbox.auth_cancelled</source>
+            <translation>您取消了授权，增强模式需要管理员权限才能启动</translation>
+        </message>
+        <message id="singbox.binary_missing">
+            <source>singbox.binary_missing</source>
+            <translation>sing-box 启动失败：找不到内核程序，请重新安装客户端</translation>
+        </message>
         <message id="singbox.binary_not_found">
             <source>singbox.binary_not_found</source>
             <translation>未找到内核程序（已尝试：%1）</translation>
@@ -146,6 +154,26 @@
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>
             <translation>无法安装内核程序，请检查文件权限</translation>
+        </message>
+        <message id="singbox.process_exited_early">
+            <source>singbox.process_exited_early</source>
+            <translation>内核进程启动后立即退出</translation>
+        </message>
+        <message id="singbox.start_failed">
+            <source>singbox.start_failed</source>
+            <translation>sing-box 启动失败，请稍后重试</translation>
+        </message>
+        <message id="singbox.start_failed_detail">
+            <source>singbox.start_failed_detail</source>
+            <translation>sing-box 启动失败：%1</translation>
+        </message>
+        <message id="singbox.system_proxy_failed">
+            <source>singbox.system_proxy_failed</source>
+            <translation>无法设置系统代理</translation>
+        </message>
+        <message id="singbox.unknown_error">
+            <source>singbox.unknown_error</source>
+            <translation>未知错误</translation>
         </message>
         <message id="tab.home">
             <source>tab.home</source>
@@ -158,6 +186,26 @@
         <message id="tab.settings">
             <source>tab.settings</source>
             <translation>设置</translation>
+        </message>
+        <message id="tray.enhanced_mode">
+            <source>tray.enhanced_mode</source>
+            <translation>增强模式</translation>
+        </message>
+        <message id="tray.node_submenu">
+            <source>tray.node_submenu</source>
+            <translation>切换节点</translation>
+        </message>
+        <message id="tray.quit">
+            <source>tray.quit</source>
+            <translation>退出</translation>
+        </message>
+        <message id="tray.show_window">
+            <source>tray.show_window</source>
+            <translation>显示主窗口</translation>
+        </message>
+        <message id="tray.system_proxy">
+            <source>tray.system_proxy</source>
+            <translation>系统代理</translation>
         </message>
     </context>
 </TS>

@@ -139,6 +139,14 @@
             <source>purchase.yearly</source>
             <translation>年付</translation>
         </message>
+        <message id="singbox.auth_cancelled">
+            <source>singbox.auth_cancelled</source>
+            <translation>您取消了授權，增強模式需要管理員權限才能啟動</translation>
+        </message>
+        <message id="singbox.binary_missing">
+            <source>singbox.binary_missing</source>
+            <translation>sing-box 啟動失敗：找不到核心程式，請重新安裝用戶端</translation>
+        </message>
         <message id="singbox.binary_not_found">
             <source>singbox.binary_not_found</source>
             <translation>找不到核心程式（已嘗試：%1）</translation>
@@ -146,6 +154,26 @@
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>
             <translation>無法安裝核心程式，請檢查檔案權限</translation>
+        </message>
+        <message id="singbox.process_exited_early">
+            <source>singbox.process_exited_early</source>
+            <translation>核心程序啟動後立即退出</translation>
+        </message>
+        <message id="singbox.start_failed">
+            <source>singbox.start_failed</source>
+            <translation>sing-box 啟動失敗，請稍後重試</translation>
+        </message>
+        <message id="singbox.start_failed_detail">
+            <source>singbox.start_failed_detail</source>
+            <translation>sing-box 啟動失敗：%1</translation>
+        </message>
+        <message id="singbox.system_proxy_failed">
+            <source>singbox.system_proxy_failed</source>
+            <translation>無法設定系統代理</translation>
+        </message>
+        <message id="singbox.unknown_error">
+            <source>singbox.unknown_error</source>
+            <translation>未知錯誤</translation>
         </message>
         <message id="tab.home">
             <source>tab.home</source>
@@ -158,6 +186,26 @@
         <message id="tab.settings">
             <source>tab.settings</source>
             <translation>設定</translation>
+        </message>
+        <message id="tray.enhanced_mode">
+            <source>tray.enhanced_mode</source>
+            <translation>增強模式</translation>
+        </message>
+        <message id="tray.node_submenu">
+            <source>tray.node_submenu</source>
+            <translation>切換節點</translation>
+        </message>
+        <message id="tray.quit">
+            <source>tray.quit</source>
+            <translation>退出</translation>
+        </message>
+        <message id="tray.show_window">
+            <source>tray.show_window</source>
+            <translation>顯示主視窗</translation>
+        </message>
+        <message id="tray.system_proxy">
+            <source>tray.system_proxy</source>
+            <translation>系統代理</translation>
         </message>
     </context>
 </TS>

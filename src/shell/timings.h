@@ -23,6 +23,7 @@ struct Timings {
     milliseconds plainConfigLifetime{3000};
     milliseconds tunStopWait{3000};
     milliseconds coreStopGrace{2000};
+    milliseconds coreCheckTimeout{10000};
     milliseconds ruleSetRefreshDelay{5000};
     milliseconds ruleSetDownloadTimeout{30000};
     // Desktop settings tools (gsettings, kwriteconfig) run for the system proxy.
@@ -50,6 +51,7 @@ struct Timings {
     milliseconds toastOut{200};
     milliseconds themeTransition{200};
     milliseconds tabAnimation{200};
+    milliseconds refreshResultHold{700};
 };
 
 const Timings& timings();

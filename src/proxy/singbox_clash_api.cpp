@@ -1,0 +1,325 @@
+#include "proxy/singbox_clash_api.h"
+
+#include "proxy/singbox_config_builder.h"
+#include "proxy/singbox_service.h"
+#include "shell/app_logger.h"
+#include "shell/endpoints.h"
+#include "shell/timings.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QWebSocket>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace ovelin {
+
+QPointer<TrafficFeed> SingboxClashApi::s_traffic;
+
+namespace {
+
+// A traffic sample is a tiny object; anything this large is not one.
+constexpr qint64 kMaxTrafficMessageBytes = 64 * 1024;
+
+const QString kSelector = QString::fromUtf8(SingboxConfigBuilder::selectorTag.data(),
+                                            qsizetype(SingboxConfigBuilder::selectorTag.size()));
+
+QByteArray bearer() {
+    const QString secret = SingboxService::clashApiSecret();
+    if (secret.isEmpty())
+        return {};
+    return "Bearer " + secret.toUtf8();
+}
+
+QString describe(const std::exception& error) {
+    return QString::fromUtf8(error.what());
+}
+
+// One request on its own never-proxied client; the body of whatever answer came back.
+// Only a missing answer is a failure: an HTTP error status still has a body to look at.
+QCoro::Task<QByteArray> exchange(QByteArray verb, QUrl url, QByteArray body, bool hasBody) {
+    if (url.isEmpty())
+        throw ClashApiError("the core's control API address is not known");
+    QNetworkAccessManager client;
+    client.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+
+    QNetworkRequest request(url);
+    request.setTransferTimeout(int(timings().clashApiTimeout.count()));
+    // The control API lives on loopback; an answer pointing elsewhere is not followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    if (const QByteArray token = bearer(); !token.isEmpty())
+        request.setRawHeader("Authorization", token);
+    if (hasBody)
+        request.setHeader(QNetworkRequest::ContentTypeHeader,
+                          QStringLiteral("application/json; charset=utf-8"));
+
+    bool tooLarge = false;
+    std::unique_ptr<QNetworkReply> reply(hasBody ? client.sendCustomRequest(request, verb, body)
+                                                 : client.sendCustomRequest(request, verb));
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
+                     [r = reply.get(), &tooLarge](qint64 received, qint64) {
+                         if (received > SingboxClashApi::kMaxAnswerBytes && !tooLarge) {
+                             tooLarge = true;
+                             r->abort();
+                         }
+                     });
+    co_await reply.get();
+
+    if (tooLarge)
+        throw ClashApiError("answer larger than " +
+                            std::to_string(SingboxClashApi::kMaxAnswerBytes) + " bytes");
+    const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    if (reply->error() == QNetworkReply::OperationCanceledError && !answered)
+        throw ClashApiError("no answer within " +
+                            std::to_string(timings().clashApiTimeout.count()) + " ms");
+    if (reply->error() != QNetworkReply::NoError && !answered)
+        throw ClashApiError(reply->errorString().toStdString());
+    co_return reply->readAll();
+}
+
+QByteArray encodeJson(const nlohmann::ordered_json& body) {
+    return QByteArray::fromStdString(body.dump());
+}
+
+// The body as a JSON object; none for anything else (including text that is not UTF-8).
+std::optional<nlohmann::ordered_json> jsonObject(const QByteArray& body) {
+    auto decoded = nlohmann::ordered_json::parse(body.constBegin(), body.constEnd(), nullptr,
+                                                 /*allow_exceptions=*/false);
+    if (!decoded.is_object())
+        return std::nullopt;
+    return decoded;
+}
+
+std::optional<qint64> integerField(const nlohmann::ordered_json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end())
+        return std::nullopt;
+    if (it->is_number_unsigned()) {
+        const auto value = it->get<std::uint64_t>();
+        if (value > std::uint64_t(std::numeric_limits<qint64>::max()))
+            return std::nullopt;
+        return qint64(value);
+    }
+    if (it->is_number_integer())
+        return it->get<qint64>();
+    return std::nullopt;
+}
+
+// A traffic figure: numbers become whole numbers (clamped), anything else counts as 0.
+qint64 trafficField(const nlohmann::ordered_json& object, const char* key) {
+    if (const auto whole = integerField(object, key))
+        return *whole;
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_number_float())
+        return 0;
+    const double value = it->get<double>();
+    if (!std::isfinite(value))
+        return 0;
+    constexpr double kLimit = double(std::numeric_limits<qint64>::max());
+    return qint64(std::clamp(value, -kLimit, kLimit));
+}
+
+} // namespace
+
+// --- Request helpers -----------------------------------------------------------------------
+
+QUrl SingboxClashApi::_url(const QString& pathPrefix, const QString& segment,
+                           const QString& pathSuffix) {
+    const auto address = SingboxService::clashApiAddress();
+    if (!address || address->isEmpty())
+        return {};
+    QByteArray encoded = "http://" + address->toUtf8() + pathPrefix.toUtf8();
+    if (!segment.isEmpty())
+        encoded += QUrl::toPercentEncoding(segment);
+    encoded += pathSuffix.toUtf8();
+    return QUrl::fromEncoded(encoded, QUrl::StrictMode);
+}
+
+QCoro::Task<QByteArray> SingboxClashApi::_httpGet(QUrl url) {
+    try {
+        const QByteArray body = co_await exchange("GET", url, {}, false);
+        QStringDecoder strict(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+        const QString text = strict.decode(body);
+        if (strict.hasError())
+            throw ClashApiError("answer is not UTF-8 text");
+        co_return body;
+    } catch (const std::exception& e) {
+        appLogger.e(QStringLiteral("[ClashAPI] GET ") + url.toString() +
+                    QStringLiteral(" FAILED: ") + describe(e));
+        throw;
+    }
+}
+
+QCoro::Task<> SingboxClashApi::_httpPut(QUrl url, nlohmann::ordered_json body) {
+    try {
+        co_await exchange("PUT", url, encodeJson(body), true);
+    } catch (const std::exception& e) {
+        appLogger.e(QStringLiteral("[ClashAPI] PUT ") + url.toString() +
+                    QStringLiteral(" FAILED: ") + describe(e));
+        throw;
+    }
+}
+
+QCoro::Task<> SingboxClashApi::_httpPatch(QUrl url, nlohmann::ordered_json body) {
+    co_await exchange("PATCH", url, encodeJson(body), true);
+}
+
+// --- Operations ------------------------------------------------------------------------------
+
+QCoro::Task<> SingboxClashApi::switchNode(QString name) {
+    appLogger.d(QStringLiteral("[SingboxClashApi] switchNode: \"") + name +
+                QStringLiteral("\", clashApi=") + SingboxService::clashApiAddress().value_or(""));
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["name"] = name.toStdString();
+    co_await _httpPut(_url(QStringLiteral("/proxies/"), kSelector), std::move(body));
+    appLogger.d(QStringLiteral("[SingboxClashApi] switchNode completed"));
+}
+
+QCoro::Task<std::optional<nlohmann::ordered_json>> SingboxClashApi::fetchGroupInfo() {
+    try {
+        co_return jsonObject(co_await _httpGet(_url(QStringLiteral("/group/"), kSelector)));
+    } catch (const std::exception& e) {
+        appLogger.d(QStringLiteral("fetchGroupInfo(") + kSelector + QStringLiteral(") failed: ") +
+                    describe(e));
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<qint64>>
+SingboxClashApi::measureNodeLatencyViaClashApi(QString name, std::chrono::milliseconds timeout) {
+    const QString query = QStringLiteral("/delay?timeout=") + QString::number(timeout.count()) +
+                          QStringLiteral("&url=") +
+                          QString::fromLatin1(QUrl::toPercentEncoding(
+                              endpoints::value(QStringLiteral("connectivity_check"))));
+    try {
+        const auto answer =
+            jsonObject(co_await _httpGet(_url(QStringLiteral("/proxies/"), name, query)));
+        if (answer)
+            co_return integerField(*answer, "delay");
+    } catch (const std::exception& e) {
+        appLogger.d(QStringLiteral("measureNodeLatencyViaClashApi(") + name +
+                    QStringLiteral(") failed: ") + describe(e));
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<qint64>> SingboxClashApi::fetchNodeCachedLatency(QString name) {
+    try {
+        const auto answer = jsonObject(co_await _httpGet(_url(QStringLiteral("/proxies/"), name)));
+        if (!answer)
+            co_return std::nullopt;
+        const auto history = answer->find("history");
+        if (history == answer->end() || !history->is_array() || history->empty() ||
+            !history->back().is_object())
+            co_return std::nullopt;
+        const auto delay = integerField(history->back(), "delay");
+        if (delay && *delay > 0)
+            co_return delay;
+    } catch (const std::exception& e) {
+        appLogger.d(QStringLiteral("fetchNodeCachedLatency(") + name +
+                    QStringLiteral(") failed: ") + describe(e));
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> SingboxClashApi::setClashMode(QString mode) {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["mode"] = mode.toStdString();
+    co_await _httpPatch(_url(QStringLiteral("/configs")), std::move(body));
+}
+
+QCoro::Task<std::optional<nlohmann::ordered_json>> SingboxClashApi::fetchClashConfig() {
+    try {
+        co_return jsonObject(co_await _httpGet(_url(QStringLiteral("/configs"))));
+    } catch (const std::exception& e) {
+        appLogger.d(QStringLiteral("fetchClashConfig failed: ") + describe(e));
+    }
+    co_return std::nullopt;
+}
+
+// --- Traffic ---------------------------------------------------------------------------------
+
+TrafficFeed* SingboxClashApi::subscribeTraffic() {
+    closeTraffic();
+    const auto address = SingboxService::clashApiAddress();
+    const QUrl url =
+        address ? QUrl(QStringLiteral("ws://") + *address + QStringLiteral("/traffic")) : QUrl();
+    s_traffic = new TrafficFeed(url, SingboxService::clashApiSecret());
+    return s_traffic;
+}
+
+void SingboxClashApi::closeTraffic() {
+    if (s_traffic)
+        s_traffic->close();
+    s_traffic = nullptr;
+}
+
+TrafficFeed::TrafficFeed(const QUrl& url, const QString& secret, QObject* parent)
+    : QObject(parent)
+    , m_socket(new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this)) {
+    m_socket->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    m_socket->setMaxAllowedIncomingMessageSize(kMaxTrafficMessageBytes);
+    m_socket->setMaxAllowedIncomingFrameSize(kMaxTrafficMessageBytes);
+    connect(m_socket, &QWebSocket::textMessageReceived, this, &TrafficFeed::onMessage);
+    connect(m_socket, &QWebSocket::disconnected, this, [this] { finish(std::nullopt); });
+    connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this](QAbstractSocket::SocketError) { finish(m_socket->errorString()); });
+
+    // Deferred so that whoever asked for the feed can connect to it before it can end.
+    QTimer::singleShot(0, this, [this, url, secret] {
+        if (m_ended)
+            return;
+        if (!url.isValid() || url.isEmpty()) {
+            finish(QStringLiteral("the core's control API address is not known"));
+            return;
+        }
+        QNetworkRequest request(url);
+        if (!secret.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + secret.toUtf8());
+        m_socket->open(request);
+        QTimer::singleShot(timings().clashApiTimeout, this, [this] {
+            if (!m_ended && m_socket->state() != QAbstractSocket::ConnectedState)
+                finish(QStringLiteral("no connection within %1 ms")
+                           .arg(timings().clashApiTimeout.count()));
+        });
+    });
+}
+
+TrafficFeed::~TrafficFeed() = default;
+
+void TrafficFeed::close() {
+    finish(std::nullopt);
+}
+
+void TrafficFeed::onMessage(const QString& message) {
+    const auto decoded =
+        nlohmann::ordered_json::parse(message.toStdString(), nullptr, /*allow_exceptions=*/false);
+    if (!decoded.is_object())
+        return;
+    emit sample(trafficField(decoded, "down"), trafficField(decoded, "up"));
+}
+
+void TrafficFeed::finish(const std::optional<QString>& error) {
+    if (m_ended)
+        return;
+    m_ended = true;
+    if (error)
+        appLogger.d(QStringLiteral("[ClashAPI] traffic ws error: ") + *error);
+    m_socket->disconnect(this);
+    if (m_socket->state() == QAbstractSocket::ConnectedState)
+        m_socket->close();
+    else
+        m_socket->abort();
+    emit ended();
+    deleteLater();
+}
+
+} // namespace ovelin

@@ -1,0 +1,507 @@
+#include "proxy/singbox_service.h"
+
+#include "panel/crypto_helper.h"
+#include "platform/app_paths.h"
+#include "platform/core_host.h"
+#include "platform/orphan_killer.h"
+#include "platform/system_proxy.h"
+#include "proxy/core_check.h"
+#include "proxy/singbox_binary.h"
+#include "proxy/singbox_config_builder.h"
+#include "proxy/traffic_monitor.h"
+#include "shell/app_config.h"
+#include "shell/app_logger.h"
+#include "shell/localization.h"
+#include "shell/preferences.h"
+#include "shell/timings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTimer>
+
+#include <QCoro/QCoroTimer>
+
+#include <array>
+
+namespace ovelin {
+
+CoreStartError::CoreStartError(const QString& message)
+    : std::runtime_error(message.toStdString())
+    , m_message(message) {}
+
+SystemProxyError::SystemProxyError(const QString& message)
+    : std::runtime_error(message.toStdString()) {}
+
+namespace {
+
+struct State {
+    std::optional<SingboxService::NodeList> lastNodes;
+    std::optional<int> mixedPort;
+    std::optional<QString> clashApiAddress;
+    QString clashApiSecret;
+    bool tunEnabled = false;
+    bool runningWithTun = false;
+    std::optional<SingboxService::Clock::time_point> lastTunStopAt;
+    quint64 configCleanupGeneration = 0;
+    std::optional<QString> configKey;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+void changed() {
+    emit SingboxService::notifier()->stateChanged();
+}
+
+const std::array<QString, 5> kCacheFiles = {
+    QStringLiteral("cache.db"), QStringLiteral("cache.db-journal"), QStringLiteral("cache.db.lock"),
+    QStringLiteral("cache.db-wal"), QStringLiteral("cache.db-shm")};
+
+QString boolText(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString describe(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const CoreHostError& e) {
+        return e.message().isEmpty() ? e.code() : e.message();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+// Each start gets its own control-API secret, so a secret seen by another local program
+// (the plain configuration lives on disk for a moment) is useless after the next start.
+QString freshSecret() {
+    std::array<quint32, 4> words{};
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(words.data()), sizeof(words)).toHex());
+}
+
+int controlApiPortOf(const std::optional<QString>& address) {
+    if (!address)
+        return SingboxService::kControlApiPortStart;
+    bool ok = false;
+    const int port = address->mid(address->lastIndexOf(QLatin1Char(':')) + 1).toInt(&ok);
+    return ok ? port : SingboxService::kControlApiPortStart;
+}
+
+void setPorts(int mixedPort, int apiPort) {
+    state().mixedPort = mixedPort;
+    state().clashApiAddress = QStringLiteral("127.0.0.1:") + QString::number(apiPort);
+    changed();
+}
+
+// The configuration for the current ports and TUN flag, with a new control-API secret.
+QString buildConfig(const SingboxService::NodeList& nodes, int mixedPort, int apiPort,
+                    bool enableTun) {
+    state().clashApiSecret = freshSecret();
+    const std::string json = SingboxConfigBuilder::buildConfigForNodes(
+        nodes, Preferences::boolean(QStringLiteral("allow_lan"), false), apiPort, enableTun,
+        mixedPort, appSupportDirectory(), config::isNotFalse(u"show_region_groups"),
+        state().clashApiSecret.toStdString());
+    return QString::fromStdString(json);
+}
+
+// Creates `path` afresh with owner-only permissions and writes `bytes` in full.
+void writeOwnerOnly(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw std::runtime_error(
+            QStringLiteral("cannot write %1: %2").arg(path, file.errorString()).toStdString());
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        throw std::runtime_error(
+            QStringLiteral("cannot write %1: %2").arg(path, file.errorString()).toStdString());
+}
+
+// Only the newest start's deletion runs, so a quick second start keeps its file for the
+// full lifetime.
+void scheduleConfigCleanup(const QString& plainPath) {
+    const quint64 generation = ++state().configCleanupGeneration;
+    QTimer::singleShot(timings().plainConfigLifetime, SingboxService::notifier(),
+                       [generation, plainPath] {
+                           if (state().configCleanupGeneration == generation)
+                               QFile::remove(plainPath);
+                       });
+}
+
+QCoro::Task<> invokeStart(QString binaryPath, QString plainPath) {
+    CoreHost& host = coreHost();
+    QObject::connect(&host, &CoreHost::coreExited, SingboxService::notifier(),
+                     &SingboxServiceSignals::coreExited, Qt::UniqueConnection);
+    const bool started = co_await host.start(binaryPath, plainPath, state().tunEnabled);
+    if (!started)
+        throw CoreStartError(trId("singbox.start_failed"));
+    scheduleConfigCleanup(plainPath);
+    changed();
+}
+
+QCoro::Task<bool> stillRunningAfterCheckDelay() {
+    co_await QCoro::sleepFor(timings().coreStartCheck);
+    co_return SingboxService::isRunning();
+}
+
+QString lastLine(const QString& text) {
+    const QString trimmed = text.trimmed();
+    return trimmed.mid(trimmed.lastIndexOf(QLatin1Char('\n')) + 1).trimmed();
+}
+
+struct Diagnosis {
+    bool passed = false;
+    QString reason;
+};
+
+// The core died within the start check: let it judge its own configuration.
+QCoro::Task<Diagnosis> diagnoseEarlyExit(QString binaryPath, QString plainPath) {
+    Diagnosis diagnosis{false, trId("singbox.process_exited_early")};
+    try {
+        const CoreCheckResult check = co_await runCoreCheck(binaryPath, plainPath);
+        diagnosis.passed = check.exitCode == 0;
+        if (const QString err = lastLine(check.standardError); !err.isEmpty())
+            diagnosis.reason = err;
+        else if (const QString out = lastLine(check.standardOutput); !out.isEmpty())
+            diagnosis.reason = out;
+        appLogger.e(QStringLiteral("[SingboxService] sing-box check: passed=") +
+                    boolText(diagnosis.passed) + QStringLiteral(", stderr=") + check.standardError +
+                    QStringLiteral(", stdout=") + check.standardOutput);
+    } catch (const std::exception& e) {
+        appLogger.e(QStringLiteral("[SingboxService] sing-box check failed: ") +
+                    QString::fromUtf8(e.what()));
+        diagnosis = {false, trId("singbox.process_exited_early")};
+    }
+    co_return diagnosis;
+}
+
+// A valid configuration whose core still died: most often a damaged cache file.
+QCoro::Task<bool> retryAfterCacheCleanup(QString binaryPath, QString plainPath) {
+    appLogger.w(QStringLiteral(
+        "[SingboxService] config OK but process exited; clearing cache.db and retrying once"));
+    SingboxService::_clearCacheFile();
+    try {
+        co_await invokeStart(binaryPath, plainPath);
+        if (co_await stillRunningAfterCheckDelay()) {
+            appLogger.i(QStringLiteral("[SingboxService] recovered after cache.db cleanup"));
+            co_return true;
+        }
+    } catch (const std::exception& e) {
+        appLogger.e(QStringLiteral("[SingboxService] retry after cache cleanup failed: ") +
+                    QString::fromUtf8(e.what()));
+    }
+    co_return false;
+}
+
+// Steps from the host's start to the verdict; platform errors are left to the caller.
+QCoro::Task<> startAndVerify(QString binaryPath, QString plainPath) {
+    co_await invokeStart(binaryPath, plainPath);
+    if (co_await stillRunningAfterCheckDelay())
+        co_return;
+    const Diagnosis diagnosis = co_await diagnoseEarlyExit(binaryPath, plainPath);
+    if (diagnosis.passed && co_await retryAfterCacheCleanup(binaryPath, plainPath))
+        co_return;
+    throw CoreStartError(trId("singbox.start_failed_detail").arg(diagnosis.reason));
+}
+
+bool speaksOfMissingFile(const QString& message) {
+    const QString lower = message.toLower();
+    for (const char* phrase : {"doesn't exist", "does not exist", "not found", "no such file"})
+        if (lower.contains(QLatin1String(phrase)))
+            return true;
+    return false;
+}
+
+// Turns a host failure into the text users see; a missing executable is reinstalled and
+// started once more.
+QCoro::Task<> recoverFromHostError(CoreHostError error, QString plainPath) {
+    if (error.code() == QStringLiteral("AUTH_CANCELLED"))
+        throw CoreStartError(trId("singbox.auth_cancelled"));
+    const QString message = error.message().trimmed();
+    const QString details = error.details().trimmed();
+    const QString msg = !message.isEmpty()   ? message
+                        : !details.isEmpty() ? details
+                                             : trId("singbox.unknown_error");
+    const QString suffix =
+        details.isEmpty() ? QString() : QStringLiteral(" (") + details + QStringLiteral(")");
+    if (!speaksOfMissingFile(msg))
+        throw CoreStartError(trId("singbox.start_failed_detail").arg(msg + suffix));
+
+    std::exception_ptr retryFailure;
+    try {
+        co_await SingboxBinary::ensureBinaryFromAssetsIfMissing(true);
+        co_await invokeStart(SingboxBinary::resolveRunnableBinaryPath(), plainPath);
+    } catch (...) {
+        retryFailure = std::current_exception();
+    }
+    if (retryFailure)
+        throw CoreStartError(
+            trId("singbox.start_failed_detail")
+                .arg(msg + suffix + QStringLiteral("; retry: ") + describe(retryFailure)));
+}
+
+} // namespace
+
+// --- State ---------------------------------------------------------------------------------
+
+const std::optional<SingboxService::NodeList>& SingboxService::lastNodes() {
+    return state().lastNodes;
+}
+
+std::optional<int> SingboxService::mixedPort() {
+    return state().mixedPort;
+}
+
+std::optional<QString> SingboxService::clashApiAddress() {
+    return state().clashApiAddress;
+}
+
+QString SingboxService::clashApiSecret() {
+    return state().clashApiSecret;
+}
+
+bool SingboxService::tunEnabled() {
+    return state().tunEnabled;
+}
+
+void SingboxService::setTunEnabled(bool enabled) {
+    if (state().tunEnabled == enabled)
+        return;
+    state().tunEnabled = enabled;
+    changed();
+}
+
+bool SingboxService::runningWithTun() {
+    return state().runningWithTun;
+}
+
+std::optional<SingboxService::Clock::time_point> SingboxService::lastTunStopAt() {
+    return state().lastTunStopAt;
+}
+
+quint64 SingboxService::configCleanupGeneration() {
+    return state().configCleanupGeneration;
+}
+
+SingboxServiceSignals* SingboxService::notifier() {
+    static auto* notifier = new SingboxServiceSignals(QCoreApplication::instance());
+    return notifier;
+}
+
+void SingboxService::resetForTest() {
+    TrafficMonitor::stop();
+    // Pending deletions of an earlier test must not touch this one's files.
+    const quint64 generation = state().configCleanupGeneration;
+    state() = State{};
+    state().configCleanupGeneration = generation + 1;
+}
+
+void SingboxService::setControlApiForTest(const QString& address, const QString& secret) {
+    state().clashApiAddress = address;
+    state().clashApiSecret = secret;
+}
+
+// --- Ports ---------------------------------------------------------------------------------
+
+int SingboxService::_findFreePort(int start) {
+    for (int i = 0; i < kPortAttempts; ++i) {
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost, quint16(start + i)))
+            return start + i;
+    }
+    return start;
+}
+
+// --- Starting ------------------------------------------------------------------------------
+
+QCoro::Task<> SingboxService::connectWithNodes(NodeList nodes, bool enableTun,
+                                               bool reuseCurrentPorts) {
+    state().lastNodes = nodes;
+    const int mixed = reuseCurrentPorts && state().mixedPort ? *state().mixedPort
+                                                             : _findFreePort(kMixedPortStart);
+    const int api = reuseCurrentPorts ? controlApiPortOf(state().clashApiAddress)
+                                      : _findFreePort(kControlApiPortStart);
+    setPorts(mixed, api);
+    appLogger.d(QStringLiteral("[SingboxService] connectWithNodes: %1 nodes, inbound=%2, "
+                               "clashApi=%3, tun=%4")
+                    .arg(nodes.size())
+                    .arg(mixed)
+                    .arg(api)
+                    .arg(boolText(enableTun)));
+    const QString configJson = buildConfig(nodes, mixed, api, enableTun);
+
+    state().tunEnabled = enableTun;
+    if (enableTun)
+        co_await _waitForTunCleanupIfNeeded();
+    state().runningWithTun = state().tunEnabled;
+    changed();
+    co_await startWithConfig(configJson);
+    TrafficMonitor::start();
+}
+
+QCoro::Task<> SingboxService::_startWithFixedPorts(NodeList nodes, int mixedPort, int apiPort) {
+    setPorts(mixedPort, apiPort);
+    const QString configJson = buildConfig(nodes, mixedPort, apiPort, state().tunEnabled);
+    if (state().tunEnabled)
+        co_await _waitForTunCleanupIfNeeded();
+    state().runningWithTun = state().tunEnabled;
+    changed();
+    co_await startWithConfig(configJson);
+    // The restarted core has a new secret and stop() ended the old feed: follow the new one.
+    TrafficMonitor::start();
+    appLogger.d(QStringLiteral("[SingboxService] restarted with fixed ports: inbound=%1, "
+                               "clashApi=%2, tun=%3")
+                    .arg(mixedPort)
+                    .arg(apiPort)
+                    .arg(boolText(state().tunEnabled)));
+}
+
+QCoro::Task<> SingboxService::_waitForTunCleanupIfNeeded() {
+    const auto stoppedAt = state().lastTunStopAt;
+    state().lastTunStopAt.reset();
+    if (!stoppedAt)
+        co_return;
+    const auto elapsed = Clock::now() - *stoppedAt;
+    if (elapsed >= timings().tunStopWait)
+        co_return;
+    const auto remaining =
+        std::chrono::duration_cast<std::chrono::milliseconds>(timings().tunStopWait - elapsed);
+    appLogger.d(
+        QStringLiteral("[SingboxService] waiting %1ms for WinTun cleanup").arg(remaining.count()));
+    co_await QCoro::sleepFor(remaining);
+}
+
+QString SingboxService::_getConfigKey() {
+    if (!state().configKey)
+        state().configKey = QString::fromLatin1(kPackageName);
+    return *state().configKey;
+}
+
+QCoro::Task<> SingboxService::startWithConfig(QString configJson) {
+    appLogger.d(QStringLiteral("[SingboxService] startWithConfig called, configJson length=") +
+                QString::number(configJson.size()));
+    QString binaryPath = SingboxBinary::resolveRunnableBinaryPath();
+    const QString configPath = SingboxBinary::configPath();
+    if (!QFile::exists(binaryPath)) {
+        co_await SingboxBinary::ensureBinaryFromAssetsIfMissing();
+        binaryPath = SingboxBinary::resolveRunnableBinaryPath();
+        if (!QFile::exists(binaryPath))
+            throw CoreStartError(trId("singbox.binary_missing"));
+    }
+
+    const QString plainPath = configPath + QStringLiteral(".tmp");
+    QFile::remove(configPath);
+    QFile::remove(plainPath);
+    // Both copies hold node credentials and the control-API secret: owner-only.
+    writeOwnerOnly(configPath, CryptoHelper::encrypt(configJson, _getConfigKey()).toUtf8());
+    writeOwnerOnly(plainPath, configJson.toUtf8());
+
+    std::optional<CoreHostError> hostError;
+    try {
+        co_await startAndVerify(binaryPath, plainPath);
+    } catch (const CoreHostError& e) {
+        hostError = e;
+    }
+    if (hostError)
+        co_await recoverFromHostError(*hostError, plainPath);
+}
+
+QCoro::Task<bool> SingboxService::restartCore() {
+    if (!state().lastNodes || state().lastNodes->empty())
+        co_return false;
+    const int mixed = state().mixedPort.value_or(kMixedPortStart);
+    const int api = controlApiPortOf(state().clashApiAddress);
+    try {
+        co_await stop();
+        co_await _startWithFixedPorts(*state().lastNodes, mixed, api);
+        co_return true;
+    } catch (const CoreHostError&) {
+        throw;
+    } catch (const std::exception& e) {
+        appLogger.e(QStringLiteral("[SingboxService] restartCore failed: ") +
+                    QString::fromUtf8(e.what()));
+    }
+    co_return false;
+}
+
+// --- Stopping ------------------------------------------------------------------------------
+
+QCoro::Task<> SingboxService::stop() {
+    TrafficMonitor::stop();
+    const bool wasTun = state().runningWithTun;
+    state().runningWithTun = false;
+    appLogger.d(QStringLiteral("[SingboxService] stop called"));
+    co_await coreHost().stop();
+    _killOrphanedDesktopProcesses();
+    if (wasTun)
+        state().lastTunStopAt = Clock::now();
+    changed();
+    appLogger.d(QStringLiteral("[SingboxService] stop done"));
+}
+
+void SingboxService::_killOrphanedDesktopProcesses() {
+    try {
+        const auto results =
+            OrphanKiller::killProcesses(SingboxBinary::resolveRunnableBinaryPath());
+        for (const OrphanKillResult& result : results) {
+            if (result.killed)
+                appLogger.d(QStringLiteral("[SingboxService] killed orphaned PID ") +
+                            QString::number(result.pid));
+            else
+                appLogger.d(QStringLiteral("[SingboxService] taskkill PID ") +
+                            QString::number(result.pid) +
+                            QStringLiteral(" failed (may need elevation)"));
+        }
+    } catch (...) {
+        // Leftovers are best effort: a core we cannot see or kill is not the caller's failure.
+    }
+}
+
+bool SingboxService::isRunning() {
+    const bool running = coreHost().isRunning();
+    appLogger.d(QStringLiteral("[SingboxService] isRunning=") + boolText(running));
+    return running;
+}
+
+void SingboxService::_clearCacheFile() {
+    try {
+        const QDir base(appSupportDirectory());
+        for (const QString& name : kCacheFiles) {
+            QFile file(base.filePath(name));
+            if (!file.exists())
+                continue;
+            if (file.remove())
+                appLogger.i(QStringLiteral("[SingboxService] removed stale ") + name);
+            else
+                appLogger.d(QStringLiteral("[SingboxService] failed to remove ") + name +
+                            QStringLiteral(": ") + file.errorString());
+        }
+    } catch (const std::exception& e) {
+        appLogger.d(QStringLiteral("[SingboxService] _clearCacheFile error: ") +
+                    QString::fromUtf8(e.what()));
+    }
+}
+
+// --- System proxy --------------------------------------------------------------------------
+
+QCoro::Task<> SingboxService::setSystemProxy() {
+    const auto port = state().mixedPort;
+    if (!port || !co_await SystemProxy::enable(quint16(*port)))
+        throw SystemProxyError(trId("singbox.system_proxy_failed"));
+}
+
+QCoro::Task<> SingboxService::clearSystemProxy() {
+    if (!co_await SystemProxy::clear())
+        throw SystemProxyError(trId("singbox.system_proxy_failed"));
+}
+
+} // namespace ovelin

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace ovelin {
+
+// A start that did not bring the core up; what() is the translated text to show (UTF-8).
+class CoreStartError : public std::runtime_error {
+public:
+    explicit CoreStartError(const QString& message);
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The system proxy could not be pointed at the core, or back; what() is translated text.
+class SystemProxyError : public std::runtime_error {
+public:
+    explicit SystemProxyError(const QString& message);
+};
+
+// Change notifications of the core service, for screens that mirror its state.
+class SingboxServiceSignals : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+signals:
+    // Ports, control-API address, TUN flags or the running core changed.
+    void stateChanged();
+    // The core launched by the last start has exited; `requested` when `stop` ended it.
+    void coreExited(int exitCode, bool requested);
+};
+
+// Starts, checks, restarts and stops the proxy core and points the system proxy at it.
+// Process-wide state, shared without locks on the event loop; callers serialise starts
+// and stops themselves.
+class SingboxService {
+public:
+    SingboxService() = delete;
+
+    using NodeList = std::vector<nlohmann::ordered_json>;
+    using Clock = std::chrono::steady_clock;
+
+    static constexpr int kControlApiPortStart = 12440;
+    static constexpr int kMixedPortStart = 12450;
+    static constexpr int kPortAttempts = 20;
+    // The application's package name: the passphrase of the encrypted configuration copy.
+    static constexpr const char* kPackageName = "app.ovelin";
+
+    // --- State --------------------------------------------------------------------------
+    static const std::optional<NodeList>& lastNodes();
+    static std::optional<int> mixedPort();
+    // "127.0.0.1:" + control API port.
+    static std::optional<QString> clashApiAddress();
+    // The control API's secret of the current start (32 hex digits); empty before a start.
+    static QString clashApiSecret();
+    // Enhanced mode: whether the core is (to be) started with a TUN inbound.
+    static bool tunEnabled();
+    static void setTunEnabled(bool enabled);
+    // The TUN flag of the core that was last started; cleared by stop.
+    static bool runningWithTun();
+    static std::optional<Clock::time_point> lastTunStopAt();
+    static quint64 configCleanupGeneration();
+    static SingboxServiceSignals* notifier();
+
+    // --- Operations ---------------------------------------------------------------------
+    // Picks ports (or keeps the current ones), builds the configuration for `nodes` and
+    // starts the core on it, then the live traffic feed. Throws CoreStartError (or the
+    // provisioning error of the executable) with a translated message.
+    static QCoro::Task<> connectWithNodes(NodeList nodes, bool enableTun = false,
+                                          bool reuseCurrentPorts = false);
+    // Starts the core on a ready-made configuration. Throws as connectWithNodes.
+    static QCoro::Task<> startWithConfig(QString configJson);
+    // Stops and starts the core again on the same ports, TUN flag and nodes. false when
+    // there is nothing to restart or the restart failed (logged); a CoreHostError passes.
+    static QCoro::Task<bool> restartCore();
+    // Stops the traffic feed and the core, then kills leftover core processes.
+    static QCoro::Task<> stop();
+    static bool isRunning();
+    // Points the system proxy at 127.0.0.1:mixedPort. Throws SystemProxyError.
+    static QCoro::Task<> setSystemProxy();
+    // Restores the system proxy. Throws SystemProxyError.
+    static QCoro::Task<> clearSystemProxy();
+
+    // --- Steps, reachable for tests -----------------------------------------------------
+    static int _findFreePort(int start);
+    static QCoro::Task<> _waitForTunCleanupIfNeeded();
+    static void _clearCacheFile();
+    static QString _getConfigKey();
+    static void _killOrphanedDesktopProcesses();
+    static QCoro::Task<> _startWithFixedPorts(NodeList nodes, int mixedPort, int apiPort);
+
+    // Forgets every piece of state (no process is touched).
+    static void resetForTest();
+    // Points the control API clients at `address` with `secret` without starting a core.
+    static void setControlApiForTest(const QString& address, const QString& secret);
+};
+
+} // namespace ovelin
