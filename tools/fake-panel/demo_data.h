@@ -1,0 +1,55 @@
+#pragma once
+
+#include "panel_switches.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace fakepanel {
+
+// One user of the panel.
+struct Account {
+    int id = 0;
+    QString email;
+    QString password;
+    QString uuid;          // node credential
+    QString token;         // subscription token
+    QString passwordStamp; // changes with the password; V2Board's auth_data embeds it
+    std::optional<int> planId;
+    std::optional<qint64> expiredAt;
+    qint64 u = 0;
+    qint64 d = 0;
+    qint64 transferEnable = 0;
+    int balance = 0;
+    int commissionBalance = 0;
+    qint64 createdAt = 0;
+};
+
+inline const QString kDemoEmail = QStringLiteral("demo@ovelin.test");
+inline const QString kNoPlanEmail = QStringLiteral("noplan@ovelin.test");
+inline const QString kDemoPassword = QStringLiteral("demo123456");
+inline const QString kDemoInviteCode = QStringLiteral("OVELIN2024");
+inline constexpr int kDemoPlanId = 1;
+
+// The seeded users: the demo account with a plan and nodes, and one without a plan.
+std::vector<Account> seedAccounts(qint64 now);
+Account newAccount(int id, const QString& email, const QString& password, qint64 now);
+
+// Records as each flavour writes them.
+nlohmann::ordered_json planRecord(Flavour flavour, int planId);
+nlohmann::ordered_json userInfoRecord(const Account& account, Flavour flavour, bool wrongTypes);
+nlohmann::ordered_json subscribeRecord(const Account& account, Flavour flavour, bool wrongTypes,
+                                       const QString& subscribeUrl, qint64 now);
+nlohmann::ordered_json commConfigRecord(const PanelSwitches& switches, bool wrongTypes);
+
+// "subscription-userinfo" header value of an account.
+QByteArray subscriptionUserInfo(const Account& account);
+
+QString randomHex(int bytes);
+QString randomUuid();
+
+} // namespace fakepanel

@@ -1,0 +1,34 @@
+#include "panel_call.h"
+
+namespace fakepanel {
+
+QString Call::param(const char* name) const {
+    if (body.is_object()) {
+        const auto it = body.find(name);
+        if (it != body.end()) {
+            if (it->is_string())
+                return QString::fromStdString(it->get<std::string>());
+            if (it->is_number())
+                return QString::fromStdString(it->dump());
+            return {};
+        }
+    }
+    return query.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded);
+}
+
+Reply Reply::text(QByteArray body, QByteArray contentType) {
+    Reply r;
+    r.raw = std::move(body);
+    r.contentType = std::move(contentType);
+    r.gateway = false;
+    return r;
+}
+
+QByteArray Reply::bytes() const {
+    if (raw)
+        return *raw;
+    return QByteArray::fromStdString(
+        json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
+} // namespace fakepanel

@@ -1,0 +1,13 @@
+#include "routes.h"
+
+namespace fakepanel {
+
+void registerAllRoutes(PanelServer& server) {
+    registerGuestRoutes(server);
+    registerPassportRoutes(server);
+    registerUserRoutes(server);
+    registerDiscoveryRoutes(server);
+    registerControlRoutes(server);
+}
+
+} // namespace fakepanel

@@ -1,0 +1,17 @@
+#pragma once
+
+// The routes of the fake panel, one function per area. A feature that calls a new panel
+// endpoint adds its routes in a routes_<area>.cpp and registers them in routes.cpp.
+namespace fakepanel {
+
+class PanelServer;
+
+void registerGuestRoutes(PanelServer& server);    // guest/comm/config
+void registerPassportRoutes(PanelServer& server); // passport/* sign-in and registration
+void registerUserRoutes(PanelServer& server); // user/info, getSubscribe, server/fetch, subscription
+void registerDiscoveryRoutes(PanelServer& server); // DNS-over-HTTPS TXT answers, list files
+void registerControlRoutes(PanelServer& server);   // /__control and /__test/*
+
+void registerAllRoutes(PanelServer& server);
+
+} // namespace fakepanel
