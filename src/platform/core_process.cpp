@@ -2,7 +2,8 @@
 
 #include "platform/core_host_error.h"
 
-#include <QCoro/QCoroProcess>
+#include "platform/process_start.h"
+
 #include <QCoro/QCoroSignal>
 
 namespace ovelin {
@@ -95,7 +96,7 @@ QCoro::Task<std::unique_ptr<PipedCoreProcess>>
 PipedCoreProcess::launch(QString program, QStringList arguments, QString workingDirectory) {
     std::unique_ptr<PipedCoreProcess> process(new PipedCoreProcess);
     process->m_process.setWorkingDirectory(workingDirectory);
-    const bool started = co_await qCoro(process->m_process).start(program, arguments);
+    const bool started = co_await startProcess(process->m_process, program, arguments);
     if (!started) {
         // The reason goes to the details: it may read "No such file or directory" for a
         // missing interpreter, which must not be mistaken for a missing core.
@@ -162,7 +163,7 @@ SupervisedCoreProcess::launch(QString elevationProgram, QStringList elevationArg
     QStringList args = elevationArguments;
     args << QStringLiteral("/bin/sh") << QStringLiteral("-c") << kSupervisorScript
          << QStringLiteral("ovelin-core") << binaryPath << arguments;
-    if (!co_await qCoro(proc).start(elevationProgram, args)) {
+    if (!co_await startProcess(proc, elevationProgram, args)) {
         throw CoreHostError(corehost::kElevationFailed,
                             QStringLiteral("Cannot ask for administrator rights: ") +
                                 elevationProgram + QStringLiteral(" is unavailable"),

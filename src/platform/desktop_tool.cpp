@@ -3,7 +3,9 @@
 #include "shell/app_logger.h"
 #include "shell/timings.h"
 
-#include <QCoro/QCoroProcess>
+#include "platform/process_start.h"
+
+#include <QCoro/QCoroSignal>
 #include <QProcess>
 
 #include <memory>
@@ -13,14 +15,14 @@ namespace ovelin {
 QCoro::Task<std::optional<QByteArray>> runDesktopTool(QString program, QStringList arguments) {
     auto process = std::make_unique<QProcess>();
     const QString command = program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
-    if (!co_await qCoro(*process).start(program, arguments)) {
+    if (!co_await startProcess(*process, program, arguments)) {
         appLogger.d(QStringLiteral("[SystemProxy] cannot run ") + program + QStringLiteral(": ") +
                     process->errorString());
         co_return std::nullopt;
     }
-    const bool finished = co_await qCoro(*process).waitForFinished(
-        std::chrono::milliseconds(timings().systemProxyCommandTimeout));
-    if (!finished) {
+    if (process->state() != QProcess::NotRunning)
+        co_await qCoro(process.get(), &QProcess::finished, timings().systemProxyCommandTimeout);
+    if (process->state() != QProcess::NotRunning) {
         process->kill();
         process->waitForFinished(1000);
         appLogger.d(QStringLiteral("[SystemProxy] timed out: ") + command);

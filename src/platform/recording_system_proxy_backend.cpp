@@ -1,9 +1,13 @@
 #include "platform/recording_system_proxy_backend.h"
 
+#include <QCoro/QCoroTimer>
+
 namespace ovelin {
 
 QCoro::Task<std::optional<ProxySnapshot>> RecordingSystemProxyBackend::read() {
     calls.append(QStringLiteral("read"));
+    if (delay.count() > 0)
+        co_await QCoro::sleepFor(delay);
     if (failReads || !m_available)
         co_return std::nullopt;
     // Like a real desktop: every setting is there, unset ones empty.
@@ -16,6 +20,8 @@ QCoro::Task<std::optional<ProxySnapshot>> RecordingSystemProxyBackend::read() {
 QCoro::Task<bool> RecordingSystemProxyBackend::write(ProxySnapshot snapshot) {
     calls.append(QStringLiteral("write"));
     writes.append(snapshot);
+    if (delay.count() > 0)
+        co_await QCoro::sleepFor(delay);
     if (failWrites || !m_available)
         co_return false;
     for (auto it = snapshot.cbegin(); it != snapshot.cend(); ++it) {

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <chrono>
+
 namespace ovelin {
 
 // An in-memory system proxy for tests: keeps the setting in `current`, records every call
@@ -23,6 +25,8 @@ public:
     QList<ProxySnapshot> writes;
     bool failReads = false;
     bool failWrites = false;
+    // Each call completes only after this long, like a real settings tool.
+    std::chrono::milliseconds delay{0};
     void setAvailable(bool available) { m_available = available; }
 
 private:

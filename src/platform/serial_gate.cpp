@@ -1,23 +1,24 @@
 #include "platform/serial_gate.h"
 
-#include <QCoro/QCoroSignal>
-#include <QPointer>
+#include <QCoreApplication>
+#include <QTimer>
 
 namespace ovelin {
 
 QCoro::Task<SerialGate::Turn> SerialGate::acquire() {
-    while (m_busy)
-        co_await qCoro(this, &SerialGate::released);
-    m_busy = true;
-    QPointer<SerialGate> gate(this);
-    co_return Turn(nullptr, [gate](void*) {
-        if (!gate)
-            return;
-        gate->m_busy = false;
-        // Waiters resume from the event loop, not inside the releasing operation.
-        QMetaObject::invokeMethod(
-            gate, [gate] { emit gate->released(); }, Qt::QueuedConnection);
-    });
+    co_await Awaiter{this};
+    co_return Turn(nullptr, [this](void*) { release(); });
+}
+
+void SerialGate::release() {
+    if (m_waiters.empty()) {
+        m_busy = false;
+        return;
+    }
+    // The turn passes straight to the next waiter (still busy), so nobody can slip in.
+    const std::coroutine_handle<> next = m_waiters.front();
+    m_waiters.pop_front();
+    QTimer::singleShot(0, QCoreApplication::instance(), [next] { next.resume(); });
 }
 
 } // namespace ovelin
