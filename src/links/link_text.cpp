@@ -1,0 +1,337 @@
+#include "links/link_text.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace ovelin::links {
+
+namespace {
+
+// Length of the white-space sequence that starts `text`, or 0.
+std::size_t leadingSpace(std::string_view t) {
+    if (t.empty())
+        return 0;
+    const auto c = static_cast<unsigned char>(t[0]);
+    if (c == ' ' || (c >= 0x09 && c <= 0x0D))
+        return 1;
+    if (c < 0xC2)
+        return 0;
+    auto at = [&](std::size_t i) { return i < t.size() ? static_cast<unsigned char>(t[i]) : 0; };
+    if (c == 0xC2)
+        return (at(1) == 0x85 || at(1) == 0xA0) ? 2 : 0;
+    if (c == 0xE1)
+        return (at(1) == 0x9A && at(2) == 0x80) ? 3 : 0;
+    if (c == 0xE2) {
+        if (at(1) == 0x80) {
+            const auto d = at(2);
+            return ((d >= 0x80 && d <= 0x8A) || d == 0xA8 || d == 0xA9 || d == 0xAF) ? 3 : 0;
+        }
+        return (at(1) == 0x81 && at(2) == 0x9F) ? 3 : 0;
+    }
+    if (c == 0xE3)
+        return (at(1) == 0x80 && at(2) == 0x80) ? 3 : 0;
+    if (c == 0xEF)
+        return (at(1) == 0xBB && at(2) == 0xBF) ? 3 : 0;
+    return 0;
+}
+
+// Length of the white-space sequence that ends `text`, or 0.
+std::size_t trailingSpace(std::string_view t) {
+    if (t.empty())
+        return 0;
+    const auto last = static_cast<unsigned char>(t.back());
+    if (last == ' ' || (last >= 0x09 && last <= 0x0D))
+        return 1;
+    if (last < 0x80)
+        return 0;
+    for (std::size_t n : {std::size_t{2}, std::size_t{3}}) {
+        if (t.size() >= n && leadingSpace(t.substr(t.size() - n)) == n)
+            return n;
+    }
+    return 0;
+}
+
+constexpr std::array<bool, 256> makeKeep(std::string_view extra) {
+    std::array<bool, 256> keep{};
+    for (int c = 0; c < 256; ++c)
+        keep[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    for (char c : extra)
+        keep[static_cast<unsigned char>(c)] = true;
+    return keep;
+}
+
+constexpr auto kNameKeep = makeKeep("-_.!~*'()");
+constexpr auto kFormKeep = makeKeep("-._~");
+constexpr char kHex[] = "0123456789ABCDEF";
+
+void appendEncoded(std::string& out, std::string_view text, const std::array<bool, 256>& keep,
+                   bool spaceToPlus) {
+    out.reserve(out.size() + text.size());
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (keep[c]) {
+            out.push_back(ch);
+        } else if (spaceToPlus && c == ' ') {
+            out.push_back('+');
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 15]);
+        }
+    }
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+constexpr char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string base64With(std::string_view bytes, const char* alphabet, bool pad) {
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t i = 0;
+    for (; i + 3 <= bytes.size(); i += 3) {
+        const std::uint32_t v = (p[i] << 16) | (p[i + 1] << 8) | p[i + 2];
+        out.push_back(alphabet[v >> 18]);
+        out.push_back(alphabet[(v >> 12) & 63]);
+        out.push_back(alphabet[(v >> 6) & 63]);
+        out.push_back(alphabet[v & 63]);
+    }
+    const std::size_t rest = bytes.size() - i;
+    if (rest > 0) {
+        std::uint32_t v = p[i] << 16;
+        if (rest == 2)
+            v |= p[i + 1] << 8;
+        out.push_back(alphabet[v >> 18]);
+        out.push_back(alphabet[(v >> 12) & 63]);
+        if (rest == 2)
+            out.push_back(alphabet[(v >> 6) & 63]);
+        if (pad)
+            out.append(rest == 2 ? "=" : "==");
+    }
+    return out;
+}
+
+} // namespace
+
+std::string_view trimmed(std::string_view text) {
+    while (std::size_t n = leadingSpace(text))
+        text.remove_prefix(n);
+    while (std::size_t n = trailingSpace(text))
+        text.remove_suffix(n);
+    return text;
+}
+
+bool isValidUtf8(std::string_view text) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        // Most links are ASCII: skip eight bytes at a time while no high bit is set.
+        while (i + 8 <= n) {
+            std::uint64_t block;
+            std::memcpy(&block, s + i, 8);
+            if (block & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i >= n)
+            break;
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t len;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            if (c == 0xE0)
+                lo = 0xA0;
+            else if (c == 0xED)
+                hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            if (c == 0xF0)
+                lo = 0x90;
+            else if (c == 0xF4)
+                hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + len > n || s[i + 1] < lo || s[i + 1] > hi)
+            return false;
+        for (std::size_t k = 2; k < len; ++k) {
+            if ((s[i + k] & 0xC0) != 0x80)
+                return false;
+        }
+        i += len;
+    }
+    return true;
+}
+
+std::string_view leadingCodePoints(std::string_view text, std::size_t count) {
+    std::size_t i = 0;
+    for (std::size_t seen = 0; i < text.size() && seen < count; ++seen) {
+        ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            ++i;
+    }
+    return text.substr(0, i);
+}
+
+std::optional<std::string> percentDecode(std::string_view text, bool plusIsSpace) {
+    std::string out;
+    out.reserve(text.size());
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '%') {
+            if (i + 2 >= text.size())
+                return std::nullopt;
+            const int h = hexValue(text[i + 1]);
+            const int l = hexValue(text[i + 2]);
+            if (h < 0 || l < 0)
+                return std::nullopt;
+            out.push_back(static_cast<char>(h * 16 + l));
+            i += 2;
+            escaped = true;
+        } else if (c == '+' && plusIsSpace) {
+            out.push_back(' ');
+        } else {
+            out.push_back(c);
+        }
+    }
+    if (escaped && !isValidUtf8(out))
+        return std::nullopt;
+    return out;
+}
+
+void appendNameEncoded(std::string& out, std::string_view text) {
+    appendEncoded(out, text, kNameKeep, false);
+}
+
+std::string nameEncoded(std::string_view text) {
+    std::string out;
+    appendNameEncoded(out, text);
+    return out;
+}
+
+void appendFormEncoded(std::string& out, std::string_view text) {
+    appendEncoded(out, text, kFormKeep, true);
+}
+
+std::optional<std::int64_t> parseDecimal(std::string_view text) {
+    text = trimmed(text);
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return std::nullopt;
+    // Accumulate negatively so that the most negative value fits.
+    std::int64_t value = 0;
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        const int d = c - '0';
+        if (value < (kMin + d) / 10)
+            return std::nullopt;
+        value = value * 10 - d;
+    }
+    if (!negative) {
+        if (value == kMin)
+            return std::nullopt;
+        value = -value;
+    }
+    return value;
+}
+
+std::string base64Encode(std::string_view bytes) {
+    return base64With(bytes, kB64, true);
+}
+
+std::string base64UrlEncodeUnpadded(std::string_view bytes) {
+    static constexpr char kUrl[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    return base64With(bytes, kUrl, false);
+}
+
+std::string textOf(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::string:
+        return value.get_ref<const std::string&>();
+    case Json::value_t::null:
+    case Json::value_t::discarded:
+        return {};
+    case Json::value_t::boolean:
+        return value.get<bool>() ? "true" : "false";
+    case Json::value_t::number_integer:
+        return std::to_string(value.get<std::int64_t>());
+    case Json::value_t::number_unsigned:
+        return std::to_string(value.get<std::uint64_t>());
+    default:
+        return jsonText(value);
+    }
+}
+
+std::string textOf(const Json& object, std::string_view key) {
+    const Json* v = field(object, key);
+    return v ? textOf(*v) : std::string();
+}
+
+std::string jsonText(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<std::int64_t> integerOf(const Json* value) {
+    if (!value)
+        return std::nullopt;
+    if (value->is_number_integer() || value->is_number_unsigned()) {
+        if (value->is_number_unsigned() &&
+            value->get<std::uint64_t>() >
+                static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return std::numeric_limits<std::int64_t>::max();
+        return value->get<std::int64_t>();
+    }
+    if (value->is_number_float()) {
+        const double d = value->get<double>();
+        if (std::isnan(d))
+            return std::nullopt;
+        if (d >= 9.2e18)
+            return std::numeric_limits<std::int64_t>::max();
+        if (d <= -9.2e18)
+            return std::numeric_limits<std::int64_t>::min();
+        return static_cast<std::int64_t>(d);
+    }
+    return parseDecimal(textOf(*value));
+}
+
+bool isSet(const Json* value) {
+    if (!value)
+        return false;
+    if (value->is_boolean())
+        return value->get<bool>();
+    return value->is_number() && value->get<double>() == 1.0;
+}
+
+const Json* objectField(const Json& object, std::string_view key) {
+    const Json* v = field(object, key);
+    return v && v->is_object() ? v : nullptr;
+}
+
+} // namespace ovelin::links

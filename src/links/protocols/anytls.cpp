@@ -1,0 +1,91 @@
+#include "links/protocols/anytls.h"
+
+#include "links/protocols/protocol_utils.h"
+#include "links/protocols/xboard_helpers.h"
+#include "links/share_link.h"
+
+namespace ovelin {
+
+using namespace links;
+
+std::optional<NodeRecord> AnyTls::parseUri(std::string_view link) {
+    auto parsed = parseAuthorityLink(link);
+    if (!parsed)
+        return std::nullopt;
+    auto& q = parsed->query;
+    const bool insecure = isTrueText(q.find("insecure"));
+    Json raw = RecordBuilder(11)
+                   .add("password", std::string(parsed->userInfo))
+                   .add("sni", stringOrNull(q.take("sni")))
+                   .add("fp", stringOrNull(q.take("fp")))
+                   .add("security", stringOrNull(q.take("security")))
+                   .add("pbk", stringOrNull(q.take("pbk")))
+                   .add("sid", stringOrNull(q.take("sid")))
+                   .add("type", q.take("type").value_or("tcp"))
+                   .add("host", stringOrNull(q.take("host")))
+                   .add("path", stringOrNull(q.take("path")))
+                   .add("serviceName", stringOrNull(q.take("serviceName")))
+                   .add("insecure", insecure)
+                   .take();
+    return RecordBuilder(5)
+        .add("protocol", "anytls")
+        .add("name", std::move(parsed->name))
+        .add("address", std::string(parsed->host))
+        .add("port", parsed->port)
+        .add("rawConfig", std::move(raw))
+        .take();
+}
+
+std::string AnyTls::buildUri(std::string_view userUuid, const Json& node) {
+    return buildUri(userUuid, node, ProtoUtils::panelForm());
+}
+
+std::string AnyTls::buildUri(std::string_view userUuid, const Json& node, PanelForm form) {
+    return form == PanelForm::XBoard ? _buildUriXboard(userUuid, node)
+                                     : _buildUriV2Board(userUuid, node);
+}
+
+std::string AnyTls::_buildUriV2Board(std::string_view userUuid, const Json& node) {
+    static const Json kEmpty = Json::object();
+    const Json* found = ProtoUtils::nestedMap(node, {"tls_settings", "tlsSettings"});
+    const Json& tls = found ? *found : kEmpty;
+    const Json* network = field(node, "network");
+    const Json* insecure = field(node, "insecure");
+    if (!insecure)
+        insecure = field(tls, "allow_insecure");
+    const Json* fingerprint = field(tls, "fingerprint");
+
+    QueryMap q;
+    q.set("type", network ? textOf(*network) : std::string("tcp"));
+    q.set("insecure", insecure ? textOf(*insecure) : std::string("0"));
+    q.set("fp", fingerprint ? textOf(*fingerprint) : std::string("chrome"));
+    const Json* sni = field(node, "server_name");
+    if (!sni)
+        sni = field(tls, "server_name");
+    if (sni)
+        q.set("sni", sni);
+    const Json* tlsMode = field(node, "tls");
+    if (tlsMode && tlsMode->is_number() && tlsMode->get<double>() == 2.0) {
+        q.set("security", std::string("reality"));
+        q.set("pbk", textOf(tls, "public_key"));
+        q.set("sid", textOf(tls, "short_id"));
+    }
+    if (network && field(node, "network_settings"))
+        ProtoUtils::configureNetworkSettings(node, q);
+    return "anytls://" + std::string(userUuid) + "@" + ProtoUtils::hostAndPort(node) + "/?" +
+           ProtoUtils::buildQuery(q) + "#" + ProtoUtils::encodedName(node);
+}
+
+std::string AnyTls::_buildUriXboard(std::string_view userUuid, const Json& node) {
+    const Json& s = XboardHelpers::settings(node);
+    const Json* tls = objectField(s, "tls");
+    QueryMap q;
+    q.set("sni", tls ? field(*tls, "server_name") : nullptr);
+    const bool insecure = tls && isSet(field(*tls, "allow_insecure"));
+    q.set("insecure", std::string(insecure ? "true" : "false"));
+    return "anytls://" + XboardHelpers::password(node, userUuid) + "@" +
+           ProtoUtils::hostAndPort(node) + "?" + ProtoUtils::buildQuery(q) + "#" +
+           ProtoUtils::encodedName(node);
+}
+
+} // namespace ovelin

@@ -1,0 +1,244 @@
+#include "links/protocols/protocol_utils.h"
+
+#include "links/link_text.h"
+#include "shell/app_config.h"
+#include "shell/endpoints.h"
+
+#include <array>
+#include <cstdint>
+
+namespace ovelin {
+
+using namespace links;
+
+namespace {
+
+constexpr std::uint8_t kInvalid = 0xFF;
+constexpr std::uint8_t kPad = 0x40;
+
+// Both alphabets in one table: "-" and "_" mean what "+" and "/" mean.
+constexpr std::array<std::uint8_t, 256> makeDecodeTable() {
+    std::array<std::uint8_t, 256> t{};
+    for (auto& v : t)
+        v = kInvalid;
+    constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (std::uint8_t i = 0; i < 64; ++i)
+        t[static_cast<unsigned char>(kAlphabet[i])] = i;
+    t['-'] = 62;
+    t['_'] = 63;
+    t['='] = kPad;
+    return t;
+}
+
+constexpr auto kDecode = makeDecodeTable();
+
+} // namespace
+
+void QueryMap::set(std::string_view key, std::string value) {
+    for (auto& item : m_items) {
+        if (item.first == key) {
+            item.second = std::move(value);
+            return;
+        }
+    }
+    m_items.emplace_back(std::string(key), std::move(value));
+}
+
+void QueryMap::set(std::string_view key, const nlohmann::ordered_json* value) {
+    std::optional<std::string> text;
+    if (value && !value->is_null())
+        text = textOf(*value);
+    for (auto& item : m_items) {
+        if (item.first == key) {
+            item.second = std::move(text);
+            return;
+        }
+    }
+    m_items.emplace_back(std::string(key), std::move(text));
+}
+
+const std::optional<std::string>* QueryMap::find(std::string_view key) const {
+    for (const auto& item : m_items) {
+        if (item.first == key)
+            return &item.second;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> ProtoUtils::decodeBase64Flex(std::string_view text) {
+    const std::string_view t = trimmed(text);
+    const std::size_t n = t.size();
+    if (n % 4 == 1)
+        return std::nullopt; // three "=" would be needed: never valid
+    if (n == 0)
+        return std::string();
+    const auto* p = reinterpret_cast<const unsigned char*>(t.data());
+    // Every quad but the last is plain alphabet; the last may end in (added) padding.
+    const std::size_t last = (n - 1) / 4 * 4;
+    std::string out;
+    out.resize(last / 4 * 3 + 3);
+    char* o = out.data();
+    for (std::size_t i = 0; i < last; i += 4) {
+        const std::uint32_t a = kDecode[p[i]], b = kDecode[p[i + 1]], c = kDecode[p[i + 2]],
+                            d = kDecode[p[i + 3]];
+        if ((a | b | c | d) & 0xC0)
+            return std::nullopt;
+        const std::uint32_t v = (a << 18) | (b << 12) | (c << 6) | d;
+        *o++ = static_cast<char>(v >> 16);
+        *o++ = static_cast<char>(v >> 8);
+        *o++ = static_cast<char>(v);
+    }
+    std::uint8_t q[4] = {kPad, kPad, kPad, kPad};
+    for (std::size_t i = last; i < n; ++i)
+        q[i - last] = kDecode[p[i]];
+    if ((q[0] | q[1]) & 0xC0 || q[2] == kInvalid || q[3] == kInvalid ||
+        (q[2] == kPad && q[3] != kPad))
+        return std::nullopt;
+    const std::uint32_t v = (std::uint32_t(q[0]) << 18) | (std::uint32_t(q[1]) << 12) |
+                            (std::uint32_t(q[2] & 63) << 6) | (q[3] & 63);
+    *o++ = static_cast<char>(v >> 16);
+    if (q[2] != kPad)
+        *o++ = static_cast<char>(v >> 8);
+    if (q[3] != kPad)
+        *o++ = static_cast<char>(v);
+    out.resize(static_cast<std::size_t>(o - out.data()));
+    if (!isValidUtf8(out))
+        return std::nullopt;
+    return out;
+}
+
+std::string ProtoUtils::buildQuery(const QueryMap& query) {
+    std::string out;
+    for (const auto& [key, value] : query.items()) {
+        if (!value || value->empty())
+            continue;
+        if (!out.empty())
+            out.push_back('&');
+        appendFormEncoded(out, key);
+        out.push_back('=');
+        appendFormEncoded(out, *value);
+    }
+    return out;
+}
+
+std::string ProtoUtils::formatHost(std::string_view host) {
+    if (!host.empty() && host.front() != '[' &&
+        host.find(':') != host.rfind(':')) // more than one ":"
+        return "[" + std::string(host) + "]";
+    return std::string(host);
+}
+
+const ProtoUtils::Json* ProtoUtils::nestedMap(const Json& node,
+                                              std::initializer_list<std::string_view> keys) {
+    for (auto key : keys) {
+        if (const Json* v = objectField(node, key))
+            return v;
+    }
+    return nullptr;
+}
+
+std::string ProtoUtils::buildUriString(std::string_view userUuid, const Json& node,
+                                       const QueryMap& query) {
+    std::string link = "vless://";
+    link += userUuid;
+    link += '@';
+    link += hostAndPort(node);
+    link += '?';
+    link += buildQuery(query);
+    link += '#';
+    link += encodedName(node);
+    return link;
+}
+
+void ProtoUtils::configureNetworkSettings(const Json& node, QueryMap& query) {
+    static const Json kEmpty = Json::object();
+    const std::string network = textOf(node, "network");
+    const Json* found = nestedMap(node, {"network_settings", "networkSettings"});
+    const Json& s = found ? *found : kEmpty;
+    auto orEmpty = [&](std::string_view key) {
+        const Json* v = field(s, key);
+        return v ? textOf(*v) : std::string();
+    };
+    // The first element of a non-empty list, else "".
+    auto firstOf = [](const Json* list) {
+        return list && list->is_array() && !list->empty() ? textOf(list->front()) : std::string();
+    };
+    if (network == "tcp") {
+        const Json* header = objectField(s, "header");
+        const Json* type = header ? field(*header, "type") : nullptr;
+        if (!type || *type != "http")
+            return;
+        query.set("headerType", std::string("http"));
+        if (const Json* request = objectField(*header, "request")) {
+            if (const Json* headers = objectField(*request, "headers"))
+                query.set("host", firstOf(field(*headers, "Host")));
+            query.set("path", firstOf(field(*request, "path")));
+        }
+    } else if (network == "ws") {
+        query.set("path", orEmpty("path"));
+        if (const Json* headers = objectField(s, "headers"))
+            query.set("host", textOf(*headers, "Host"));
+    } else if (network == "grpc") {
+        query.set("serviceName", orEmpty("serviceName"));
+    } else if (network == "kcp") {
+        if (const Json* header = objectField(s, "header")) {
+            const Json* type = field(*header, "type");
+            query.set("headerType", type ? textOf(*type) : std::string("none"));
+        }
+        if (const Json* seed = field(s, "seed"))
+            query.set("seed", seed);
+    } else if (network == "httpupgrade") {
+        query.set("path", orEmpty("path"));
+        query.set("host", orEmpty("host"));
+    } else if (network == "xhttp") {
+        query.set("path", orEmpty("path"));
+        query.set("host", orEmpty("host"));
+        const Json* mode = field(s, "mode");
+        query.set("mode", mode ? textOf(*mode) : std::string("auto"));
+        if (const Json* extra = field(s, "extra"))
+            query.set("extra", jsonText(*extra));
+    }
+}
+
+PanelForm ProtoUtils::panelForm() {
+    const auto backend = config::value(u"backend_type");
+    return backend && *backend == QLatin1String("XBoard") ? PanelForm::XBoard : PanelForm::V2Board;
+}
+
+std::string ProtoUtils::hostAndPort(const Json& node) {
+    std::string out = formatHost(textOf(node, "host"));
+    out += ':';
+    out += textOf(node, "port");
+    return out;
+}
+
+std::string ProtoUtils::encodedName(const Json& node) {
+    const Json* name = field(node, "name");
+    if (!name)
+        return {};
+    if (name->is_string())
+        return nameEncoded(name->get_ref<const std::string&>());
+    return nameEncoded(textOf(*name));
+}
+
+std::optional<std::string> ProtoUtils::echQuery(const Json* tlsSettings) {
+    if (!tlsSettings)
+        return std::nullopt;
+    const Json* ech = field(*tlsSettings, "ech");
+    if (!ech)
+        return std::nullopt;
+    const std::string mode = textOf(*ech);
+    if (mode == "cloudflare")
+        return endpoints::value(QStringLiteral("ech_cloudflare")).toStdString();
+    if (mode == "custom") {
+        const Json* config = field(*tlsSettings, "ech_config");
+        if (!config)
+            return std::nullopt;
+        if (config->is_array())
+            return config->empty() ? std::string() : textOf(config->front());
+        return textOf(*config);
+    }
+    return std::nullopt;
+}
+
+} // namespace ovelin

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace ovelin {
+
+// Which vocabulary the panel's node list speaks: the V2Board family (V2Board, XiaoV2Board
+// and the other forks) or XBoard's "protocol_settings".
+enum class PanelForm { V2Board, XBoard };
+
+// The query of a link being written: keys keep the place of their first setting, a later
+// setting replaces the value in place. A null value is kept but never written.
+class QueryMap {
+public:
+    void set(std::string_view key, std::string value);
+    // The text form of a JSON value; null when absent or null.
+    void set(std::string_view key, const nlohmann::ordered_json* value);
+    const std::optional<std::string>* find(std::string_view key) const;
+    const auto& items() const { return m_items; }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_items;
+};
+
+// Helpers shared by the link parsers and the panel node converters.
+class ProtoUtils {
+public:
+    ProtoUtils() = delete;
+    using Json = nlohmann::ordered_json;
+
+    // Base64 in either alphabet, padding optional, surrounding white space ignored; the
+    // bytes must be UTF-8. None for anything else (line breaks inside included).
+    static std::optional<std::string> decodeBase64Flex(std::string_view text);
+
+    // key=value pairs joined by "&", both form-encoded; null and empty values left out.
+    static std::string buildQuery(const QueryMap& query);
+    // An IPv6 literal gets its brackets; any other host is returned unchanged.
+    static std::string formatHost(std::string_view host);
+    // The first of `keys` whose value in `node` is an object, or null.
+    static const Json* nestedMap(const Json& node, std::initializer_list<std::string_view> keys);
+    // "vless://" + userUuid + "@" + host:port + "?" + query + "#" + name.
+    static std::string buildUriString(std::string_view userUuid, const Json& node,
+                                      const QueryMap& query);
+    // Transport keys of the V2Board-family vless and anytls links.
+    static void configureNetworkSettings(const Json& node, QueryMap& query);
+
+    // The form chosen by the brand's `backend_type` (exactly "XBoard" selects XBoard).
+    static PanelForm panelForm();
+    // formatHost(text of "host") + ":" + text of "port".
+    static std::string hostAndPort(const Json& node);
+    // The name-encoded text of the node's "name".
+    static std::string encodedName(const Json& node);
+    // The ECH query value for TLS settings carrying "ech", or none.
+    static std::optional<std::string> echQuery(const Json* tlsSettings);
+};
+
+} // namespace ovelin

@@ -1,0 +1,191 @@
+#include "links/protocols/shadowsocks.h"
+
+#include "links/protocols/protocol_utils.h"
+#include "links/protocols/xboard_helpers.h"
+#include "links/share_link.h"
+
+#include <openssl/evp.h>
+
+namespace ovelin {
+
+using namespace links;
+
+namespace {
+
+struct Credentials {
+    std::string method;
+    std::string password;
+};
+
+// "method:password", the password keeping any further ":".
+std::optional<Credentials> splitCredentials(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    return Credentials{std::string(text.substr(0, colon)), std::string(text.substr(colon + 1))};
+}
+
+std::optional<Credentials> credentialsOf(std::string_view userPart) {
+    if (userPart.find(':') != std::string_view::npos)
+        return splitCredentials(userPart);
+    const auto decoded = ProtoUtils::decodeBase64Flex(userPart);
+    return splitCredentials(decoded ? std::string_view(*decoded) : std::string_view());
+}
+
+std::string md5Hex(std::string_view text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < length; ++i) {
+        out.push_back(kHex[digest[i] >> 4]);
+        out.push_back(kHex[digest[i] & 15]);
+    }
+    return out;
+}
+
+std::string userPart(std::string_view method, std::string_view password) {
+    std::string plain(method);
+    plain += ':';
+    plain += password;
+    return base64UrlEncodeUnpadded(plain);
+}
+
+} // namespace
+
+std::optional<NodeRecord> Shadowsocks::parseUri(std::string_view link) {
+    if (!isValidUtf8(link) || link.size() < 5)
+        return std::nullopt;
+    const std::string_view body = link.substr(5);
+    const std::string_view head = body.substr(0, body.find('#'));
+    const std::string_view core = head.substr(0, head.find('?'));
+
+    std::string decodedCore; // owns the text the views below point into, when decoded
+    std::string_view credentials;
+    std::string_view server;
+    std::size_t at = core.rfind('@');
+    if (at != std::string_view::npos) {
+        credentials = core.substr(0, at);
+        server = core.substr(at + 1);
+    } else {
+        auto decoded = ProtoUtils::decodeBase64Flex(core);
+        if (!decoded)
+            return std::nullopt;
+        decodedCore = std::move(*decoded);
+        at = decodedCore.rfind('@');
+        if (at == std::string::npos)
+            return std::nullopt;
+        credentials = std::string_view(decodedCore).substr(0, at);
+        server = std::string_view(decodedCore).substr(at + 1);
+    }
+    auto creds = credentialsOf(credentials);
+    if (!creds)
+        return std::nullopt;
+
+    const std::string serverUri = "ss://dummy@" + std::string(server);
+    const auto uri = splitUri(serverUri);
+    if (!uri || uri->host.empty())
+        return std::nullopt;
+
+    Json plugin, pluginOpts;
+    const std::size_t question = head.find('?');
+    if (question != std::string_view::npos) {
+        auto query = QueryParams::parse(head.substr(question + 1));
+        if (!query)
+            return std::nullopt;
+        if (const std::string* value = query->find("plugin")) {
+            const std::size_t semicolon = value->find(';');
+            plugin = value->substr(0, semicolon);
+            if (semicolon != std::string::npos)
+                pluginOpts = value->substr(semicolon + 1);
+        }
+    }
+
+    std::string name;
+    const std::size_t lastHash = link.rfind('#');
+    if (lastHash != std::string_view::npos) {
+        auto decoded = percentDecode(link.substr(lastHash + 1), false);
+        if (!decoded)
+            return std::nullopt;
+        name = std::move(*decoded);
+    }
+
+    Json raw = RecordBuilder(4)
+                   .add("method", std::move(creds->method))
+                   .add("password", std::move(creds->password))
+                   .add("plugin", std::move(plugin))
+                   .add("plugin_opts", std::move(pluginOpts))
+                   .take();
+    return RecordBuilder(5)
+        .add("protocol", "shadowsocks")
+        .add("name", std::move(name))
+        .add("address", std::string(uri->host))
+        .add("port", uri->port.value_or(8388))
+        .add("rawConfig", std::move(raw))
+        .take();
+}
+
+std::string Shadowsocks::buildUri(std::string_view userUuid, const Json& node) {
+    return buildUri(userUuid, node, ProtoUtils::panelForm());
+}
+
+std::string Shadowsocks::buildUri(std::string_view userUuid, const Json& node, PanelForm form) {
+    return form == PanelForm::XBoard ? _buildUriXboard(userUuid, node)
+                                     : _buildUriV2Board(userUuid, node);
+}
+
+std::string Shadowsocks::derivePassword(std::string_view method, std::string_view userUuid,
+                                        const Json* createdAt) {
+    if (userUuid.empty())
+        return {};
+    if (method.find("2022-blake3") == std::string_view::npos)
+        return std::string(userUuid);
+    const std::size_t n = method == "2022-blake3-aes-128-gcm" ? 16 : 32;
+    const std::string serverKey = md5Hex(createdAt ? textOf(*createdAt) : std::string());
+    return base64Encode(std::string_view(serverKey).substr(0, n)) + ":" +
+           base64Encode(leadingCodePoints(userUuid, n));
+}
+
+std::string Shadowsocks::_buildUriV2Board(std::string_view userUuid, const Json& node) {
+    const Json* cipher = field(node, "cipher");
+    const std::string method = cipher ? textOf(*cipher) : std::string("aes-256-gcm");
+    const std::string password = derivePassword(method, userUuid, field(node, "created_at"));
+    std::string link = "ss://" + userPart(method, password) + "@" + ProtoUtils::hostAndPort(node);
+    if (textOf(node, "obfs") == "http") {
+        // The plugin options go into the link as they are, without query encoding.
+        link += "?plugin=obfs-local;obfs=http;obfs-host=" + textOf(node, "obfs-host") +
+                ";path=" + textOf(node, "obfs-path");
+    } else if (textOf(node, "network") == "http") {
+        const Json* s = ProtoUtils::nestedMap(node, {"network_settings", "networkSettings"});
+        const std::string host = s ? textOf(*s, "Host") : std::string();
+        if (!host.empty()) {
+            const Json* path = field(*s, "path");
+            link += "?plugin=obfs-local;obfs=tls;obfs-host=" + host +
+                    ";path=" + (path ? textOf(*path) : std::string("/"));
+        }
+    }
+    link += '#';
+    link += ProtoUtils::encodedName(node);
+    return link;
+}
+
+std::string Shadowsocks::_buildUriXboard(std::string_view userUuid, const Json& node) {
+    const Json& s = XboardHelpers::settings(node);
+    const Json* cipher = field(s, "cipher");
+    const std::string method = cipher ? textOf(*cipher) : std::string("aes-256-gcm");
+    // XBoard hands out 2022 keys itself, in the node's own password.
+    const std::string password = XboardHelpers::password(node, userUuid);
+    std::string link = "ss://" + userPart(method, password) + "@" + ProtoUtils::hostAndPort(node);
+    const std::string plugin = textOf(s, "plugin");
+    const std::string pluginOpts = textOf(s, "plugin_opts");
+    if (!plugin.empty() && !pluginOpts.empty()) {
+        link += "/?plugin=";
+        appendFormEncoded(link, plugin + ";" + pluginOpts);
+    }
+    link += '#';
+    link += ProtoUtils::encodedName(node);
+    return link;
+}
+
+} // namespace ovelin

@@ -1,0 +1,113 @@
+#include "links/protocols/trojan.h"
+
+#include "links/protocols/protocol_utils.h"
+#include "links/protocols/xboard_helpers.h"
+#include "links/share_link.h"
+
+namespace ovelin {
+
+using namespace links;
+
+std::optional<NodeRecord> Trojan::parseUri(std::string_view link) {
+    auto parsed = parseAuthorityLink(link);
+    if (!parsed)
+        return std::nullopt;
+    auto& q = parsed->query;
+    const bool allowInsecure = isTrueText(q.find("allowInsecure"));
+    Json raw = RecordBuilder(7)
+                   .add("password", std::string(parsed->userInfo))
+                   .add("sni", stringOrNull(q.take("sni")))
+                   .add("type", q.take("type").value_or("tcp"))
+                   .add("host", stringOrNull(q.take("host")))
+                   .add("path", stringOrNull(q.take("path")))
+                   .add("serviceName", stringOrNull(q.take("serviceName")))
+                   .add("allowInsecure", allowInsecure)
+                   .take();
+    return RecordBuilder(5)
+        .add("protocol", "trojan")
+        .add("name", std::move(parsed->name))
+        .add("address", std::string(parsed->host))
+        .add("port", parsed->port)
+        .add("rawConfig", std::move(raw))
+        .take();
+}
+
+std::string Trojan::buildUri(std::string_view userUuid, const Json& node) {
+    return buildUri(userUuid, node, ProtoUtils::panelForm());
+}
+
+std::string Trojan::buildUri(std::string_view userUuid, const Json& node, PanelForm form) {
+    return form == PanelForm::XBoard ? _buildUriXboard(userUuid, node)
+                                     : _buildUriV2Board(userUuid, node);
+}
+
+std::string Trojan::_buildUriV2Board(std::string_view userUuid, const Json& node) {
+    const Json* tls = ProtoUtils::nestedMap(node, {"tls_settings", "tlsSettings"});
+    auto nodeOrTls = [&](std::string_view key) -> const Json* {
+        if (const Json* v = field(node, key))
+            return v;
+        return tls ? field(*tls, key) : nullptr;
+    };
+    const Json* sniValue = nodeOrTls("server_name");
+    const std::string sni = sniValue ? textOf(*sniValue) : std::string();
+    const Json* insecure = nodeOrTls("allow_insecure");
+    const Json* networkValue = field(node, "network");
+    const std::string network = networkValue ? textOf(*networkValue) : std::string("tcp");
+
+    QueryMap q;
+    q.set("allowInsecure", insecure ? textOf(*insecure) : std::string("0"));
+    q.set("peer", sni);
+    q.set("sni", sni);
+    q.set("type", network);
+    if (network == "grpc" || network == "ws") {
+        if (const Json* s = ProtoUtils::nestedMap(node, {"network_settings", "networkSettings"})) {
+            if (network == "grpc") {
+                if (const Json* name = field(*s, "serviceName"))
+                    q.set("serviceName", name);
+            } else {
+                if (const Json* path = field(*s, "path"))
+                    q.set("path", path);
+                if (const Json* headers = objectField(*s, "headers")) {
+                    if (const Json* host = field(*headers, "Host"))
+                        q.set("host", host);
+                }
+            }
+        }
+    }
+    if (auto ech = ProtoUtils::echQuery(tls))
+        q.set("ech", std::move(*ech));
+    return "trojan://" + std::string(userUuid) + "@" + ProtoUtils::hostAndPort(node) + "?" +
+           ProtoUtils::buildQuery(q) + "#" + ProtoUtils::encodedName(node);
+}
+
+std::string Trojan::_buildUriXboard(std::string_view userUuid, const Json& node) {
+    const Json& s = XboardHelpers::settings(node);
+    QueryMap q;
+    if (XboardHelpers::tlsMode(s, 1) == 2) {
+        const Json* reality = objectField(s, "reality_settings");
+        auto realityText = [&](std::string_view key) {
+            return reality ? textOf(*reality, key) : std::string();
+        };
+        q.set("security", std::string("reality"));
+        q.set("pbk", realityText("public_key"));
+        q.set("sid", realityText("short_id"));
+        q.set("sni", realityText("server_name"));
+    } else {
+        const Json* tls = objectField(s, "tls_settings");
+        const bool insecure = tls && isSet(field(*tls, "allow_insecure"));
+        q.set("allowInsecure", std::string(insecure ? "true" : "false"));
+        const std::string serverName = tls ? textOf(*tls, "server_name") : std::string();
+        if (!serverName.empty()) {
+            q.set("peer", serverName);
+            q.set("sni", serverName);
+        }
+    }
+    if (auto fp = XboardHelpers::fingerprint(field(s, "utls")))
+        q.set("fp", std::move(*fp));
+    XboardHelpers::applyTransport(node, s, q, false);
+    return "trojan://" + XboardHelpers::password(node, userUuid) + "@" +
+           ProtoUtils::hostAndPort(node) + "?" + ProtoUtils::buildQuery(q) + "#" +
+           ProtoUtils::encodedName(node);
+}
+
+} // namespace ovelin

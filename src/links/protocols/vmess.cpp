@@ -1,0 +1,281 @@
+#include "links/protocols/vmess.h"
+
+#include "links/protocols/protocol_utils.h"
+#include "links/protocols/xboard_helpers.h"
+#include "links/share_link.h"
+
+namespace ovelin {
+
+using namespace links;
+
+namespace {
+
+constexpr std::string_view kScheme = "vmess://";
+
+// Moves a member out of the decoded object; null when absent.
+Json takeField(Json& object, std::string_view key) {
+    auto it = object.find(key);
+    return it == object.end() ? Json() : std::move(*it);
+}
+
+Json portOf(Json& object) {
+    for (const char* key : {"port", "server_port", "add_port"}) {
+        auto it = object.find(key);
+        if (it == object.end() || it->is_null())
+            continue;
+        if (it->is_number_integer() || it->is_number_unsigned())
+            return *it;
+        return parseDecimal(textOf(*it)).value_or(443);
+    }
+    return 443;
+}
+
+// A vmess link ends with Base64 of this object's compact JSON text.
+std::string linkOf(const Json& object) {
+    return std::string(kScheme) + base64Encode(jsonText(object));
+}
+
+// True when "tls" is a non-zero number, true, or the text "1".
+bool tlsOn(const Json* tls) {
+    if (!tls)
+        return false;
+    if (tls->is_number())
+        return tls->get<double>() != 0.0;
+    if (tls->is_boolean())
+        return tls->get<bool>();
+    return tls->is_string() && *tls == "1";
+}
+
+const Json& emptyObject() {
+    static const Json kEmpty = Json::object();
+    return kEmpty;
+}
+
+// The value of `key`, or `fallback` when absent or null.
+Json valueOr(const Json& object, std::string_view key, Json fallback) {
+    const Json* v = field(object, key);
+    return v ? *v : std::move(fallback);
+}
+
+void applyV2BoardTransport(Json& config, const std::string& net, const Json& s) {
+    if (net == "tcp") {
+        const Json* header = objectField(s, "header");
+        const Json* type = header ? field(*header, "type") : nullptr;
+        if (!type || *type != "http")
+            return;
+        config["type"] = "http";
+        const Json* request = objectField(*header, "request");
+        if (!request)
+            return;
+        if (const Json* headers = objectField(*request, "headers")) {
+            const Json* host = field(*headers, "Host");
+            if (host && host->is_array() && !host->empty())
+                config["host"] = host->front();
+        }
+        const Json* path = field(*request, "path");
+        if (path && path->is_array() && !path->empty())
+            config["path"] = path->front();
+    } else if (net == "ws") {
+        config["path"] = valueOr(s, "path", "");
+        if (const Json* headers = objectField(s, "headers"))
+            config["host"] = valueOr(*headers, "Host", "");
+        if (const Json* security = field(s, "security"))
+            config["scy"] = *security;
+    } else if (net == "grpc") {
+        config["path"] = valueOr(s, "serviceName", "");
+    } else if (net == "kcp") {
+        if (const Json* seed = field(s, "seed"))
+            config["path"] = *seed;
+        if (const Json* header = objectField(s, "header"))
+            config["type"] = valueOr(*header, "type", "none");
+    } else if (net == "httpupgrade" || net == "xhttp") {
+        config["path"] = valueOr(s, "path", "");
+        config["host"] = valueOr(s, "host", "");
+        if (net == "xhttp") {
+            config["mode"] = valueOr(s, "mode", "auto");
+            if (const Json* extra = field(s, "extra"))
+                config["extra"] = jsonText(*extra);
+        }
+    }
+}
+
+void applyXboardTransport(Json& config, const std::string& net, const Json& ns, const Json& node) {
+    auto setIfPresent = [&](const char* key, std::string_view from) {
+        if (const Json* v = field(ns, from))
+            config[key] = *v;
+    };
+    auto hostOrNodeHost = [&]() -> Json {
+        if (const Json* h = field(ns, "host"))
+            return *h;
+        if (const Json* h = field(node, "host"))
+            return *h;
+        return "";
+    };
+    if (net == "tcp") {
+        const Json* header = objectField(ns, "header");
+        if (!header)
+            return;
+        const Json type = valueOr(*header, "type", "none");
+        if (type == "none")
+            return;
+        config["type"] = type;
+        if (const Json* request = objectField(*header, "request")) {
+            const Json* path = field(*request, "path");
+            config["path"] = path && path->is_array() && !path->empty() ? path->front() : Json("/");
+            const Json* headers = objectField(*request, "headers");
+            const Json* host = headers ? field(*headers, "Host") : nullptr;
+            if (host && host->is_array() && !host->empty())
+                config["host"] = host->front();
+        }
+    } else if (net == "ws") {
+        config["type"] = "ws";
+        setIfPresent("path", "path");
+        if (const Json* headers = objectField(ns, "headers")) {
+            if (const Json* host = field(*headers, "Host"))
+                config["host"] = *host;
+        }
+    } else if (net == "grpc") {
+        config["type"] = "grpc";
+        setIfPresent("path", "serviceName");
+    } else if (net == "h2") {
+        config["net"] = "h2";
+        config["type"] = "h2";
+        setIfPresent("path", "path");
+        if (const Json* host = field(ns, "host"))
+            config["host"] = XboardHelpers::joinedHost(*host);
+    } else if (net == "httpupgrade" || net == "xhttp") {
+        config["net"] = net;
+        config["type"] = net;
+        setIfPresent("path", "path");
+        config["host"] = hostOrNodeHost();
+        if (net == "xhttp") {
+            config["mode"] = valueOr(ns, "mode", "auto");
+            const Json* extra = field(ns, "extra");
+            if (extra && extra->is_object() && !extra->empty())
+                config["extra"] = jsonText(*extra);
+        }
+    }
+}
+
+} // namespace
+
+std::optional<NodeRecord> Vmess::parseUri(std::string_view link) {
+    if (link.size() < kScheme.size())
+        return std::nullopt;
+    const auto decoded = ProtoUtils::decodeBase64Flex(link.substr(kScheme.size()));
+    if (!decoded || decoded->empty())
+        return std::nullopt;
+    Json object = Json::parse(*decoded, nullptr, false);
+    if (!object.is_object())
+        return std::nullopt;
+
+    auto textOr = [&](std::string_view key, std::string_view fallbackKey) {
+        const Json* v = field(object, key);
+        if (!v && !fallbackKey.empty())
+            v = field(object, fallbackKey);
+        return v ? textOf(*v) : std::string();
+    };
+    Json port = portOf(object);
+    std::string name = textOr("ps", {});
+    std::string address = textOr("add", "host");
+    std::string uuid = textOr("id", {});
+    const std::int64_t aid = parseDecimal(textOr("aid", {})).value_or(0);
+    auto orDefault = [&](std::string_view key, const char* fallback) {
+        Json v = takeField(object, key);
+        return v.is_null() ? Json(fallback) : std::move(v);
+    };
+
+    Json raw = RecordBuilder(10)
+                   .add("aid", aid)
+                   .add("scy", orDefault("scy", "auto"))
+                   .add("net", orDefault("net", "tcp"))
+                   .add("type", takeField(object, "type"))
+                   .add("host", takeField(object, "host"))
+                   .add("path", takeField(object, "path"))
+                   .add("tls", takeField(object, "tls"))
+                   .add("sni", takeField(object, "sni"))
+                   .add("alpn", takeField(object, "alpn"))
+                   .add("fp", takeField(object, "fp"))
+                   .take();
+    return RecordBuilder(6)
+        .add("protocol", "vmess")
+        .add("name", std::move(name))
+        .add("address", std::move(address))
+        .add("port", std::move(port))
+        .add("uuid", std::move(uuid))
+        .add("rawConfig", std::move(raw))
+        .take();
+}
+
+std::string Vmess::buildUri(std::string_view userUuid, const Json& node) {
+    return buildUri(userUuid, node, ProtoUtils::panelForm());
+}
+
+std::string Vmess::buildUri(std::string_view userUuid, const Json& node, PanelForm form) {
+    return form == PanelForm::XBoard ? _buildUriXboard(userUuid, node)
+                                     : _buildUriV2Board(userUuid, node);
+}
+
+std::string Vmess::_buildUriV2Board(std::string_view userUuid, const Json& node) {
+    const bool tls = tlsOn(field(node, "tls"));
+    const Json* network = field(node, "network");
+    const std::string net = network ? textOf(*network) : std::string("tcp");
+    Json config = Json::object();
+    config["v"] = "2";
+    config["ps"] = valueOr(node, "name", "");
+    config["add"] = textOf(node, "host");
+    config["port"] = textOf(node, "port");
+    config["id"] = std::string(userUuid);
+    config["aid"] = "0";
+    config["scy"] = "auto";
+    config["net"] = net;
+    config["type"] = "none";
+    config["host"] = "";
+    config["path"] = "";
+    config["tls"] = tls ? "tls" : "";
+    config["fp"] = "chrome";
+    if (tls) {
+        const Json* s = ProtoUtils::nestedMap(node, {"tlsSettings", "tls_settings"});
+        const Json& settings = s ? *s : emptyObject();
+        const Json* insecure = field(settings, "allow_insecure");
+        if (!insecure)
+            insecure = field(settings, "allowInsecure");
+        config["allowInsecure"] = insecure ? parseDecimal(textOf(*insecure)).value_or(0) : 0;
+        const Json* sni = field(settings, "server_name");
+        if (!sni)
+            sni = field(settings, "serverName");
+        config["sni"] = sni ? *sni : Json("");
+    }
+    const Json* s = ProtoUtils::nestedMap(node, {"networkSettings", "network_settings"});
+    applyV2BoardTransport(config, net, s ? *s : emptyObject());
+    return linkOf(config);
+}
+
+std::string Vmess::_buildUriXboard(std::string_view userUuid, const Json& node) {
+    const Json& s = XboardHelpers::settings(node);
+    const Json* network = field(s, "network");
+    const std::string net = network ? textOf(*network) : std::string("tcp");
+    Json config = Json::object();
+    config["v"] = "2";
+    config["ps"] = textOf(node, "name");
+    config["add"] = textOf(node, "host");
+    config["port"] = textOf(node, "port");
+    config["id"] = XboardHelpers::password(node, userUuid);
+    config["aid"] = "0";
+    config["net"] = net;
+    config["type"] = "none";
+    config["host"] = "";
+    config["path"] = "";
+    config["tls"] = tlsOn(field(s, "tls")) ? "tls" : "";
+    if (const Json* tlsSettings = objectField(s, "tls_settings")) {
+        if (const Json* sni = field(*tlsSettings, "server_name"))
+            config["sni"] = *sni;
+    }
+    if (auto fp = XboardHelpers::fingerprint(field(s, "utls")))
+        config["fp"] = std::move(*fp);
+    const Json* ns = objectField(s, "network_settings");
+    applyXboardTransport(config, net, ns ? *ns : emptyObject(), node);
+    return linkOf(config);
+}
+
+} // namespace ovelin

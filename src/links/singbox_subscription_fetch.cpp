@@ -1,0 +1,91 @@
+// The two network roads of SingboxSubscription: the panel's node list and the
+// subscription download.
+#include "links/singbox_subscription.h"
+
+#include "links/link_text.h"
+#include "panel/api_client.h"
+#include "panel/bounded_json.h"
+#include "panel/http_client.h"
+#include "panel/user_agent.h"
+#include "shell/app_logger.h"
+#include "shell/timings.h"
+
+#include <exception>
+
+namespace ovelin {
+
+namespace {
+
+QString errorText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+// A client of its own, not the panel's: the subscription host is another server, and
+// its answer may be large.
+HttpClient subscriptionClient() {
+    HttpClientOptions options;
+    const QString ua = cachedUserAgent();
+    options.headers.append(
+        {"User-Agent", (ua.isEmpty() ? QStringLiteral("OvelinClient") : ua).toUtf8()});
+    options.limits.connectTimeout = timings().subscriptionConnectTimeout;
+    options.limits.receiveTimeout = timings().subscriptionReceiveTimeout;
+    options.limits.maxBodyBytes = SingboxSubscription::maxBodyBytes;
+    options.plainTextAnswers = true;
+    return HttpClient(std::move(options));
+}
+
+} // namespace
+
+QCoro::Task<NodeList> SingboxSubscription::fetchNodes(QString subscriptionUrl, QString userUuid) {
+    std::exception_ptr failure;
+    try {
+        NodeList nodes = co_await _fetchNativeNodes(userUuid);
+        if (!nodes.empty()) {
+            appLogger.d(QStringLiteral("[节点获取] 原生接口返回 %1 个节点").arg(nodes.size()));
+            co_return _applyNameFilter(std::move(nodes));
+        }
+        appLogger.d(QStringLiteral("[节点获取] 原生接口无数据，回退订阅链接"));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        appLogger.d(QStringLiteral("[节点获取] 原生接口失败，回退订阅链接: ") + errorText(failure));
+    }
+    co_return co_await fetchNodesFromSubscription(std::move(subscriptionUrl));
+}
+
+QCoro::Task<NodeList> SingboxSubscription::_fetchNativeNodes(QString userUuid) {
+    Json body = co_await apiClient().get(QStringLiteral("user/server/fetch"));
+    if (body.is_string()) {
+        auto decoded = decodeJson(body.get_ref<const std::string&>());
+        body = decoded ? std::move(*decoded) : Json();
+    }
+    const Json* data = links::field(body, "data");
+    if (!data || !data->is_array())
+        co_return NodeList();
+    co_return convertPanelNodes(*data, userUuid.toStdString(), ProtoUtils::panelForm());
+}
+
+QCoro::Task<NodeList> SingboxSubscription::fetchNodesFromSubscription(QString url) {
+    url = url.trimmed();
+    if (url.isEmpty())
+        throw SubscriptionError(QStringLiteral("订阅地址为空"));
+    appLogger.d(QStringLiteral("[订阅解析] 下载订阅指定订阅链接"));
+
+    const HttpClient client = subscriptionClient();
+    const HttpResponse response = co_await client.get(url);
+    const std::string_view body =
+        response.body.is_string() ? std::string_view(response.body.get_ref<const std::string&>())
+                                  : std::string_view();
+    if (!links::isValidUtf8(body))
+        throw SubscriptionError(QStringLiteral("订阅内容不是有效的 UTF-8 文本"));
+    co_return _applyNameFilter(parseNodesFromSubscriptionText(body));
+}
+
+} // namespace ovelin

@@ -1,0 +1,263 @@
+#include "links/uri_parts.h"
+
+#include "links/link_text.h"
+
+namespace ovelin::links {
+
+namespace {
+
+bool isAlpha(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isHex(char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool isValidScheme(std::string_view s) {
+    if (s.empty() || !isAlpha(s[0]))
+        return false;
+    for (char c : s) {
+        if (!isAlpha(c) && !isDigit(c) && c != '+' && c != '-' && c != '.')
+            return false;
+    }
+    return true;
+}
+
+// Unreserved characters, sub-delimiters, percent-escapes and non-ASCII bytes (host names
+// in their Unicode form).
+bool isValidRegName(std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (isAlpha(c) || isDigit(c) || static_cast<unsigned char>(c) >= 0x80)
+            continue;
+        switch (c) {
+        case '-':
+        case '.':
+        case '_':
+        case '~':
+        case '!':
+        case '$':
+        case '&':
+        case '\'':
+        case '(':
+        case ')':
+        case '*':
+        case '+':
+        case ',':
+        case ';':
+        case '=':
+            continue;
+        case '%':
+            if (i + 2 < s.size() && isHex(s[i + 1]) && isHex(s[i + 2])) {
+                i += 2;
+                continue;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isIpv4(std::string_view s) {
+    int parts = 0;
+    std::size_t i = 0;
+    while (true) {
+        const std::size_t start = i;
+        int value = 0;
+        while (i < s.size() && isDigit(s[i]) && i - start < 3)
+            value = value * 10 + (s[i++] - '0');
+        if (i == start || value > 255)
+            return false;
+        ++parts;
+        if (i == s.size())
+            return parts == 4;
+        if (s[i] != '.' || parts == 4)
+            return false;
+        ++i;
+    }
+}
+
+bool isIpv6(std::string_view s) {
+    const std::size_t zone = s.find('%');
+    if (zone != std::string_view::npos) {
+        // RFC 6874: the zone separator is itself written as "%25".
+        const std::string_view id = s.substr(zone);
+        if (id.size() < 4 || id.substr(0, 3) != "%25" || !isValidRegName(id.substr(3)))
+            return false;
+        s = s.substr(0, zone);
+    }
+    const std::size_t n = s.size();
+    int groups = 0;
+    bool elided = false;
+    std::size_t i = 0;
+    if (s.substr(0, 2) == "::") {
+        elided = true;
+        i = 2;
+    } else if (!s.empty() && s[0] == ':') {
+        return false;
+    }
+    while (i < n) {
+        const std::size_t start = i;
+        while (i < n && isHex(s[i]) && i - start < 5)
+            ++i;
+        if (i < n && s[i] == '.') {
+            if (!isIpv4(s.substr(start)))
+                return false;
+            groups += 2;
+            break;
+        }
+        if (i == start || i - start > 4)
+            return false;
+        ++groups;
+        if (i == n)
+            break;
+        if (s[i] != ':')
+            return false;
+        ++i;
+        if (i < n && s[i] == ':') {
+            if (elided)
+                return false;
+            elided = true;
+            ++i;
+        } else if (i == n) {
+            return false;
+        }
+    }
+    return elided ? groups <= 7 : groups == 8;
+}
+
+// "" is no explicit port; none for anything but digits up to 65535.
+std::optional<std::optional<int>> parsePort(std::string_view s) {
+    if (s.empty())
+        return std::optional<int>();
+    int value = 0;
+    for (char c : s) {
+        if (!isDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > 65535)
+            return std::nullopt;
+    }
+    return std::optional<int>(value);
+}
+
+bool splitAuthority(std::string_view authority, UriParts& parts) {
+    const std::size_t at = authority.rfind('@');
+    std::string_view hostPort = authority;
+    if (at != std::string_view::npos) {
+        parts.userInfo = authority.substr(0, at);
+        hostPort = authority.substr(at + 1);
+    }
+    std::string_view portText;
+    if (!hostPort.empty() && hostPort[0] == '[') {
+        const std::size_t close = hostPort.find(']');
+        if (close == std::string_view::npos)
+            return false;
+        parts.host = hostPort.substr(1, close - 1);
+        if (!isIpv6(parts.host))
+            return false;
+        const std::string_view rest = hostPort.substr(close + 1);
+        if (!rest.empty()) {
+            if (rest[0] != ':')
+                return false;
+            portText = rest.substr(1);
+        }
+    } else {
+        const std::size_t colon = hostPort.find(':');
+        parts.host = hostPort.substr(0, colon);
+        if (colon != std::string_view::npos)
+            portText = hostPort.substr(colon + 1);
+        if (!isValidRegName(parts.host))
+            return false;
+    }
+    const auto port = parsePort(portText);
+    if (!port)
+        return false;
+    parts.port = *port;
+    return true;
+}
+
+} // namespace
+
+std::optional<UriParts> splitUri(std::string_view uri) {
+    UriParts parts;
+    const std::size_t colon = uri.find(':');
+    if (colon == std::string_view::npos || !isValidScheme(uri.substr(0, colon)))
+        return std::nullopt;
+    parts.scheme = uri.substr(0, colon);
+    std::string_view rest = uri.substr(colon + 1);
+
+    const std::size_t hash = rest.find('#');
+    if (hash != std::string_view::npos) {
+        parts.hasFragment = true;
+        parts.fragment = rest.substr(hash + 1);
+        rest = rest.substr(0, hash);
+    }
+    const std::size_t question = rest.find('?');
+    if (question != std::string_view::npos) {
+        parts.hasQuery = true;
+        parts.query = rest.substr(question + 1);
+        rest = rest.substr(0, question);
+    }
+    if (rest.substr(0, 2) == "//") {
+        rest.remove_prefix(2);
+        const std::size_t slash = rest.find('/');
+        if (!splitAuthority(rest.substr(0, slash), parts))
+            return std::nullopt;
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
+    }
+    parts.path = rest;
+    return parts;
+}
+
+std::optional<QueryParams> QueryParams::parse(std::string_view query) {
+    QueryParams params;
+    while (true) {
+        const std::size_t amp = query.find('&');
+        const std::string_view item = query.substr(0, amp);
+        if (!item.empty()) {
+            const std::size_t eq = item.find('=');
+            // "=value" has no name and is dropped; "name" alone has the empty value.
+            if (eq != 0) {
+                auto key = percentDecode(item.substr(0, eq), true);
+                if (!key)
+                    return std::nullopt;
+                std::optional<std::string> value = eq == std::string_view::npos
+                                                       ? std::string()
+                                                       : percentDecode(item.substr(eq + 1), true);
+                if (!value)
+                    return std::nullopt;
+                params.m_items.emplace_back(std::move(*key), std::move(*value));
+            }
+        }
+        if (amp == std::string_view::npos)
+            break;
+        query.remove_prefix(amp + 1);
+    }
+    return params;
+}
+
+const std::string* QueryParams::find(std::string_view key) const {
+    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+        if (it->first == key)
+            return &it->second;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> QueryParams::take(std::string_view key) {
+    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+        if (it->first == key)
+            return std::move(it->second);
+    }
+    return std::nullopt;
+}
+
+} // namespace ovelin::links
