@@ -110,6 +110,39 @@ private slots:
             QStringLiteral(R"(["自动选择（推荐）","香港优选","node a","US / West 2","node c"])"));
     }
 
+    void routes_data() {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("bodyStart");
+        QTest::newRow("root") << QByteArray("GET") << "/" << 200
+                              << QByteArray(R"({"hello":"clash"})");
+        QTest::newRow("version") << QByteArray("GET") << "/version" << 200
+                                 << QByteArray("{\"version\":\"sing-box ");
+        QTest::newRow("trailing slash")
+            << QByteArray("GET") << "/proxies/" << 200 << QByteArray("{\"proxies\":{\"GLOBAL\":");
+        QTest::newRow("groups") << QByteArray("GET") << "/group" << 200
+                                << QByteArray("{\"proxies\":[{\"type\":\"Selector\"");
+        QTest::newRow("not a group") << QByteArray("GET") << "/group/direct" << 404
+                                     << QByteArray(R"({"message":"Resource not found"})");
+        QTest::newRow("unknown path")
+            << QByteArray("GET") << "/rules/x" << 404 << QByteArray("404 page not found");
+        QTest::newRow("empty name")
+            << QByteArray("GET") << "/proxies//delay" << 404 << QByteArray("404 page not found");
+        QTest::newRow("wrong method") << QByteArray("DELETE") << "/version" << 405 << QByteArray();
+    }
+
+    void routes() {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(QByteArray, bodyStart);
+        QVERIFY(startCore());
+        const ApiAnswer answer = api(method, path);
+        QCOMPARE(answer.status, status);
+        QVERIFY2(answer.body.startsWith(bodyStart), answer.body.constData());
+    }
+
     void refusesBadSwitches_data() {
         QTest::addColumn<QString>("group");
         QTest::addColumn<QByteArray>("body");

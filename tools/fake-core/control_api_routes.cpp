@@ -31,7 +31,7 @@ QList<std::string> segmentsOf(const QByteArray& rawPath) {
     QList<QByteArray> parts = rawPath.split('/');
     if (!parts.isEmpty() && parts.first().isEmpty())
         parts.removeFirst();
-    if (parts.size() > 1 && parts.last().isEmpty())
+    if (!parts.isEmpty() && parts.last().isEmpty())
         parts.removeLast();
     QList<std::string> segments;
     for (const QByteArray& part : parts)

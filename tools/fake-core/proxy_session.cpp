@@ -44,8 +44,8 @@ ProxySession::ProxySession(QTcpSocket* client, TrafficCounter& counter, QObject*
 void ProxySession::onClientData() {
     if (m_stage == Stage::Relaying)
         return pump(m_client, m_upstream);
-    if (m_stage == Stage::Connecting) // early data waits for the destination
-        return m_buffer.append(m_client->readAll()), void();
+    if (m_stage == Stage::Connecting) // early data stays in the socket until the relay starts
+        return;
     m_buffer.append(m_client->read(kMaxHeadBytes + 1 - m_buffer.size()));
     if (m_stage == Stage::Sniffing && !m_buffer.isEmpty()) {
         m_socks = m_buffer.at(0) == socks5::kVersion;
