@@ -31,6 +31,10 @@ constexpr qint64 kMaxTrafficMessageBytes = 64 * 1024;
 const QString kSelector = QString::fromUtf8(SingboxConfigBuilder::selectorTag.data(),
                                             qsizetype(SingboxConfigBuilder::selectorTag.size()));
 
+struct DeleteLater {
+    void operator()(QObject* object) const { object->deleteLater(); }
+};
+
 QByteArray bearer() {
     const QString secret = SingboxService::clashApiSecret();
     if (secret.isEmpty())
@@ -47,8 +51,10 @@ QString describe(const std::exception& error) {
 QCoro::Task<QByteArray> exchange(QByteArray verb, QUrl url, QByteArray body, bool hasBody) {
     if (url.isEmpty())
         throw ClashApiError("the core's control API address is not known");
-    QNetworkAccessManager client;
-    client.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    // The reply resumes us from inside its own finished signal, where neither it nor its
+    // client may be deleted: both go later.
+    std::unique_ptr<QNetworkAccessManager, DeleteLater> client(new QNetworkAccessManager);
+    client->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 
     QNetworkRequest request(url);
     request.setTransferTimeout(int(timings().clashApiTimeout.count()));
@@ -61,19 +67,20 @@ QCoro::Task<QByteArray> exchange(QByteArray verb, QUrl url, QByteArray body, boo
         request.setHeader(QNetworkRequest::ContentTypeHeader,
                           QStringLiteral("application/json; charset=utf-8"));
 
-    bool tooLarge = false;
-    std::unique_ptr<QNetworkReply> reply(hasBody ? client.sendCustomRequest(request, verb, body)
-                                                 : client.sendCustomRequest(request, verb));
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
-                     [r = reply.get(), &tooLarge](qint64 received, qint64) {
-                         if (received > SingboxClashApi::kMaxAnswerBytes && !tooLarge) {
-                             tooLarge = true;
-                             r->abort();
+    QNetworkReply* reply = hasBody ? client->sendCustomRequest(request, verb, body)
+                                   : client->sendCustomRequest(request, verb);
+    auto tooLarge = std::make_shared<bool>(false);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [reply, tooLarge](qint64 received, qint64) {
+                         if (received > SingboxClashApi::kMaxAnswerBytes && !*tooLarge) {
+                             *tooLarge = true;
+                             reply->abort();
                          }
                      });
-    co_await reply.get();
+    co_await reply;
+    reply->disconnect();
 
-    if (tooLarge)
+    if (*tooLarge)
         throw ClashApiError("answer larger than " +
                             std::to_string(SingboxClashApi::kMaxAnswerBytes) + " bytes");
     const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
@@ -118,6 +125,8 @@ qint64 trafficField(const nlohmann::ordered_json& object, const char* key) {
     if (const auto whole = integerField(object, key))
         return *whole;
     const auto it = object.find(key);
+    if (it != object.end() && it->is_number_unsigned())
+        return std::numeric_limits<qint64>::max();
     if (it == object.end() || !it->is_number_float())
         return 0;
     const double value = it->get<double>();
@@ -269,7 +278,11 @@ TrafficFeed::TrafficFeed(const QUrl& url, const QString& secret, QObject* parent
     m_socket->setMaxAllowedIncomingMessageSize(kMaxTrafficMessageBytes);
     m_socket->setMaxAllowedIncomingFrameSize(kMaxTrafficMessageBytes);
     connect(m_socket, &QWebSocket::textMessageReceived, this, &TrafficFeed::onMessage);
-    connect(m_socket, &QWebSocket::disconnected, this, [this] { finish(std::nullopt); });
+    connect(m_socket, &QWebSocket::connected, this, [this] { m_opened = true; });
+    // A refused connection may report itself only as a disconnect.
+    connect(m_socket, &QWebSocket::disconnected, this, [this] {
+        finish(m_opened ? std::nullopt : std::optional<QString>(m_socket->errorString()));
+    });
     connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             [this](QAbstractSocket::SocketError) { finish(m_socket->errorString()); });
 

@@ -43,6 +43,7 @@ private:
     void finish(const std::optional<QString>& error);
 
     QWebSocket* m_socket = nullptr;
+    bool m_opened = false;
     bool m_ended = false;
 };
 
