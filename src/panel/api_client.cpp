@@ -179,9 +179,9 @@ QString extractErrorMessage(const std::exception_ptr& error, const QString& fall
 QCoro::Task<bool> checkLogin() {
     if (!co_await getAuthToken())
         co_return false;
+    HttpRequest request;
+    request.path = QStringLiteral("user/info");
     try {
-        HttpRequest request;
-        request.path = QStringLiteral("user/info");
         const HttpResponse response = co_await apiClient().send(std::move(request));
         co_return response.status == 200;
     } catch (const std::exception&) {

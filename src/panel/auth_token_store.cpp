@@ -77,7 +77,7 @@ QCoro::Task<> setAndPersist(std::optional<QString> token) {
 QCoro::Task<std::optional<QString>> migrateClearTextToken(QString token) {
     appLogger.i(QStringLiteral("[Auth] moving the stored token into the keychain"));
     co_await setAndPersist(std::move(token));
-    co_return state().cache;
+    co_return cachedAuthToken();
 }
 
 } // namespace
@@ -100,8 +100,9 @@ std::optional<QString> cachedAuthToken() {
 
 QCoro::Task<std::optional<QString>> getAuthToken() {
     TokenState& s = state();
+    // Always hand out copies: QCoro's co_return moves out of a named object it is given.
     if (s.cache || s.generation != 0)
-        co_return s.cache;
+        co_return cachedAuthToken();
     if (const auto legacy = Preferences::find(kTokenKey)) {
         if (!legacy->isEmpty())
             co_return co_await migrateClearTextToken(*legacy);
@@ -110,13 +111,13 @@ QCoro::Task<std::optional<QString>> getAuthToken() {
     const std::shared_ptr<SecretStore> store = secretStore();
     const SecretStore::Result result = co_await store->read(kTokenKey);
     if (s.generation != 0) // saved or cleared while the keychain answered: that wins
-        co_return s.cache;
+        co_return cachedAuthToken();
     if (result.status == SecretStore::Status::Ok && !result.value.isEmpty())
         s.cache = result.value;
     else if (result.status == SecretStore::Status::Unavailable)
         appLogger.w(QStringLiteral("[Auth] keychain unavailable, no stored token: ") +
                     result.error);
-    co_return s.cache;
+    co_return cachedAuthToken();
 }
 
 QCoro::Task<> saveAuthToken(QString token) {

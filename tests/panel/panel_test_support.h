@@ -1,0 +1,116 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <qcoro/qcorotask.h>
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTcpServer>
+
+#include <exception>
+#include <memory>
+#include <variant>
+#include <vector>
+
+// Real servers on 127.0.0.1 for the panel client's tests.
+namespace ovelin::test {
+
+namespace detail {
+
+template <typename T>
+using Outcome =
+    std::variant<std::conditional_t<std::is_void_v<T>, std::monostate, T>, std::exception_ptr>;
+
+template <typename T> QCoro::Task<Outcome<T>> capture(QCoro::Task<T> task) {
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await std::move(task);
+            co_return Outcome<T>(std::monostate{});
+        } else {
+            co_return Outcome<T>(co_await std::move(task));
+        }
+    } catch (...) {
+        co_return Outcome<T>(std::current_exception());
+    }
+}
+
+} // namespace detail
+
+// Runs `task` to its end in a nested event loop and returns its value or rethrows its
+// exception (QCoro::waitFor never returns when the task throws).
+template <typename T> T await(QCoro::Task<T> task) {
+    auto outcome = QCoro::waitFor(detail::capture(std::move(task)));
+    if (auto* error = std::get_if<std::exception_ptr>(&outcome))
+        std::rethrow_exception(*error);
+    if constexpr (!std::is_void_v<T>)
+        return std::get<0>(std::move(outcome));
+}
+
+// The exception `task` ends with, or null.
+template <typename T> std::exception_ptr failureOf(QCoro::Task<T> task) {
+    try {
+        await(std::move(task));
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+// The fake-panel program, started with `args`, stopped with the object.
+class FakePanel {
+public:
+    explicit FakePanel(const QStringList& args = {});
+    ~FakePanel();
+
+    QString baseUrl() const { return m_baseUrl; }
+    quint16 port() const { return m_port; }
+    // POST /__control: changes switches at run time; returns the switches now in force.
+    nlohmann::ordered_json control(const nlohmann::ordered_json& patch) const;
+    // The requests the panel received, oldest first.
+    nlohmann::ordered_json requests() const;
+    nlohmann::ordered_json lastRequestTo(const QString& path) const;
+
+private:
+    nlohmann::ordered_json call(const QByteArray& method, const QString& path,
+                                const QByteArray& body = {}) const;
+
+    QProcess m_process;
+    quint16 m_port = 0;
+    QString m_baseUrl;
+};
+
+// Accepts connections and then says nothing (and reads nothing): every request to it
+// hangs until the client gives up.
+class SilentServer {
+public:
+    SilentServer();
+    QString baseUrl() const;
+
+private:
+    QTcpServer m_server;
+    std::vector<std::unique_ptr<QObject>> m_keep;
+};
+
+// A port whose accept queue is full: new connections are never completed, so a client
+// waits for its connect time-out.
+class StuckPort {
+public:
+    StuckPort();
+    ~StuckPort();
+    QString baseUrl() const;
+
+private:
+    int m_listener = -1;
+    std::vector<int> m_fillers;
+    quint16 m_port = 0;
+};
+
+// A loopback URL where nothing listens (connections are refused at once).
+QString refusedUrl();
+
+// Messages of the log buffer containing `needle`, oldest first.
+QStringList logLines(const QString& needle);
+void clearLog();
+
+} // namespace ovelin::test
