@@ -13,10 +13,17 @@ function(ovelin_area_library target folder)
     target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     target_compile_options(${target} PRIVATE -Wall -Wextra)
-    # A file that changes whenever the glob does, so that moc looks at newly added headers.
-    file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/globs/${target}.txt" CONTENT "${sources}")
-    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS
-                 "${CMAKE_BINARY_DIR}/globs/${target}.txt")
+    # Ninja re-runs moc only for the files it saw last time: when the glob finds new or
+    # removed files, drop moc's timestamp so that it looks at the whole folder again.
+    set(glob_record "${CMAKE_BINARY_DIR}/globs/${target}.txt")
+    set(previous "")
+    if(EXISTS "${glob_record}")
+        file(READ "${glob_record}" previous)
+    endif()
+    if(NOT previous STREQUAL "${sources}")
+        file(WRITE "${glob_record}" "${sources}")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+    endif()
 endfunction()
 
 # ovelin_add_test(<name> SOURCES <files>... [LIBS <libs>...] [ENV <VAR=value>...]
