@@ -7,6 +7,8 @@
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #include <tlhelp32.h>
+
+#include <iterator>
 #else
 #include <cerrno>
 #include <climits>

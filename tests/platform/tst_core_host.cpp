@@ -134,7 +134,8 @@ private slots:
         QVERIFY(!host.isRunning());
     }
 
-    // Far more output than a pipe holds: undrained, the core would block before "started".
+    // Far more output than a pipe holds: the core must go on running (never blocked on a
+    // full pipe) while only the last lines are kept.
     void outputIsDrainedAndItsTailKept() {
         ProcessCoreHost host(ProcessCoreHost::Elevation::None);
         const QDir dir(m_dir->path());
