@@ -22,7 +22,9 @@ void UrlTestRunner::start() {
         const std::string tag = spec.tag;
         testGroup(spec);
         auto* timer = new QTimer(this);
-        timer->setInterval(static_cast<int>(std::min(spec.intervalMs, 24.0 * 3600 * 1000)));
+        // Bounded both ways: a tiny interval would flood the members with tests.
+        timer->setInterval(
+            static_cast<int>(std::clamp(spec.intervalMs, 100.0, 24.0 * 3600 * 1000)));
         connect(timer, &QTimer::timeout, this, [this, tag] {
             if (const OutboundSpec* group = m_outbounds.find(tag))
                 testGroup(*group);
