@@ -89,6 +89,9 @@ QCoro::Task<QByteArray> exchange(QByteArray verb, QUrl url, QByteArray body, boo
                             std::to_string(timings().clashApiTimeout.count()) + " ms");
     if (reply->error() != QNetworkReply::NoError && !answered)
         throw ClashApiError(reply->errorString().toStdString());
+    // Every other status is the core's answer; this one says the call never reached it.
+    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 401)
+        throw ClashApiError("the core refused the control-API secret");
     co_return reply->readAll();
 }
 

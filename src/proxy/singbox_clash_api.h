@@ -17,7 +17,8 @@ class QWebSocket;
 namespace ovelin {
 
 // A control-API call that did not get an answer (refused connection, time-out, an answer
-// too large or not UTF-8). An HTTP error status is an answer, not this error.
+// too large or not UTF-8) or whose secret the core refused (401). Any other HTTP error
+// status is an answer, not this error.
 class ClashApiError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };

@@ -176,12 +176,14 @@ private slots:
         QTest::newRow("hang-up") << "hangup";
         QTest::newRow("nobody listening") << "refused";
         QTest::newRow("no address yet") << "noaddress";
+        QTest::newRow("secret refused") << "unauthorized";
     }
     void missingAnswers() {
         QFETCH(QString, fault);
         const int limit = int(timings().clashApiTimeout.count());
         m_server->setHandler([&](const RawHttpServer::Request&) {
-            RawHttpServer::Response response{200, R"({"delay":1,"mode":"Rule"})"};
+            RawHttpServer::Response response{fault == "unauthorized" ? 401 : 200,
+                                             R"({"delay":1,"mode":"Rule"})"};
             response.delayMs = fault == "slow" ? limit * 3 : 0;
             response.hangUp = fault == "hangup";
             return response;
