@@ -202,16 +202,16 @@ void ControlApi::getDelay(ApiExchange* exchange, const std::string& name) {
 
 void ControlApi::getGroups(ApiExchange* exchange) {
     Json groups = Json::array();
-    for (const OutboundSpec& spec : m_parts.outbounds.outbounds()) {
-        if (spec.isGroup())
-            groups.push_back(m_parts.outbounds.info(spec.tag));
+    for (const OutboundEntry& entry : m_parts.outbounds.outbounds()) {
+        if (entry.isGroup())
+            groups.push_back(m_parts.outbounds.info(entry.tag));
     }
     exchange->respondJson(200, {{"proxies", groups}});
 }
 
 void ControlApi::getGroup(ApiExchange* exchange, const std::string& name) {
-    const OutboundSpec* spec = m_parts.outbounds.find(name);
-    if (!spec || !spec->isGroup())
+    const OutboundEntry* entry = m_parts.outbounds.find(name);
+    if (!entry || !entry->isGroup())
         return exchange->respondJson(404, kNotFound);
     exchange->respondJson(200, m_parts.outbounds.info(name));
 }

@@ -33,32 +33,32 @@ std::string textOr(const Json& object, const char* key, const std::string& fallb
     return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
-OutboundSpec outboundOf(const Json& outbound, size_t index) {
-    OutboundSpec spec;
-    spec.tag = textOr(outbound, "tag", std::to_string(index));
-    spec.type = textOr(outbound, "type", "");
-    if (!spec.isGroup())
-        return spec;
+OutboundEntry outboundOf(const Json& outbound, size_t index) {
+    OutboundEntry entry;
+    entry.tag = textOr(outbound, "tag", std::to_string(index));
+    entry.type = textOr(outbound, "type", "");
+    if (!entry.isGroup())
+        return entry;
     for (const Json& member : outbound["outbounds"])
-        spec.members.push_back(member.get<std::string>());
-    spec.defaultMember = textOr(outbound, "default", "");
-    spec.testUrl = QString::fromStdString(textOr(outbound, "url", ""));
+        entry.members.push_back(member.get<std::string>());
+    entry.defaultMember = textOr(outbound, "default", "");
+    entry.testUrl = QString::fromStdString(textOr(outbound, "url", ""));
     const auto interval = parseDurationMs(textOr(outbound, "interval", ""));
     if (interval && *interval > 0)
-        spec.intervalMs = *interval;
+        entry.intervalMs = *interval;
     if (outbound.contains("tolerance"))
-        spec.toleranceMs = outbound["tolerance"].get<int>();
-    return spec;
+        entry.toleranceMs = outbound["tolerance"].get<int>();
+    return entry;
 }
 
-InboundSpec inboundOf(const Json& inbound, size_t index) {
-    InboundSpec spec;
-    spec.type = textOr(inbound, "type", "");
-    spec.tag = textOr(inbound, "tag", std::to_string(index));
-    spec.listen = QHostAddress(QString::fromStdString(textOr(inbound, "listen", "0.0.0.0")));
+InboundEntry inboundOf(const Json& inbound, size_t index) {
+    InboundEntry entry;
+    entry.type = textOr(inbound, "type", "");
+    entry.tag = textOr(inbound, "tag", std::to_string(index));
+    entry.listen = QHostAddress(QString::fromStdString(textOr(inbound, "listen", "0.0.0.0")));
     if (inbound.contains("listen_port") && !inbound["listen_port"].is_null())
-        spec.port = inbound["listen_port"].get<quint16>();
-    return spec;
+        entry.port = inbound["listen_port"].get<quint16>();
+    return entry;
 }
 
 // Every "clash_mode" named by a rule, sub-rules of logical rules included.

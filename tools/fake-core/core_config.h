@@ -10,14 +10,14 @@
 
 namespace fakecore {
 
-struct InboundSpec {
+struct InboundEntry {
     std::string tag;
     std::string type;
     QHostAddress listen;
     quint16 port = 0;
 };
 
-struct OutboundSpec {
+struct OutboundEntry {
     std::string tag;
     std::string type;
     // Groups only: member tags in order, the selector's "default", the test settings.
@@ -33,8 +33,8 @@ struct OutboundSpec {
 // What a run needs from a configuration that passed the check.
 struct CoreConfig {
     LogLevel logLevel = LogLevel::Info;
-    std::vector<InboundSpec> inbounds;
-    std::vector<OutboundSpec> outbounds;
+    std::vector<InboundEntry> inbounds;
+    std::vector<OutboundEntry> outbounds;
     // route.final, else the first outbound.
     std::string defaultOutbound;
     QHostAddress controllerHost;

@@ -85,19 +85,19 @@ void CoreRuntime::stop() {
 }
 
 bool CoreRuntime::openInbounds(QString* error) {
-    for (const InboundSpec& spec : m_config.inbounds) {
+    for (const InboundEntry& entry : m_config.inbounds) {
         const QString name = QStringLiteral("inbound/%1[%2]")
-                                 .arg(QString::fromStdString(spec.type), oneLine(spec.tag));
-        if (spec.type != "mixed" && spec.type != "socks" && spec.type != "http") {
+                                 .arg(QString::fromStdString(entry.type), oneLine(entry.tag));
+        if (entry.type != "mixed" && entry.type != "socks" && entry.type != "http") {
             logLine(LogLevel::Warn, name + QStringLiteral(": not served by the fake core"));
             continue;
         }
         auto* inbound = new MixedInbound(m_traffic, this);
         m_inbounds.push_back(inbound);
         QString reason;
-        if (!inbound->listen(spec.listen, spec.port, &reason)) {
+        if (!inbound->listen(entry.listen, entry.port, &reason)) {
             *error = QStringLiteral("start service: start %1: listen tcp %2: %3")
-                         .arg(name, endpointText(spec.listen, spec.port), reason);
+                         .arg(name, endpointText(entry.listen, entry.port), reason);
             return false;
         }
     }

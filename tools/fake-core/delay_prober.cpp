@@ -53,7 +53,7 @@ void DelayProber::probe(const std::string& tag, int timeoutMs, const QString& ur
     if (timeoutMs <= 0)
         return finishAfter(0, {Kind::TimedOut, 0}, context, std::move(done));
     const std::string leaf = m_outbounds.leafTag(tag);
-    const OutboundSpec* spec = m_outbounds.find(leaf);
+    const OutboundEntry* entry = m_outbounds.find(leaf);
     if (const DelayRule* rule = ruleFor(tag)) {
         switch (rule->kind) {
         case DelayRule::Kind::Error:
@@ -67,7 +67,7 @@ void DelayProber::probe(const std::string& tag, int timeoutMs, const QString& ur
                                std::move(done));
         }
     }
-    if (!spec || spec->type == "block")
+    if (!entry || entry->type == "block")
         return finishAfter(0, {Kind::Failed, 0}, context, std::move(done));
     if (!isLoopbackUrl(url)) {
         const int ms = standInDelayMs(leaf);

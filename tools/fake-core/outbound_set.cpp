@@ -34,23 +34,23 @@ bool carriesUdp(const std::string& type) {
 
 } // namespace
 
-OutboundSet::OutboundSet(std::vector<OutboundSpec> outbounds, std::string defaultTag,
+OutboundSet::OutboundSet(std::vector<OutboundEntry> outbounds, std::string defaultTag,
                          QObject* parent)
     : QObject(parent)
     , m_outbounds(std::move(outbounds))
     , m_defaultTag(std::move(defaultTag)) {
     for (size_t i = 0; i < m_outbounds.size(); ++i) {
-        const OutboundSpec& spec = m_outbounds[i];
-        m_index[spec.tag] = i;
-        if (spec.isGroup() && !spec.members.empty()) {
+        const OutboundEntry& entry = m_outbounds[i];
+        m_index[entry.tag] = i;
+        if (entry.isGroup() && !entry.members.empty()) {
             const bool hasDefault =
-                std::count(spec.members.begin(), spec.members.end(), spec.defaultMember) > 0;
-            m_now[spec.tag] = hasDefault ? spec.defaultMember : spec.members.front();
+                std::count(entry.members.begin(), entry.members.end(), entry.defaultMember) > 0;
+            m_now[entry.tag] = hasDefault ? entry.defaultMember : entry.members.front();
         }
     }
 }
 
-const OutboundSpec* OutboundSet::find(const std::string& tag) const {
+const OutboundEntry* OutboundSet::find(const std::string& tag) const {
     const auto it = m_index.find(tag);
     return it == m_index.end() ? nullptr : &m_outbounds[it->second];
 }
@@ -61,15 +61,15 @@ std::string OutboundSet::now(const std::string& tag) const {
 }
 
 std::string OutboundSet::realTag(const std::string& tag) const {
-    const OutboundSpec* spec = find(tag);
-    return spec && spec->isGroup() ? now(tag) : tag;
+    const OutboundEntry* entry = find(tag);
+    return entry && entry->isGroup() ? now(tag) : tag;
 }
 
 std::string OutboundSet::leafTag(const std::string& tag) const {
     std::string current = tag;
     for (int depth = 0; depth < kMaxGroupDepth; ++depth) {
-        const OutboundSpec* spec = find(current);
-        if (!spec || !spec->isGroup())
+        const OutboundEntry* entry = find(current);
+        if (!entry || !entry->isGroup())
             return current;
         current = now(current);
     }
@@ -77,10 +77,10 @@ std::string OutboundSet::leafTag(const std::string& tag) const {
 }
 
 OutboundSet::SelectResult OutboundSet::select(const std::string& group, const std::string& member) {
-    const OutboundSpec* spec = find(group);
-    if (!spec || spec->type != "selector")
+    const OutboundEntry* entry = find(group);
+    if (!entry || entry->type != "selector")
         return SelectResult::NotSelector;
-    if (std::find(spec->members.begin(), spec->members.end(), member) == spec->members.end())
+    if (std::find(entry->members.begin(), entry->members.end(), member) == entry->members.end())
         return SelectResult::NotMember;
     if (m_now[group] != member) {
         m_now[group] = member;
@@ -91,18 +91,18 @@ OutboundSet::SelectResult OutboundSet::select(const std::string& group, const st
 
 std::map<std::string, std::string> OutboundSet::selections() const {
     std::map<std::string, std::string> chosen;
-    for (const OutboundSpec& spec : m_outbounds) {
-        if (spec.type == "selector")
-            chosen[spec.tag] = now(spec.tag);
+    for (const OutboundEntry& entry : m_outbounds) {
+        if (entry.type == "selector")
+            chosen[entry.tag] = now(entry.tag);
     }
     return chosen;
 }
 
 void OutboundSet::restoreSelections(const std::map<std::string, std::string>& selections) {
     for (const auto& [group, member] : selections) {
-        const OutboundSpec* spec = find(group);
-        if (spec && spec->type == "selector" &&
-            std::count(spec->members.begin(), spec->members.end(), member) > 0)
+        const OutboundEntry* entry = find(group);
+        if (entry && entry->type == "selector" &&
+            std::count(entry->members.begin(), entry->members.end(), member) > 0)
             m_now[group] = member;
     }
 }
@@ -130,12 +130,12 @@ void OutboundSet::reselectUrlTests() {
     // Groups may contain groups, so repeat until nothing moves (bounded by the depth).
     for (int round = 0; round < kMaxGroupDepth; ++round) {
         bool moved = false;
-        for (const OutboundSpec& spec : m_outbounds) {
-            if (spec.type != "urltest" || spec.members.empty())
+        for (const OutboundEntry& entry : m_outbounds) {
+            if (entry.type != "urltest" || entry.members.empty())
                 continue;
-            const std::string best = fastestMember(spec);
-            if (best != m_now[spec.tag]) {
-                m_now[spec.tag] = best;
+            const std::string best = fastestMember(entry);
+            if (best != m_now[entry.tag]) {
+                m_now[entry.tag] = best;
                 moved = true;
             }
         }
@@ -144,7 +144,7 @@ void OutboundSet::reselectUrlTests() {
     }
 }
 
-std::string OutboundSet::fastestMember(const OutboundSpec& group) const {
+std::string OutboundSet::fastestMember(const OutboundEntry& group) const {
     std::string chosen;
     int chosenDelay = 0;
     if (const auto current = history(realTag(now(group.tag)))) {
@@ -164,18 +164,18 @@ std::string OutboundSet::fastestMember(const OutboundSpec& group) const {
 }
 
 Json OutboundSet::info(const std::string& tag) const {
-    const OutboundSpec* spec = find(tag);
-    Json info = {{"type", displayType(spec->type)},
+    const OutboundEntry* entry = find(tag);
+    Json info = {{"type", displayType(entry->type)},
                  {"name", tag},
-                 {"udp", carriesUdp(spec->type)},
+                 {"udp", carriesUdp(entry->type)},
                  {"history", Json::array()}};
     if (const auto last = history(realTag(tag))) {
         info["history"].push_back({{"time", last->time.toString(Qt::ISODateWithMs).toStdString()},
                                    {"delay", last->delayMs}});
     }
-    if (spec->isGroup()) {
+    if (entry->isGroup()) {
         info["now"] = now(tag);
-        info["all"] = spec->members;
+        info["all"] = entry->members;
     }
     return info;
 }
@@ -184,9 +184,9 @@ Json OutboundSet::info(const std::string& tag) const {
 // traffic, the default one first.
 Json OutboundSet::allInfo() const {
     std::vector<std::string> all;
-    for (const OutboundSpec& spec : m_outbounds) {
-        if (spec.type != "direct" && spec.type != "block" && spec.type != "dns")
-            all.push_back(spec.tag);
+    for (const OutboundEntry& entry : m_outbounds) {
+        if (entry.type != "direct" && entry.type != "block" && entry.type != "dns")
+            all.push_back(entry.tag);
     }
     std::stable_partition(all.begin(), all.end(),
                           [&](const std::string& tag) { return tag == m_defaultTag; });
@@ -197,8 +197,8 @@ Json OutboundSet::allInfo() const {
                       {"history", Json::array()},
                       {"all", all},
                       {"now", m_defaultTag}}}};
-    for (const OutboundSpec& spec : m_outbounds)
-        proxies[spec.tag] = info(spec.tag);
+    for (const OutboundEntry& entry : m_outbounds)
+        proxies[entry.tag] = info(entry.tag);
     return {{"proxies", proxies}};
 }
 

@@ -28,11 +28,11 @@ struct DelayHistory {
 class OutboundSet : public QObject {
     Q_OBJECT
 public:
-    OutboundSet(std::vector<OutboundSpec> outbounds, std::string defaultTag,
+    OutboundSet(std::vector<OutboundEntry> outbounds, std::string defaultTag,
                 QObject* parent = nullptr);
 
-    const std::vector<OutboundSpec>& outbounds() const { return m_outbounds; }
-    const OutboundSpec* find(const std::string& tag) const;
+    const std::vector<OutboundEntry>& outbounds() const { return m_outbounds; }
+    const OutboundEntry* find(const std::string& tag) const;
     // The member a group uses now; "" for an outbound that is not a group.
     std::string now(const std::string& tag) const;
     // Where a test of `tag` lands: the group's current member, one level down, as the core
@@ -60,9 +60,9 @@ signals:
 
 private:
     void reselectUrlTests();
-    std::string fastestMember(const OutboundSpec& group) const;
+    std::string fastestMember(const OutboundEntry& group) const;
 
-    std::vector<OutboundSpec> m_outbounds;
+    std::vector<OutboundEntry> m_outbounds;
     std::string m_defaultTag;
     std::map<std::string, size_t> m_index;
     std::map<std::string, std::string> m_now;

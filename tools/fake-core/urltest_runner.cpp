@@ -16,24 +16,24 @@ UrlTestRunner::UrlTestRunner(OutboundSet& outbounds, DelayProber& prober, QObjec
     , m_prober(prober) {}
 
 void UrlTestRunner::start() {
-    for (const OutboundSpec& spec : m_outbounds.outbounds()) {
-        if (spec.type != "urltest")
+    for (const OutboundEntry& entry : m_outbounds.outbounds()) {
+        if (entry.type != "urltest")
             continue;
-        const std::string tag = spec.tag;
-        testGroup(spec);
+        const std::string tag = entry.tag;
+        testGroup(entry);
         auto* timer = new QTimer(this);
         // Bounded both ways: a tiny interval would flood the members with tests.
         timer->setInterval(
-            static_cast<int>(std::clamp(spec.intervalMs, 100.0, 24.0 * 3600 * 1000)));
+            static_cast<int>(std::clamp(entry.intervalMs, 100.0, 24.0 * 3600 * 1000)));
         connect(timer, &QTimer::timeout, this, [this, tag] {
-            if (const OutboundSpec* group = m_outbounds.find(tag))
+            if (const OutboundEntry* group = m_outbounds.find(tag))
                 testGroup(*group);
         });
         timer->start();
     }
 }
 
-void UrlTestRunner::testGroup(const OutboundSpec& group) {
+void UrlTestRunner::testGroup(const OutboundEntry& group) {
     std::set<std::string> tested;
     for (const std::string& member : group.members) {
         const std::string target = m_outbounds.realTag(member);

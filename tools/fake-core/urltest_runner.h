@@ -8,7 +8,7 @@ namespace fakecore {
 
 class DelayProber;
 class OutboundSet;
-struct OutboundSpec;
+struct OutboundEntry;
 
 // Keeps the urltest groups measured: every member once at start, then again every
 // "interval" of its group. Results land in the outbound set, which moves each group to its
@@ -23,7 +23,7 @@ public:
     static constexpr int kTestTimeoutMs = 5000;
 
 private:
-    void testGroup(const OutboundSpec& group);
+    void testGroup(const OutboundEntry& group);
 
     OutboundSet& m_outbounds;
     DelayProber& m_prober;
