@@ -32,6 +32,8 @@ public:
     std::variant<Account*, Reply> authenticate(const Call& call);
     // Every sign-in handed out so far stops working.
     void expireSessions();
+    // The sign-ins of one user stop working (a new password).
+    void revokeSessionsOf(Account& account);
 
     // E-mail codes "sent" by passport/comm/sendEmailVerify.
     QString sendEmailCode(const QString& email, qint64 now);

@@ -144,7 +144,7 @@ Reply forget(PanelState& state, const Call& call) {
     if (!account)
         return businessError(f, QStringLiteral("该邮箱不存在系统中"));
     account->password = password;
-    account->passwordStamp = randomHex(12); // a new password ends every sign-in
+    state.revokeSessionsOf(*account); // a new password ends every sign-in
     state.forgetEmailCode(email);
     return success(f, true);
 }
