@@ -27,6 +27,138 @@
             <source>app.verifying_account</source>
             <translation>Verifying your account…</translation>
         </message>
+        <message id="auth.code_hint">
+            <source>auth.code_hint</source>
+            <translation>Enter the e-mail code</translation>
+        </message>
+        <message id="auth.code_sent">
+            <source>auth.code_sent</source>
+            <translation>Code sent. Check your mailbox</translation>
+        </message>
+        <message id="auth.confirm_password_hint">
+            <source>auth.confirm_password_hint</source>
+            <translation>Confirm password</translation>
+        </message>
+        <message id="auth.email_first">
+            <source>auth.email_first</source>
+            <translation>Enter your e-mail first</translation>
+        </message>
+        <message id="auth.email_hint">
+            <source>auth.email_hint</source>
+            <translation>E-mail address</translation>
+        </message>
+        <message id="auth.enter_email_password">
+            <source>auth.enter_email_password</source>
+            <translation>Enter your e-mail and password</translation>
+        </message>
+        <message id="auth.fill_all_fields">
+            <source>auth.fill_all_fields</source>
+            <translation>Fill in all the fields</translation>
+        </message>
+        <message id="auth.forgot_password_question">
+            <source>auth.forgot_password_question</source>
+            <translation>Forgot password?</translation>
+        </message>
+        <message id="auth.invite_code">
+            <source>auth.invite_code</source>
+            <translation>Invitation code (optional)</translation>
+        </message>
+        <message id="auth.invite_code_required">
+            <source>auth.invite_code_required</source>
+            <translation>Invitation code (required)</translation>
+        </message>
+        <message id="auth.login_button">
+            <source>auth.login_button</source>
+            <translation>Sign in</translation>
+        </message>
+        <message id="auth.login_check_credentials">
+            <source>auth.login_check_credentials</source>
+            <translation>Sign-in failed. Check your e-mail and password</translation>
+        </message>
+        <message id="auth.login_subtitle">
+            <source>auth.login_subtitle</source>
+            <translation>Sign in to your account to continue</translation>
+        </message>
+        <message id="auth.login_title">
+            <source>auth.login_title</source>
+            <translation>Welcome to %1</translation>
+        </message>
+        <message id="auth.new_password_hint">
+            <source>auth.new_password_hint</source>
+            <translation>Set a password</translation>
+        </message>
+        <message id="auth.no_account_question">
+            <source>auth.no_account_question</source>
+            <translation>No account? Sign up</translation>
+        </message>
+        <message id="auth.password_hint">
+            <source>auth.password_hint</source>
+            <translation>Password</translation>
+        </message>
+        <message id="auth.password_mismatch">
+            <source>auth.password_mismatch</source>
+            <translation>The passwords do not match</translation>
+        </message>
+        <message id="auth.password_reset_ok">
+            <source>auth.password_reset_ok</source>
+            <translation>Password reset. Sign in with the new one</translation>
+        </message>
+        <message id="auth.register_button">
+            <source>auth.register_button</source>
+            <translation>Sign up</translation>
+        </message>
+        <message id="auth.register_retry">
+            <source>auth.register_retry</source>
+            <translation>Sign-up failed. Try again later</translation>
+        </message>
+        <message id="auth.register_subtitle">
+            <source>auth.register_subtitle</source>
+            <translation>Fill in the details below to sign up</translation>
+        </message>
+        <message id="auth.register_success">
+            <source>auth.register_success</source>
+            <translation>Account created. Please sign in</translation>
+        </message>
+        <message id="auth.register_title">
+            <source>auth.register_title</source>
+            <translation>Create an account</translation>
+        </message>
+        <message id="auth.reset_button">
+            <source>auth.reset_button</source>
+            <translation>Reset password</translation>
+        </message>
+        <message id="auth.reset_password">
+            <source>auth.reset_password</source>
+            <translation>Reset password</translation>
+        </message>
+        <message id="auth.reset_retry">
+            <source>auth.reset_retry</source>
+            <translation>Reset failed. Try again later</translation>
+        </message>
+        <message id="auth.reset_subtitle">
+            <source>auth.reset_subtitle</source>
+            <translation>Set a new password with a code sent to your e-mail</translation>
+        </message>
+        <message id="auth.send_code">
+            <source>auth.send_code</source>
+            <translation>Send code</translation>
+        </message>
+        <message id="auth.send_code_failed">
+            <source>auth.send_code_failed</source>
+            <translation>Could not send the code. Try again later</translation>
+        </message>
+        <message id="auth.username_hint">
+            <source>auth.username_hint</source>
+            <translation>E-mail user name</translation>
+        </message>
+        <message id="common.disabled">
+            <source>common.disabled</source>
+            <translation>Off</translation>
+        </message>
+        <message id="common.enabled">
+            <source>common.enabled</source>
+            <translation>On</translation>
+        </message>
         <message id="common.last_update">
             <source>common.last_update</source>
             <translation>Last updated %1</translation>
@@ -103,6 +235,66 @@
             <source>error_page.try_following</source>
             <translation>Please try the following:</translation>
         </message>
+        <message id="home.admin_required">
+            <source>home.admin_required</source>
+            <translation>Enhanced mode needs administrator rights. Please allow it in the authorisation prompt and try again.</translation>
+        </message>
+        <message id="home.auto_select">
+            <source>home.auto_select</source>
+            <translation>Automatic</translation>
+        </message>
+        <message id="home.enhanced_mode">
+            <source>home.enhanced_mode</source>
+            <translation>Enhanced mode</translation>
+        </message>
+        <message id="home.fetch_subscribe_failed">
+            <source>home.fetch_subscribe_failed</source>
+            <translation>Could not load your subscription</translation>
+        </message>
+        <message id="home.fetching_nodes">
+            <source>home.fetching_nodes</source>
+            <translation>Fetching nodes…</translation>
+        </message>
+        <message id="home.no_subscription">
+            <source>home.no_subscription</source>
+            <translation>No subscription</translation>
+        </message>
+        <message id="home.node_line">
+            <source>home.node_line</source>
+            <translation>Current node</translation>
+        </message>
+        <message id="home.preparing">
+            <source>home.preparing</source>
+            <translation>Preparing…</translation>
+        </message>
+        <message id="home.select_node">
+            <source>home.select_node</source>
+            <translation>Select node</translation>
+        </message>
+        <message id="home.speed_test">
+            <source>home.speed_test</source>
+            <translation>Speed test</translation>
+        </message>
+        <message id="home.starting">
+            <source>home.starting</source>
+            <translation>Starting…</translation>
+        </message>
+        <message id="home.system_proxy">
+            <source>home.system_proxy</source>
+            <translation>System proxy</translation>
+        </message>
+        <message id="home.toggle_failed">
+            <source>home.toggle_failed</source>
+            <translation>Could not switch enhanced mode. Please try again later.</translation>
+        </message>
+        <message id="network.timeout">
+            <source>network.timeout</source>
+            <translation>The request timed out. Check your network and try again.</translation>
+        </message>
+        <message id="network.unreachable">
+            <source>network.unreachable</source>
+            <translation>Cannot reach the server. Check your network connection.</translation>
+        </message>
         <message id="purchase.deposit">
             <source>purchase.deposit</source>
             <translation>Top-up</translation>
@@ -154,6 +346,10 @@
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>
             <translation>Could not install the core program. Please check file permissions.</translation>
+        </message>
+        <message id="singbox.parse_failed">
+            <source>singbox.parse_failed</source>
+            <translation>Could not read the subscription data</translation>
         </message>
         <message id="singbox.process_exited_early">
             <source>singbox.process_exited_early</source>

@@ -27,6 +27,138 @@
             <source>app.verifying_account</source>
             <translation>アカウントを確認しています…</translation>
         </message>
+        <message id="auth.code_hint">
+            <source>auth.code_hint</source>
+            <translation>メールの認証コードを入力</translation>
+        </message>
+        <message id="auth.code_sent">
+            <source>auth.code_sent</source>
+            <translation>コードを送信しました。メールをご確認ください</translation>
+        </message>
+        <message id="auth.confirm_password_hint">
+            <source>auth.confirm_password_hint</source>
+            <translation>パスワード（確認）</translation>
+        </message>
+        <message id="auth.email_first">
+            <source>auth.email_first</source>
+            <translation>先にメールアドレスを入力してください</translation>
+        </message>
+        <message id="auth.email_hint">
+            <source>auth.email_hint</source>
+            <translation>メールアドレス</translation>
+        </message>
+        <message id="auth.enter_email_password">
+            <source>auth.enter_email_password</source>
+            <translation>メールアドレスとパスワードを入力してください</translation>
+        </message>
+        <message id="auth.fill_all_fields">
+            <source>auth.fill_all_fields</source>
+            <translation>すべての項目を入力してください</translation>
+        </message>
+        <message id="auth.forgot_password_question">
+            <source>auth.forgot_password_question</source>
+            <translation>パスワードをお忘れですか？</translation>
+        </message>
+        <message id="auth.invite_code">
+            <source>auth.invite_code</source>
+            <translation>招待コード（任意）</translation>
+        </message>
+        <message id="auth.invite_code_required">
+            <source>auth.invite_code_required</source>
+            <translation>招待コード（必須）</translation>
+        </message>
+        <message id="auth.login_button">
+            <source>auth.login_button</source>
+            <translation>ログイン</translation>
+        </message>
+        <message id="auth.login_check_credentials">
+            <source>auth.login_check_credentials</source>
+            <translation>ログインに失敗しました。メールアドレスとパスワードを確認してください</translation>
+        </message>
+        <message id="auth.login_subtitle">
+            <source>auth.login_subtitle</source>
+            <translation>続行するにはアカウントにログインしてください</translation>
+        </message>
+        <message id="auth.login_title">
+            <source>auth.login_title</source>
+            <translation>%1 へようこそ</translation>
+        </message>
+        <message id="auth.new_password_hint">
+            <source>auth.new_password_hint</source>
+            <translation>パスワードを設定</translation>
+        </message>
+        <message id="auth.no_account_question">
+            <source>auth.no_account_question</source>
+            <translation>アカウントがない場合は登録</translation>
+        </message>
+        <message id="auth.password_hint">
+            <source>auth.password_hint</source>
+            <translation>パスワード</translation>
+        </message>
+        <message id="auth.password_mismatch">
+            <source>auth.password_mismatch</source>
+            <translation>パスワードが一致しません</translation>
+        </message>
+        <message id="auth.password_reset_ok">
+            <source>auth.password_reset_ok</source>
+            <translation>パスワードを再設定しました。新しいパスワードでログインしてください</translation>
+        </message>
+        <message id="auth.register_button">
+            <source>auth.register_button</source>
+            <translation>登録</translation>
+        </message>
+        <message id="auth.register_retry">
+            <source>auth.register_retry</source>
+            <translation>登録に失敗しました。後でもう一度お試しください</translation>
+        </message>
+        <message id="auth.register_subtitle">
+            <source>auth.register_subtitle</source>
+            <translation>以下の情報を入力して登録してください</translation>
+        </message>
+        <message id="auth.register_success">
+            <source>auth.register_success</source>
+            <translation>登録しました。ログインしてください</translation>
+        </message>
+        <message id="auth.register_title">
+            <source>auth.register_title</source>
+            <translation>アカウント作成</translation>
+        </message>
+        <message id="auth.reset_button">
+            <source>auth.reset_button</source>
+            <translation>再設定する</translation>
+        </message>
+        <message id="auth.reset_password">
+            <source>auth.reset_password</source>
+            <translation>パスワードの再設定</translation>
+        </message>
+        <message id="auth.reset_retry">
+            <source>auth.reset_retry</source>
+            <translation>再設定に失敗しました。後でもう一度お試しください</translation>
+        </message>
+        <message id="auth.reset_subtitle">
+            <source>auth.reset_subtitle</source>
+            <translation>メールに届くコードで新しいパスワードを設定します</translation>
+        </message>
+        <message id="auth.send_code">
+            <source>auth.send_code</source>
+            <translation>コード送信</translation>
+        </message>
+        <message id="auth.send_code_failed">
+            <source>auth.send_code_failed</source>
+            <translation>コードを送信できませんでした。後でもう一度お試しください</translation>
+        </message>
+        <message id="auth.username_hint">
+            <source>auth.username_hint</source>
+            <translation>メールのユーザー名</translation>
+        </message>
+        <message id="common.disabled">
+            <source>common.disabled</source>
+            <translation>オフ</translation>
+        </message>
+        <message id="common.enabled">
+            <source>common.enabled</source>
+            <translation>オン</translation>
+        </message>
         <message id="common.last_update">
             <source>common.last_update</source>
             <translation>最終更新 %1</translation>
@@ -103,6 +235,66 @@
             <source>error_page.try_following</source>
             <translation>次の方法をお試しください：</translation>
         </message>
+        <message id="home.admin_required">
+            <source>home.admin_required</source>
+            <translation>拡張モードには管理者権限が必要です。認証の確認で許可してから再度お試しください。</translation>
+        </message>
+        <message id="home.auto_select">
+            <source>home.auto_select</source>
+            <translation>自動選択</translation>
+        </message>
+        <message id="home.enhanced_mode">
+            <source>home.enhanced_mode</source>
+            <translation>拡張モード</translation>
+        </message>
+        <message id="home.fetch_subscribe_failed">
+            <source>home.fetch_subscribe_failed</source>
+            <translation>サブスクリプション情報を取得できませんでした</translation>
+        </message>
+        <message id="home.fetching_nodes">
+            <source>home.fetching_nodes</source>
+            <translation>ノードを取得中…</translation>
+        </message>
+        <message id="home.no_subscription">
+            <source>home.no_subscription</source>
+            <translation>サブスクリプションなし</translation>
+        </message>
+        <message id="home.node_line">
+            <source>home.node_line</source>
+            <translation>現在のノード</translation>
+        </message>
+        <message id="home.preparing">
+            <source>home.preparing</source>
+            <translation>準備中…</translation>
+        </message>
+        <message id="home.select_node">
+            <source>home.select_node</source>
+            <translation>ノードを選択</translation>
+        </message>
+        <message id="home.speed_test">
+            <source>home.speed_test</source>
+            <translation>速度テスト</translation>
+        </message>
+        <message id="home.starting">
+            <source>home.starting</source>
+            <translation>起動中…</translation>
+        </message>
+        <message id="home.system_proxy">
+            <source>home.system_proxy</source>
+            <translation>システムプロキシ</translation>
+        </message>
+        <message id="home.toggle_failed">
+            <source>home.toggle_failed</source>
+            <translation>拡張モードを切り替えられませんでした。しばらくしてから再度お試しください。</translation>
+        </message>
+        <message id="network.timeout">
+            <source>network.timeout</source>
+            <translation>リクエストがタイムアウトしました。ネットワークを確認して再度お試しください。</translation>
+        </message>
+        <message id="network.unreachable">
+            <source>network.unreachable</source>
+            <translation>サーバーに接続できません。ネットワーク接続を確認してください。</translation>
+        </message>
         <message id="purchase.deposit">
             <source>purchase.deposit</source>
             <translation>チャージ</translation>
@@ -154,6 +346,10 @@
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>
             <translation>コアプログラムをインストールできません。ファイルの権限を確認してください。</translation>
+        </message>
+        <message id="singbox.parse_failed">
+            <source>singbox.parse_failed</source>
+            <translation>サブスクリプションデータを解析できませんでした</translation>
         </message>
         <message id="singbox.process_exited_early">
             <source>singbox.process_exited_early</source>

@@ -27,6 +27,138 @@
             <source>app.verifying_account</source>
             <translation>계정 확인 중…</translation>
         </message>
+        <message id="auth.code_hint">
+            <source>auth.code_hint</source>
+            <translation>이메일 인증 코드를 입력하세요</translation>
+        </message>
+        <message id="auth.code_sent">
+            <source>auth.code_sent</source>
+            <translation>코드를 보냈습니다. 메일함을 확인하세요</translation>
+        </message>
+        <message id="auth.confirm_password_hint">
+            <source>auth.confirm_password_hint</source>
+            <translation>비밀번호 확인</translation>
+        </message>
+        <message id="auth.email_first">
+            <source>auth.email_first</source>
+            <translation>먼저 이메일을 입력하세요</translation>
+        </message>
+        <message id="auth.email_hint">
+            <source>auth.email_hint</source>
+            <translation>이메일 주소</translation>
+        </message>
+        <message id="auth.enter_email_password">
+            <source>auth.enter_email_password</source>
+            <translation>이메일과 비밀번호를 입력하세요</translation>
+        </message>
+        <message id="auth.fill_all_fields">
+            <source>auth.fill_all_fields</source>
+            <translation>모든 항목을 입력하세요</translation>
+        </message>
+        <message id="auth.forgot_password_question">
+            <source>auth.forgot_password_question</source>
+            <translation>비밀번호를 잊으셨나요?</translation>
+        </message>
+        <message id="auth.invite_code">
+            <source>auth.invite_code</source>
+            <translation>초대 코드(선택)</translation>
+        </message>
+        <message id="auth.invite_code_required">
+            <source>auth.invite_code_required</source>
+            <translation>초대 코드(필수)</translation>
+        </message>
+        <message id="auth.login_button">
+            <source>auth.login_button</source>
+            <translation>로그인</translation>
+        </message>
+        <message id="auth.login_check_credentials">
+            <source>auth.login_check_credentials</source>
+            <translation>로그인에 실패했습니다. 이메일과 비밀번호를 확인하세요</translation>
+        </message>
+        <message id="auth.login_subtitle">
+            <source>auth.login_subtitle</source>
+            <translation>계속하려면 계정에 로그인하세요</translation>
+        </message>
+        <message id="auth.login_title">
+            <source>auth.login_title</source>
+            <translation>%1에 오신 것을 환영합니다</translation>
+        </message>
+        <message id="auth.new_password_hint">
+            <source>auth.new_password_hint</source>
+            <translation>비밀번호 설정</translation>
+        </message>
+        <message id="auth.no_account_question">
+            <source>auth.no_account_question</source>
+            <translation>계정이 없나요? 가입하기</translation>
+        </message>
+        <message id="auth.password_hint">
+            <source>auth.password_hint</source>
+            <translation>비밀번호</translation>
+        </message>
+        <message id="auth.password_mismatch">
+            <source>auth.password_mismatch</source>
+            <translation>비밀번호가 일치하지 않습니다</translation>
+        </message>
+        <message id="auth.password_reset_ok">
+            <source>auth.password_reset_ok</source>
+            <translation>비밀번호가 재설정되었습니다. 새 비밀번호로 로그인하세요</translation>
+        </message>
+        <message id="auth.register_button">
+            <source>auth.register_button</source>
+            <translation>가입하기</translation>
+        </message>
+        <message id="auth.register_retry">
+            <source>auth.register_retry</source>
+            <translation>가입에 실패했습니다. 잠시 후 다시 시도하세요</translation>
+        </message>
+        <message id="auth.register_subtitle">
+            <source>auth.register_subtitle</source>
+            <translation>아래 정보를 입력해 가입하세요</translation>
+        </message>
+        <message id="auth.register_success">
+            <source>auth.register_success</source>
+            <translation>가입되었습니다. 로그인하세요</translation>
+        </message>
+        <message id="auth.register_title">
+            <source>auth.register_title</source>
+            <translation>계정 만들기</translation>
+        </message>
+        <message id="auth.reset_button">
+            <source>auth.reset_button</source>
+            <translation>재설정</translation>
+        </message>
+        <message id="auth.reset_password">
+            <source>auth.reset_password</source>
+            <translation>비밀번호 재설정</translation>
+        </message>
+        <message id="auth.reset_retry">
+            <source>auth.reset_retry</source>
+            <translation>재설정에 실패했습니다. 잠시 후 다시 시도하세요</translation>
+        </message>
+        <message id="auth.reset_subtitle">
+            <source>auth.reset_subtitle</source>
+            <translation>이메일로 받은 코드로 새 비밀번호를 설정하세요</translation>
+        </message>
+        <message id="auth.send_code">
+            <source>auth.send_code</source>
+            <translation>코드 전송</translation>
+        </message>
+        <message id="auth.send_code_failed">
+            <source>auth.send_code_failed</source>
+            <translation>코드를 보내지 못했습니다. 잠시 후 다시 시도하세요</translation>
+        </message>
+        <message id="auth.username_hint">
+            <source>auth.username_hint</source>
+            <translation>이메일 사용자 이름</translation>
+        </message>
+        <message id="common.disabled">
+            <source>common.disabled</source>
+            <translation>꺼짐</translation>
+        </message>
+        <message id="common.enabled">
+            <source>common.enabled</source>
+            <translation>켜짐</translation>
+        </message>
         <message id="common.last_update">
             <source>common.last_update</source>
             <translation>마지막 업데이트 %1</translation>
@@ -103,6 +235,66 @@
             <source>error_page.try_following</source>
             <translation>다음을 시도해 보세요:</translation>
         </message>
+        <message id="home.admin_required">
+            <source>home.admin_required</source>
+            <translation>향상 모드에는 관리자 권한이 필요합니다. 권한 요청에서 허용한 후 다시 시도하세요.</translation>
+        </message>
+        <message id="home.auto_select">
+            <source>home.auto_select</source>
+            <translation>자동 선택</translation>
+        </message>
+        <message id="home.enhanced_mode">
+            <source>home.enhanced_mode</source>
+            <translation>강화 모드</translation>
+        </message>
+        <message id="home.fetch_subscribe_failed">
+            <source>home.fetch_subscribe_failed</source>
+            <translation>구독 정보를 불러오지 못했습니다</translation>
+        </message>
+        <message id="home.fetching_nodes">
+            <source>home.fetching_nodes</source>
+            <translation>노드를 가져오는 중…</translation>
+        </message>
+        <message id="home.no_subscription">
+            <source>home.no_subscription</source>
+            <translation>구독 없음</translation>
+        </message>
+        <message id="home.node_line">
+            <source>home.node_line</source>
+            <translation>현재 노드</translation>
+        </message>
+        <message id="home.preparing">
+            <source>home.preparing</source>
+            <translation>준비하는 중…</translation>
+        </message>
+        <message id="home.select_node">
+            <source>home.select_node</source>
+            <translation>노드 선택</translation>
+        </message>
+        <message id="home.speed_test">
+            <source>home.speed_test</source>
+            <translation>속도 테스트</translation>
+        </message>
+        <message id="home.starting">
+            <source>home.starting</source>
+            <translation>시작하는 중…</translation>
+        </message>
+        <message id="home.system_proxy">
+            <source>home.system_proxy</source>
+            <translation>프록시 설정</translation>
+        </message>
+        <message id="home.toggle_failed">
+            <source>home.toggle_failed</source>
+            <translation>향상 모드를 전환하지 못했습니다. 잠시 후 다시 시도하세요.</translation>
+        </message>
+        <message id="network.timeout">
+            <source>network.timeout</source>
+            <translation>요청 시간이 초과되었습니다. 네트워크를 확인한 후 다시 시도하세요.</translation>
+        </message>
+        <message id="network.unreachable">
+            <source>network.unreachable</source>
+            <translation>서버에 연결할 수 없습니다. 네트워크 연결을 확인하세요.</translation>
+        </message>
         <message id="purchase.deposit">
             <source>purchase.deposit</source>
             <translation>충전</translation>
@@ -154,6 +346,10 @@
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>
             <translation>코어 프로그램을 설치할 수 없습니다. 파일 권한을 확인하세요.</translation>
+        </message>
+        <message id="singbox.parse_failed">
+            <source>singbox.parse_failed</source>
+            <translation>구독 데이터를 해석하지 못했습니다</translation>
         </message>
         <message id="singbox.process_exited_early">
             <source>singbox.process_exited_early</source>

@@ -27,6 +27,138 @@
             <source>app.verifying_account</source>
             <translation>Đang xác minh tài khoản…</translation>
         </message>
+        <message id="auth.code_hint">
+            <source>auth.code_hint</source>
+            <translation>Nhập mã xác minh e-mail</translation>
+        </message>
+        <message id="auth.code_sent">
+            <source>auth.code_sent</source>
+            <translation>Đã gửi mã. Hãy kiểm tra hộp thư</translation>
+        </message>
+        <message id="auth.confirm_password_hint">
+            <source>auth.confirm_password_hint</source>
+            <translation>Xác nhận mật khẩu</translation>
+        </message>
+        <message id="auth.email_first">
+            <source>auth.email_first</source>
+            <translation>Hãy nhập e-mail trước</translation>
+        </message>
+        <message id="auth.email_hint">
+            <source>auth.email_hint</source>
+            <translation>Địa chỉ e-mail</translation>
+        </message>
+        <message id="auth.enter_email_password">
+            <source>auth.enter_email_password</source>
+            <translation>Hãy nhập e-mail và mật khẩu</translation>
+        </message>
+        <message id="auth.fill_all_fields">
+            <source>auth.fill_all_fields</source>
+            <translation>Hãy điền đầy đủ các trường</translation>
+        </message>
+        <message id="auth.forgot_password_question">
+            <source>auth.forgot_password_question</source>
+            <translation>Quên mật khẩu?</translation>
+        </message>
+        <message id="auth.invite_code">
+            <source>auth.invite_code</source>
+            <translation>Mã mời (không bắt buộc)</translation>
+        </message>
+        <message id="auth.invite_code_required">
+            <source>auth.invite_code_required</source>
+            <translation>Mã mời (bắt buộc)</translation>
+        </message>
+        <message id="auth.login_button">
+            <source>auth.login_button</source>
+            <translation>Đăng nhập</translation>
+        </message>
+        <message id="auth.login_check_credentials">
+            <source>auth.login_check_credentials</source>
+            <translation>Đăng nhập thất bại. Hãy kiểm tra e-mail và mật khẩu</translation>
+        </message>
+        <message id="auth.login_subtitle">
+            <source>auth.login_subtitle</source>
+            <translation>Đăng nhập tài khoản của bạn để tiếp tục</translation>
+        </message>
+        <message id="auth.login_title">
+            <source>auth.login_title</source>
+            <translation>Chào mừng đến với %1</translation>
+        </message>
+        <message id="auth.new_password_hint">
+            <source>auth.new_password_hint</source>
+            <translation>Đặt mật khẩu</translation>
+        </message>
+        <message id="auth.no_account_question">
+            <source>auth.no_account_question</source>
+            <translation>Chưa có tài khoản? Đăng ký</translation>
+        </message>
+        <message id="auth.password_hint">
+            <source>auth.password_hint</source>
+            <translation>Mật khẩu</translation>
+        </message>
+        <message id="auth.password_mismatch">
+            <source>auth.password_mismatch</source>
+            <translation>Mật khẩu không khớp</translation>
+        </message>
+        <message id="auth.password_reset_ok">
+            <source>auth.password_reset_ok</source>
+            <translation>Đã đặt lại mật khẩu. Hãy đăng nhập bằng mật khẩu mới</translation>
+        </message>
+        <message id="auth.register_button">
+            <source>auth.register_button</source>
+            <translation>Đăng ký</translation>
+        </message>
+        <message id="auth.register_retry">
+            <source>auth.register_retry</source>
+            <translation>Đăng ký thất bại. Hãy thử lại sau</translation>
+        </message>
+        <message id="auth.register_subtitle">
+            <source>auth.register_subtitle</source>
+            <translation>Điền thông tin bên dưới để đăng ký</translation>
+        </message>
+        <message id="auth.register_success">
+            <source>auth.register_success</source>
+            <translation>Đã tạo tài khoản. Hãy đăng nhập</translation>
+        </message>
+        <message id="auth.register_title">
+            <source>auth.register_title</source>
+            <translation>Tạo tài khoản</translation>
+        </message>
+        <message id="auth.reset_button">
+            <source>auth.reset_button</source>
+            <translation>Đặt lại</translation>
+        </message>
+        <message id="auth.reset_password">
+            <source>auth.reset_password</source>
+            <translation>Đặt lại mật khẩu</translation>
+        </message>
+        <message id="auth.reset_retry">
+            <source>auth.reset_retry</source>
+            <translation>Đặt lại thất bại. Hãy thử lại sau</translation>
+        </message>
+        <message id="auth.reset_subtitle">
+            <source>auth.reset_subtitle</source>
+            <translation>Đặt mật khẩu mới bằng mã gửi tới e-mail của bạn</translation>
+        </message>
+        <message id="auth.send_code">
+            <source>auth.send_code</source>
+            <translation>Gửi mã</translation>
+        </message>
+        <message id="auth.send_code_failed">
+            <source>auth.send_code_failed</source>
+            <translation>Không gửi được mã. Hãy thử lại sau</translation>
+        </message>
+        <message id="auth.username_hint">
+            <source>auth.username_hint</source>
+            <translation>Tên người dùng e-mail</translation>
+        </message>
+        <message id="common.disabled">
+            <source>common.disabled</source>
+            <translation>Tắt</translation>
+        </message>
+        <message id="common.enabled">
+            <source>common.enabled</source>
+            <translation>Bật</translation>
+        </message>
         <message id="common.last_update">
             <source>common.last_update</source>
             <translation>Cập nhật lần cuối %1</translation>
@@ -103,6 +235,66 @@
             <source>error_page.try_following</source>
             <translation>Vui lòng thử các cách sau:</translation>
         </message>
+        <message id="home.admin_required">
+            <source>home.admin_required</source>
+            <translation>Chế độ nâng cao cần quyền quản trị viên. Vui lòng cho phép trong hộp thoại cấp quyền rồi thử lại.</translation>
+        </message>
+        <message id="home.auto_select">
+            <source>home.auto_select</source>
+            <translation>Tự động chọn</translation>
+        </message>
+        <message id="home.enhanced_mode">
+            <source>home.enhanced_mode</source>
+            <translation>Chế độ nâng cao</translation>
+        </message>
+        <message id="home.fetch_subscribe_failed">
+            <source>home.fetch_subscribe_failed</source>
+            <translation>Không thể tải thông tin gói đăng ký</translation>
+        </message>
+        <message id="home.fetching_nodes">
+            <source>home.fetching_nodes</source>
+            <translation>Đang tải danh sách máy chủ…</translation>
+        </message>
+        <message id="home.no_subscription">
+            <source>home.no_subscription</source>
+            <translation>Chưa có gói đăng ký</translation>
+        </message>
+        <message id="home.node_line">
+            <source>home.node_line</source>
+            <translation>Máy chủ hiện tại</translation>
+        </message>
+        <message id="home.preparing">
+            <source>home.preparing</source>
+            <translation>Đang chuẩn bị…</translation>
+        </message>
+        <message id="home.select_node">
+            <source>home.select_node</source>
+            <translation>Chọn máy chủ</translation>
+        </message>
+        <message id="home.speed_test">
+            <source>home.speed_test</source>
+            <translation>Đo tốc độ</translation>
+        </message>
+        <message id="home.starting">
+            <source>home.starting</source>
+            <translation>Đang khởi động…</translation>
+        </message>
+        <message id="home.system_proxy">
+            <source>home.system_proxy</source>
+            <translation>Proxy hệ thống</translation>
+        </message>
+        <message id="home.toggle_failed">
+            <source>home.toggle_failed</source>
+            <translation>Không thể chuyển chế độ nâng cao. Vui lòng thử lại sau.</translation>
+        </message>
+        <message id="network.timeout">
+            <source>network.timeout</source>
+            <translation>Yêu cầu đã hết thời gian. Hãy kiểm tra mạng và thử lại.</translation>
+        </message>
+        <message id="network.unreachable">
+            <source>network.unreachable</source>
+            <translation>Không thể kết nối máy chủ. Hãy kiểm tra kết nối mạng.</translation>
+        </message>
         <message id="purchase.deposit">
             <source>purchase.deposit</source>
             <translation>Nạp tiền</translation>
@@ -154,6 +346,10 @@
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>
             <translation>Không thể cài đặt chương trình lõi. Vui lòng kiểm tra quyền truy cập tệp.</translation>
+        </message>
+        <message id="singbox.parse_failed">
+            <source>singbox.parse_failed</source>
+            <translation>Không thể đọc dữ liệu gói đăng ký</translation>
         </message>
         <message id="singbox.process_exited_early">
             <source>singbox.process_exited_early</source>

@@ -27,6 +27,138 @@
             <source>app.verifying_account</source>
             <translation>正在验证账户…</translation>
         </message>
+        <message id="auth.code_hint">
+            <source>auth.code_hint</source>
+            <translation>请输入邮箱验证码</translation>
+        </message>
+        <message id="auth.code_sent">
+            <source>auth.code_sent</source>
+            <translation>验证码已发送，请查收邮件</translation>
+        </message>
+        <message id="auth.confirm_password_hint">
+            <source>auth.confirm_password_hint</source>
+            <translation>确认密码</translation>
+        </message>
+        <message id="auth.email_first">
+            <source>auth.email_first</source>
+            <translation>请先填写邮箱</translation>
+        </message>
+        <message id="auth.email_hint">
+            <source>auth.email_hint</source>
+            <translation>邮箱地址</translation>
+        </message>
+        <message id="auth.enter_email_password">
+            <source>auth.enter_email_password</source>
+            <translation>请输入邮箱和密码</translation>
+        </message>
+        <message id="auth.fill_all_fields">
+            <source>auth.fill_all_fields</source>
+            <translation>请填写完整信息</translation>
+        </message>
+        <message id="auth.forgot_password_question">
+            <source>auth.forgot_password_question</source>
+            <translation>忘记密码？</translation>
+        </message>
+        <message id="auth.invite_code">
+            <source>auth.invite_code</source>
+            <translation>邀请码（选填）</translation>
+        </message>
+        <message id="auth.invite_code_required">
+            <source>auth.invite_code_required</source>
+            <translation>请填写邀请码（必填）</translation>
+        </message>
+        <message id="auth.login_button">
+            <source>auth.login_button</source>
+            <translation>登录</translation>
+        </message>
+        <message id="auth.login_check_credentials">
+            <source>auth.login_check_credentials</source>
+            <translation>登录失败，请检查邮箱和密码</translation>
+        </message>
+        <message id="auth.login_subtitle">
+            <source>auth.login_subtitle</source>
+            <translation>登录您的账户以继续</translation>
+        </message>
+        <message id="auth.login_title">
+            <source>auth.login_title</source>
+            <translation>欢迎使用 %1</translation>
+        </message>
+        <message id="auth.new_password_hint">
+            <source>auth.new_password_hint</source>
+            <translation>设置密码</translation>
+        </message>
+        <message id="auth.no_account_question">
+            <source>auth.no_account_question</source>
+            <translation>没有账户？注册</translation>
+        </message>
+        <message id="auth.password_hint">
+            <source>auth.password_hint</source>
+            <translation>密码</translation>
+        </message>
+        <message id="auth.password_mismatch">
+            <source>auth.password_mismatch</source>
+            <translation>两次输入的密码不一致</translation>
+        </message>
+        <message id="auth.password_reset_ok">
+            <source>auth.password_reset_ok</source>
+            <translation>密码已重置，请使用新密码登录</translation>
+        </message>
+        <message id="auth.register_button">
+            <source>auth.register_button</source>
+            <translation>注册</translation>
+        </message>
+        <message id="auth.register_retry">
+            <source>auth.register_retry</source>
+            <translation>注册失败，请稍后重试</translation>
+        </message>
+        <message id="auth.register_subtitle">
+            <source>auth.register_subtitle</source>
+            <translation>填写以下信息完成注册</translation>
+        </message>
+        <message id="auth.register_success">
+            <source>auth.register_success</source>
+            <translation>注册成功，请登录</translation>
+        </message>
+        <message id="auth.register_title">
+            <source>auth.register_title</source>
+            <translation>创建账户</translation>
+        </message>
+        <message id="auth.reset_button">
+            <source>auth.reset_button</source>
+            <translation>重置密码</translation>
+        </message>
+        <message id="auth.reset_password">
+            <source>auth.reset_password</source>
+            <translation>重置密码</translation>
+        </message>
+        <message id="auth.reset_retry">
+            <source>auth.reset_retry</source>
+            <translation>重置失败，请稍后重试</translation>
+        </message>
+        <message id="auth.reset_subtitle">
+            <source>auth.reset_subtitle</source>
+            <translation>通过邮箱验证码设置新密码</translation>
+        </message>
+        <message id="auth.send_code">
+            <source>auth.send_code</source>
+            <translation>发送验证码</translation>
+        </message>
+        <message id="auth.send_code_failed">
+            <source>auth.send_code_failed</source>
+            <translation>验证码发送失败，请稍后重试</translation>
+        </message>
+        <message id="auth.username_hint">
+            <source>auth.username_hint</source>
+            <translation>邮箱用户名</translation>
+        </message>
+        <message id="common.disabled">
+            <source>common.disabled</source>
+            <translation>已关闭</translation>
+        </message>
+        <message id="common.enabled">
+            <source>common.enabled</source>
+            <translation>已开启</translation>
+        </message>
         <message id="common.last_update">
             <source>common.last_update</source>
             <translation>最后更新：%1</translation>
@@ -103,6 +235,66 @@
             <source>error_page.try_following</source>
             <translation>请尝试以下方法：</translation>
         </message>
+        <message id="home.admin_required">
+            <source>home.admin_required</source>
+            <translation>增强模式需要管理员权限，请在授权提示中允许后重试</translation>
+        </message>
+        <message id="home.auto_select">
+            <source>home.auto_select</source>
+            <translation>自动选择</translation>
+        </message>
+        <message id="home.enhanced_mode">
+            <source>home.enhanced_mode</source>
+            <translation>增强模式</translation>
+        </message>
+        <message id="home.fetch_subscribe_failed">
+            <source>home.fetch_subscribe_failed</source>
+            <translation>获取订阅信息失败</translation>
+        </message>
+        <message id="home.fetching_nodes">
+            <source>home.fetching_nodes</source>
+            <translation>正在获取节点…</translation>
+        </message>
+        <message id="home.no_subscription">
+            <source>home.no_subscription</source>
+            <translation>暂无订阅</translation>
+        </message>
+        <message id="home.node_line">
+            <source>home.node_line</source>
+            <translation>当前节点</translation>
+        </message>
+        <message id="home.preparing">
+            <source>home.preparing</source>
+            <translation>正在准备…</translation>
+        </message>
+        <message id="home.select_node">
+            <source>home.select_node</source>
+            <translation>选择节点</translation>
+        </message>
+        <message id="home.speed_test">
+            <source>home.speed_test</source>
+            <translation>测速</translation>
+        </message>
+        <message id="home.starting">
+            <source>home.starting</source>
+            <translation>正在启动…</translation>
+        </message>
+        <message id="home.system_proxy">
+            <source>home.system_proxy</source>
+            <translation>系统代理</translation>
+        </message>
+        <message id="home.toggle_failed">
+            <source>home.toggle_failed</source>
+            <translation>切换增强模式失败，请稍后重试</translation>
+        </message>
+        <message id="network.timeout">
+            <source>network.timeout</source>
+            <translation>请求超时，请检查网络后重试</translation>
+        </message>
+        <message id="network.unreachable">
+            <source>network.unreachable</source>
+            <translation>无法连接服务器，请检查网络</translation>
+        </message>
         <message id="purchase.deposit">
             <source>purchase.deposit</source>
             <translation>充值</translation>
@@ -154,6 +346,10 @@
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>
             <translation>无法安装内核程序，请检查文件权限</translation>
+        </message>
+        <message id="singbox.parse_failed">
+            <source>singbox.parse_failed</source>
+            <translation>订阅数据解析失败</translation>
         </message>
         <message id="singbox.process_exited_early">
             <source>singbox.process_exited_early</source>

@@ -27,6 +27,138 @@
             <source>app.verifying_account</source>
             <translation>正在驗證帳戶…</translation>
         </message>
+        <message id="auth.code_hint">
+            <source>auth.code_hint</source>
+            <translation>請輸入電郵驗證碼</translation>
+        </message>
+        <message id="auth.code_sent">
+            <source>auth.code_sent</source>
+            <translation>驗證碼已發送，請查收電郵</translation>
+        </message>
+        <message id="auth.confirm_password_hint">
+            <source>auth.confirm_password_hint</source>
+            <translation>確認密碼</translation>
+        </message>
+        <message id="auth.email_first">
+            <source>auth.email_first</source>
+            <translation>請先填寫電郵</translation>
+        </message>
+        <message id="auth.email_hint">
+            <source>auth.email_hint</source>
+            <translation>電郵地址</translation>
+        </message>
+        <message id="auth.enter_email_password">
+            <source>auth.enter_email_password</source>
+            <translation>請輸入電郵和密碼</translation>
+        </message>
+        <message id="auth.fill_all_fields">
+            <source>auth.fill_all_fields</source>
+            <translation>請填寫完整資料</translation>
+        </message>
+        <message id="auth.forgot_password_question">
+            <source>auth.forgot_password_question</source>
+            <translation>忘記密碼？</translation>
+        </message>
+        <message id="auth.invite_code">
+            <source>auth.invite_code</source>
+            <translation>邀請碼（選填）</translation>
+        </message>
+        <message id="auth.invite_code_required">
+            <source>auth.invite_code_required</source>
+            <translation>請填寫邀請碼（必填）</translation>
+        </message>
+        <message id="auth.login_button">
+            <source>auth.login_button</source>
+            <translation>登入</translation>
+        </message>
+        <message id="auth.login_check_credentials">
+            <source>auth.login_check_credentials</source>
+            <translation>登入失敗，請檢查電郵和密碼</translation>
+        </message>
+        <message id="auth.login_subtitle">
+            <source>auth.login_subtitle</source>
+            <translation>登入您的帳戶以繼續</translation>
+        </message>
+        <message id="auth.login_title">
+            <source>auth.login_title</source>
+            <translation>歡迎使用 %1</translation>
+        </message>
+        <message id="auth.new_password_hint">
+            <source>auth.new_password_hint</source>
+            <translation>設定密碼</translation>
+        </message>
+        <message id="auth.no_account_question">
+            <source>auth.no_account_question</source>
+            <translation>沒有帳戶？註冊</translation>
+        </message>
+        <message id="auth.password_hint">
+            <source>auth.password_hint</source>
+            <translation>密碼</translation>
+        </message>
+        <message id="auth.password_mismatch">
+            <source>auth.password_mismatch</source>
+            <translation>兩次輸入的密碼不一致</translation>
+        </message>
+        <message id="auth.password_reset_ok">
+            <source>auth.password_reset_ok</source>
+            <translation>密碼已重設，請使用新密碼登入</translation>
+        </message>
+        <message id="auth.register_button">
+            <source>auth.register_button</source>
+            <translation>註冊</translation>
+        </message>
+        <message id="auth.register_retry">
+            <source>auth.register_retry</source>
+            <translation>註冊失敗，請稍後重試</translation>
+        </message>
+        <message id="auth.register_subtitle">
+            <source>auth.register_subtitle</source>
+            <translation>填寫以下資料完成註冊</translation>
+        </message>
+        <message id="auth.register_success">
+            <source>auth.register_success</source>
+            <translation>註冊成功，請登入</translation>
+        </message>
+        <message id="auth.register_title">
+            <source>auth.register_title</source>
+            <translation>建立帳戶</translation>
+        </message>
+        <message id="auth.reset_button">
+            <source>auth.reset_button</source>
+            <translation>重設密碼</translation>
+        </message>
+        <message id="auth.reset_password">
+            <source>auth.reset_password</source>
+            <translation>重設密碼</translation>
+        </message>
+        <message id="auth.reset_retry">
+            <source>auth.reset_retry</source>
+            <translation>重設失敗，請稍後重試</translation>
+        </message>
+        <message id="auth.reset_subtitle">
+            <source>auth.reset_subtitle</source>
+            <translation>透過電郵驗證碼設定新密碼</translation>
+        </message>
+        <message id="auth.send_code">
+            <source>auth.send_code</source>
+            <translation>發送驗證碼</translation>
+        </message>
+        <message id="auth.send_code_failed">
+            <source>auth.send_code_failed</source>
+            <translation>驗證碼發送失敗，請稍後重試</translation>
+        </message>
+        <message id="auth.username_hint">
+            <source>auth.username_hint</source>
+            <translation>電郵用戶名</translation>
+        </message>
+        <message id="common.disabled">
+            <source>common.disabled</source>
+            <translation>已關閉</translation>
+        </message>
+        <message id="common.enabled">
+            <source>common.enabled</source>
+            <translation>已開啟</translation>
+        </message>
         <message id="common.last_update">
             <source>common.last_update</source>
             <translation>最後更新：%1</translation>
@@ -103,6 +235,66 @@
             <source>error_page.try_following</source>
             <translation>請嘗試以下方法：</translation>
         </message>
+        <message id="home.admin_required">
+            <source>home.admin_required</source>
+            <translation>增強模式需要管理員權限，請在授權提示中允許後重試</translation>
+        </message>
+        <message id="home.auto_select">
+            <source>home.auto_select</source>
+            <translation>自動選擇</translation>
+        </message>
+        <message id="home.enhanced_mode">
+            <source>home.enhanced_mode</source>
+            <translation>增強模式</translation>
+        </message>
+        <message id="home.fetch_subscribe_failed">
+            <source>home.fetch_subscribe_failed</source>
+            <translation>獲取訂閱資訊失敗</translation>
+        </message>
+        <message id="home.fetching_nodes">
+            <source>home.fetching_nodes</source>
+            <translation>正在獲取節點…</translation>
+        </message>
+        <message id="home.no_subscription">
+            <source>home.no_subscription</source>
+            <translation>暫無訂閱</translation>
+        </message>
+        <message id="home.node_line">
+            <source>home.node_line</source>
+            <translation>目前節點</translation>
+        </message>
+        <message id="home.preparing">
+            <source>home.preparing</source>
+            <translation>正在準備…</translation>
+        </message>
+        <message id="home.select_node">
+            <source>home.select_node</source>
+            <translation>選擇節點</translation>
+        </message>
+        <message id="home.speed_test">
+            <source>home.speed_test</source>
+            <translation>測速</translation>
+        </message>
+        <message id="home.starting">
+            <source>home.starting</source>
+            <translation>正在啟動…</translation>
+        </message>
+        <message id="home.system_proxy">
+            <source>home.system_proxy</source>
+            <translation>系統代理</translation>
+        </message>
+        <message id="home.toggle_failed">
+            <source>home.toggle_failed</source>
+            <translation>切換增強模式失敗，請稍後重試</translation>
+        </message>
+        <message id="network.timeout">
+            <source>network.timeout</source>
+            <translation>請求逾時，請檢查網絡後重試</translation>
+        </message>
+        <message id="network.unreachable">
+            <source>network.unreachable</source>
+            <translation>無法連接伺服器，請檢查網絡</translation>
+        </message>
         <message id="purchase.deposit">
             <source>purchase.deposit</source>
             <translation>充值</translation>
@@ -154,6 +346,10 @@
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>
             <translation>無法安裝核心程式，請檢查檔案權限</translation>
+        </message>
+        <message id="singbox.parse_failed">
+            <source>singbox.parse_failed</source>
+            <translation>訂閱資料解析失敗</translation>
         </message>
         <message id="singbox.process_exited_early">
             <source>singbox.process_exited_early</source>

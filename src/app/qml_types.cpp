@@ -1,5 +1,6 @@
 #include "app/qml_types.h"
 
+#include "home/home_views.h"
 #include "shell/app_toast.h"
 #include "shell/localization.h"
 
@@ -15,6 +16,7 @@ void registerQmlTypes()
     done = true;
     qmlRegisterSingletonInstance("Ovelin", 1, 0, "AppToast", AppToast::instance());
     qmlRegisterSingletonInstance("Ovelin", 1, 0, "Localization", Localization::instance());
+    qmlRegisterSingletonInstance("Ovelin", 1, 0, "HomeViews", HomeViews::instance());
 }
 
 } // namespace ovelin

@@ -1,0 +1,113 @@
+import QtQuick
+import Ovelin
+
+// The home tab: the connection switches and the node row at the bottom of the page, over
+// the room kept for the world map. The dashboard calls refresh(), resumeCarousel() and
+// _pauseNoticeTimer() and listens to openPurchase().
+Item {
+    id: page
+
+    // The controller; tests and the screenshot tool hand in a stand-in with the same
+    // properties and invokables.
+    property QtObject homeState: null
+    // Sizes grow with the window's shortest side, up to 15 %.
+    readonly property real uiScale: Math.max(1, Math.min(1.15, Math.min(width, height) / 400))
+    // The node sheet while it is open.
+    property Item nodeSheet: null
+    readonly property alias connectCard: connectCard
+    readonly property alias nodeRow: nodeRow
+
+    signal openPurchase()
+
+    function refresh() { if (homeState) homeState.refresh() }
+    function resumeCarousel() { if (homeState) homeState.resumeCarousel() }
+    function _pauseNoticeTimer() { if (homeState) homeState._pauseNoticeTimer() }
+
+    function _showNodeSelector() {
+        const state = homeState
+        if (!state || state.nodeNames.length === 0 || nodeSheet !== null)
+            return
+        if (!state.openNodeSheet())
+            return
+        BottomSheets.showAppBottomSheet(page, sheetComponent,
+                                        { homeState: state, uiScale: page.uiScale })
+            .then(function (name) {
+                // The sheet is gone by now: forget its copies first, then switch.
+                state.closeNodeSheet()
+                if (typeof name === "string" && name !== "")
+                    state.selectNode(name)
+            })
+    }
+
+    Component.onCompleted: {
+        if (homeState === null)
+            homeState = stateComponent.createObject(page)
+    }
+
+    Component {
+        id: stateComponent
+        HomePageState {}
+    }
+
+    Component {
+        id: sheetComponent
+        NodeSelectorSheet {
+            id: sheetContent
+            Component.onCompleted: page.nodeSheet = sheetContent
+        }
+    }
+
+    // Bottom layer, kept for the world map and its fading overlay.
+    Item {
+        id: mapLayer
+        anchors.fill: parent
+    }
+
+    // The notice carousel goes here (with a gap of 10 below it) when there are notices.
+    Item {
+        id: noticeSlot
+        anchors.top: parent.top
+        anchors.topMargin: 10
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 20 * page.uiScale
+        anchors.rightMargin: 20 * page.uiScale
+        height: 0
+        visible: false
+    }
+
+    Column {
+        id: controls
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 20 * page.uiScale
+        anchors.rightMargin: 20 * page.uiScale
+        // Room for the floating tab bar.
+        anchors.bottomMargin: 84
+        spacing: 10
+
+        ConnectCard {
+            id: connectCard
+            width: parent.width
+            homeState: page.homeState
+            uiScale: page.uiScale
+        }
+
+        NodeRow {
+            id: nodeRow
+            width: parent.width
+            homeState: page.homeState
+            uiScale: page.uiScale
+            openAction: page._showNodeSelector
+        }
+
+        // The compact subscription card goes here.
+        Item {
+            id: subscriptionSlot
+            width: parent.width
+            height: 0
+            visible: false
+        }
+    }
+}

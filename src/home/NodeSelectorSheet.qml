@@ -1,0 +1,231 @@
+import QtQuick
+import QtQuick.Window
+import Ovelin
+
+// The node list of the selector group as it was when the sheet opened, with a speed test
+// of all of it. A tap on a line closes the sheet with that name as its result.
+Item {
+    id: root
+
+    property QtObject homeState
+    property real uiScale: 1
+    // Set by showAppBottomSheet.
+    property var sheet: null
+
+    readonly property var names: homeState !== null ? homeState.sheetNames : []
+    readonly property var latencies: homeState !== null ? homeState.sheetLatencies : ({})
+    readonly property bool testing: homeState !== null && homeState.sheetTesting
+    readonly property string currentNode: homeState !== null ? homeState.currentNode : ""
+    readonly property real rowHeight: 48 * uiScale
+    readonly property alias list: list
+    readonly property alias speedTestButton: speedTest
+
+    function choose(name) {
+        if (sheet)
+            sheet.dismiss(name)
+    }
+
+    readonly property real _maxHeight: (Window.height > 0 ? Window.height : 647) * 0.65
+    readonly property real _chrome: header.y + header.height + divider.height + 12
+
+    implicitWidth: parent ? parent.width : 400
+    implicitHeight: Math.min(_maxHeight, _chrome + list.contentHeight + 12)
+
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 12
+        width: 40
+        height: 4
+        radius: 2
+        color: Theme.textFaint
+    }
+
+    Item {
+        id: header
+        x: 20
+        y: 28
+        width: root.width - 40
+        height: 40 * root.uiScale
+
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8 * root.uiScale
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("home.select_node")
+                color: Theme.text
+                font.pixelSize: 17 * root.uiScale
+                font.weight: Font.Bold
+            }
+
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.max(height, countText.implicitWidth + 12 * root.uiScale)
+                height: 20 * root.uiScale
+                radius: height / 2
+                color: Theme.primarySoft
+
+                Text {
+                    id: countText
+                    objectName: "countBadge"
+                    anchors.centerIn: parent
+                    text: root.names.length
+                    color: Theme.onPrimarySoft
+                    font.pixelSize: 11 * root.uiScale
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+
+        Pressable {
+            id: speedTest
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: speedLabel.implicitWidth + 20 * root.uiScale
+            height: 32 * root.uiScale
+            action: root.testing || root.homeState === null
+                    ? null : function () { root.homeState.testAllLatencies() }
+
+            Rectangle {
+                width: speedTest.width
+                height: speedTest.height
+                radius: height / 2
+                color: Theme.primarySoft
+
+                Row {
+                    id: speedLabel
+                    anchors.centerIn: parent
+                    spacing: 4 * root.uiScale
+                    opacity: root.testing ? 0 : 1
+                    Behavior on opacity { NumberAnimation { duration: 200 } }
+
+                    SvgIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16 * root.uiScale
+                        height: width
+                        name: "speed"
+                        color: Theme.onPrimarySoft
+                    }
+
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("home.speed_test")
+                        color: Theme.onPrimarySoft
+                        font.pixelSize: 13 * root.uiScale
+                        font.weight: Font.DemiBold
+                    }
+                }
+
+                ActivityIndicator {
+                    objectName: "speedTestSpinner"
+                    anchors.centerIn: parent
+                    radius: 8 * root.uiScale
+                    color: Theme.onPrimarySoft
+                    running: root.testing
+                    opacity: root.testing ? 1 : 0
+                    visible: opacity > 0
+                    Behavior on opacity { NumberAnimation { duration: 200 } }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: divider
+        anchors.top: header.bottom
+        anchors.topMargin: 8
+        width: root.width
+        height: 0.5
+        color: Theme.divider
+    }
+
+    ScrollShadow {
+        anchors.top: divider.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 12
+        flickable: list
+        color: Theme.sheet
+
+        ListView {
+            id: list
+            anchors.fill: parent
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: root.names
+
+            delegate: Pressable {
+                id: line
+                required property string modelData
+                readonly property bool current: modelData === root.currentNode
+                width: ListView.view.width
+                height: root.rowHeight
+                action: function () { root.choose(line.modelData) }
+
+                Item {
+                    width: line.width
+                    height: line.height
+
+                    Item {
+                        id: marker
+                        x: 20
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 20
+                        height: 20
+
+                        Rectangle {
+                            anchors.fill: parent
+                            visible: line.current
+                            radius: width / 2
+                            color: Theme.primary
+
+                            SvgIcon {
+                                anchors.centerIn: parent
+                                width: 14
+                                height: 14
+                                name: "done"
+                                color: Theme.onPrimary
+                            }
+                        }
+
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: 1.5
+                            visible: !line.current
+                            radius: width / 2
+                            color: "transparent"
+                            border.width: 1.5
+                            border.color: Theme.textFaint
+                        }
+                    }
+
+                    Text {
+                        anchors.left: marker.right
+                        anchors.leftMargin: 12
+                        anchors.right: bars.left
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: line.modelData
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        color: line.current ? Theme.primary : Theme.text
+                        font.pixelSize: 14 * root.uiScale
+                        font.weight: line.current ? Font.Bold : Font.Normal
+                    }
+
+                    SignalBars {
+                        id: bars
+                        anchors.right: parent.right
+                        anchors.rightMargin: 20
+                        anchors.verticalCenter: parent.verticalCenter
+                        uiScale: root.uiScale
+                        latency: root.latencies[line.modelData]
+                        testing: root.testing
+                    }
+                }
+            }
+        }
+    }
+}

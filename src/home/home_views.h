@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+namespace ovelin {
+
+// The home page views' small decisions, for QML (singleton "HomeViews").
+class HomeViews : public QObject {
+    Q_OBJECT
+public:
+    static HomeViews* instance();
+
+    // `latency`: milliseconds, or null/undefined when the node gave no answer.
+    Q_INVOKABLE int signalLevel(const QVariant& latency) const;
+    // "good", "fair", "poor" or "" (no bar lit).
+    Q_INVOKABLE QString signalTone(int level) const;
+    // The translation key of the node row's second line, or "" when it shows currentNode.
+    Q_INVOKABLE QString nodeLabelKey(bool hasSubscribeData, bool hasPlan, bool coreRunning,
+                                     bool loading, bool nodeNamesEmpty,
+                                     const QString& currentNode) const;
+    Q_INVOKABLE bool nodeRowActive(bool coreRunning, bool nodeNamesEmpty) const;
+
+private:
+    using QObject::QObject;
+};
+
+} // namespace ovelin

@@ -1,0 +1,237 @@
+import QtQuick
+import QtTest
+import Ovelin
+import "qrc:/Ovelin"
+
+Item {
+    id: root
+    width: 400
+    height: 700
+
+    // Stands in for HomePageState: the same properties and invokables, with a record of
+    // the calls the views make.
+    QtObject {
+        id: fixture
+        property bool loading: false
+        property bool hasSubscribeData: true
+        property bool hasPlan: true
+        property bool coreRunning: true
+        property bool systemProxy: false
+        property bool tunEnabled: false
+        property string currentNode: "香港 01"
+        property var nodeNames: ["香港 01", "日本 02", "美国 03"]
+        property var latencies: ({ "香港 01": 120, "日本 02": 640 })
+        property bool latencyLoading: false
+        property bool sheetOpen: false
+        property var sheetNames: []
+        property var sheetLatencies: ({})
+        property bool sheetTesting: false
+
+        property int proxyToggles: 0
+        property int tunToggles: 0
+        property int speedTests: 0
+        property var calls: []
+        property bool sheetShownAtSelect: true
+
+        function reset() {
+            loading = false; hasSubscribeData = true; hasPlan = true; coreRunning = true
+            currentNode = "香港 01"; nodeNames = ["香港 01", "日本 02", "美国 03"]
+            latencies = { "香港 01": 120, "日本 02": 640 }
+            sheetOpen = false; sheetNames = []; sheetLatencies = {}; sheetTesting = false
+            proxyToggles = 0; tunToggles = 0; speedTests = 0; calls = []
+            sheetShownAtSelect = true
+        }
+        function openNodeSheet() {
+            if (nodeNames.length === 0)
+                return false
+            sheetOpen = true
+            sheetNames = nodeNames.slice()
+            sheetLatencies = Object.assign({}, latencies)
+            calls = calls.concat(["open"])
+            return true
+        }
+        function closeNodeSheet() {
+            sheetOpen = false
+            sheetTesting = false
+            calls = calls.concat(["close"])
+        }
+        function selectNode(name) {
+            sheetShownAtSelect = page.nodeSheet !== null && page.nodeSheet.sheet.visible
+            calls = calls.concat(["select " + name])
+        }
+        function testAllLatencies() { speedTests++; sheetTesting = true }
+        function toggleHttpProxy() { proxyToggles++ }
+        function toggleTunMode() { tunToggles++ }
+        function refresh() {}
+        function resumeCarousel() {}
+        function _pauseNoticeTimer() {}
+    }
+
+    HomePage {
+        id: page
+        anchors.fill: parent
+        homeState: fixture
+    }
+
+    SignalBars {
+        id: bars
+        x: 10
+        y: 10
+    }
+
+    TestCase {
+        name: "HomeViews"
+        when: windowShown
+
+        function init() {
+            failOnWarning(/.*/)
+            fixture.reset()
+            bars.testing = false
+            bars.latency = null
+        }
+
+        function cleanup() {
+            if (page.nodeSheet !== null) {
+                page.nodeSheet.sheet.dismiss(undefined)
+                tryCompare(page, "nodeSheet", null)
+            }
+        }
+
+        function openSheet() {
+            mouseClick(page.nodeRow)
+            tryVerify(function () { return page.nodeSheet !== null && page.nodeSheet.sheet.opened })
+            return page.nodeSheet
+        }
+
+        function test_viewsLoad_data() {
+            return [
+                { tag: "HomePage", props: { homeState: fixture } },
+                { tag: "ConnectCard", props: { homeState: fixture, width: 360 } },
+                { tag: "NodeRow", props: { homeState: fixture, width: 360 } },
+                { tag: "NodeSelectorSheet", props: { homeState: fixture, width: 360 } },
+                { tag: "SignalBars", props: { latency: 300, testing: true } }
+            ]
+        }
+
+        function test_viewsLoad(data) {
+            const component = Qt.createComponent("qrc:/Ovelin/" + data.tag + ".qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const view = createTemporaryObject(component, root, data.props)
+            verify(view !== null)
+            wait(50)
+        }
+
+        // The row and both switches only react once the core runs (the row also needs the
+        // node names); the row is dimmed to half until then.
+        function test_inactiveUntilReady_data() {
+            return [
+                { tag: "core stopped", running: false, names: ["香港 01"], active: false,
+                  label: "home.preparing" },
+                { tag: "fetching nodes", running: true, names: [], active: false,
+                  label: "home.fetching_nodes" },
+                { tag: "ready", running: true, names: ["香港 01"], active: true,
+                  label: "" }
+            ]
+        }
+
+        function test_inactiveUntilReady(data) {
+            fixture.coreRunning = data.running
+            fixture.nodeNames = data.names
+            compare(page.nodeRow.opacity, data.active ? 1 : 0.5)
+            const label = findChild(page.nodeRow, "nodeLabel")
+            compare(label.text, data.label === "" ? "香港 01" : qsTrId(data.label))
+
+            mouseClick(page.connectCard.systemProxyButton)
+            mouseClick(page.connectCard.enhancedModeButton)
+            compare(fixture.proxyToggles, data.running ? 1 : 0)
+            compare(fixture.tunToggles, data.running ? 1 : 0)
+
+            mouseClick(page.nodeRow)
+            wait(100)
+            compare(page.nodeSheet !== null, data.active)
+        }
+
+        function test_tapOnLineClosesThenSelects() {
+            const sheet = openSheet()
+            // The sheet shows the copy it opened with, whatever arrives later.
+            fixture.nodeNames = ["香港 01"]
+            compare(findChild(sheet, "countBadge").text, "3")
+            compare(sheet.list.count, 3)
+
+            const line = sheet.list.itemAtIndex(1)
+            mouseClick(line)
+            tryCompare(fixture, "calls", ["open", "close", "select 日本 02"])
+            compare(fixture.sheetShownAtSelect, false)
+            tryCompare(page, "nodeSheet", null)
+        }
+
+        function test_closingDuringSpeedTest() {
+            const sheet = openSheet()
+            mouseClick(sheet.speedTestButton)
+            compare(fixture.speedTests, 1)
+            tryVerify(function () { return findChild(sheet, "speedTestSpinner").opacity === 1 })
+            // A second tap while the test runs starts nothing.
+            mouseClick(sheet.speedTestButton)
+            compare(fixture.speedTests, 1)
+
+            keyClick(Qt.Key_Escape)
+            tryCompare(page, "nodeSheet", null)
+            // Results of the run still arrive; nothing may reach the sheet that is gone.
+            fixture.sheetLatencies = { "香港 01": 90, "日本 02": null, "美国 03": 1800 }
+            fixture.latencies = { "香港 01": 90 }
+            fixture.sheetTesting = false
+            wait(100)
+            compare(fixture.calls, ["open", "close"])
+        }
+
+        function test_signalLevels_data() {
+            return [
+                { tag: "no answer", latency: null, lit: 0, color: Theme.success },
+                { tag: "199 ms", latency: 199, lit: 5, color: Theme.success },
+                { tag: "200 ms", latency: 200, lit: 4, color: Theme.success },
+                { tag: "1499 ms", latency: 1499, lit: 2, color: Theme.warning },
+                { tag: "1500 ms", latency: 1500, lit: 1, color: Theme.error }
+            ]
+        }
+
+        function test_signalLevels(data) {
+            bars.latency = data.latency
+            for (let i = 0; i < 5; ++i) {
+                const bar = findChild(bars, "bar" + i)
+                const lit = i < data.lit
+                compare(bar.opacity, lit ? 1 : 0.25, "bar " + i)
+                if (lit)
+                    verify(Qt.colorEqual(bar.color, data.color), "bar " + i)
+            }
+        }
+
+        // While testing, two neighbouring bars (wrapping round) are lit in the primary
+        // colour and the pair moves on; afterwards the level shows again.
+        function test_runningPair() {
+            bars.latency = 1500
+            bars.testing = true
+            const seen = {}
+            for (let sample = 0; sample < 40; ++sample) {
+                const lit = []
+                for (let i = 0; i < 5; ++i) {
+                    const bar = findChild(bars, "bar" + i)
+                    if (bar.opacity === 1) {
+                        lit.push(i)
+                        verify(Qt.colorEqual(bar.color, Theme.primary))
+                    }
+                }
+                compare(lit.length, 2)
+                const first = lit[0] === 0 && lit[1] === 4 ? 4 : lit[0]
+                compare((first + 1) % 5, lit[0] === first ? lit[1] : lit[0])
+                seen[first] = true
+                wait(25)
+            }
+            verify(Object.keys(seen).length >= 3, JSON.stringify(seen))
+
+            bars.testing = false
+            compare(findChild(bars, "bar0").opacity, 1)
+            compare(findChild(bars, "bar1").opacity, 0.25)
+            verify(Qt.colorEqual(findChild(bars, "bar0").color, Theme.error))
+        }
+    }
+}
