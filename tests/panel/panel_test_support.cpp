@@ -71,6 +71,15 @@ Json FakePanel::lastRequestTo(const QString& path) const {
     return last;
 }
 
+QString FakePanel::emailCode(const QString& email) const {
+    const Json answer = call("GET", QStringLiteral("/__test/email-code?email=") +
+                                        QString::fromLatin1(QUrl::toPercentEncoding(email)));
+    const auto code = answer.is_object() ? answer.find("code") : answer.end();
+    return code != answer.end() && code->is_string()
+               ? QString::fromStdString(code->get<std::string>())
+               : QString();
+}
+
 SilentServer::SilentServer() {
     m_server.listen(QHostAddress::LocalHost, 0);
     QObject::connect(&m_server, &QTcpServer::newConnection, [this] {

@@ -70,6 +70,8 @@ public:
     // The requests the panel received, oldest first.
     nlohmann::ordered_json requests() const;
     nlohmann::ordered_json lastRequestTo(const QString& path) const;
+    // The e-mail code the panel last "sent" to `email`, empty when none.
+    QString emailCode(const QString& email) const;
 
 private:
     nlohmann::ordered_json call(const QByteArray& method, const QString& path,
