@@ -174,7 +174,8 @@ Item {
             mouseClick(sheet.speedTestButton)
             compare(fixture.speedTests, 1)
 
-            keyClick(Qt.Key_Escape)
+            // A tap above the sheet closes it.
+            mouseClick(root, root.width / 2, 20)
             tryCompare(page, "nodeSheet", null)
             // Results of the run still arrive; nothing may reach the sheet that is gone.
             fixture.sheetLatencies = { "香港 01": 90, "日本 02": null, "美国 03": 1800 }

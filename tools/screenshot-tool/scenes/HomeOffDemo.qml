@@ -1,0 +1,13 @@
+import QtQuick
+import Ovelin
+import "qrc:/Ovelin"
+
+// The home page with both switches off.
+Rectangle {
+    color: Theme.background
+
+    HomePage {
+        anchors.fill: parent
+        homeState: HomeFixture { systemProxy: false; tunEnabled: false }
+    }
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import Ovelin
+import "qrc:/Ovelin"
+
+// The node selector sheet open over the home page.
+Rectangle {
+    color: Theme.background
+
+    HomePage {
+        id: page
+        anchors.fill: parent
+        homeState: HomeFixture { systemProxy: true }
+    }
+
+    Timer {
+        interval: 50
+        running: true
+        onTriggered: page._showNodeSelector()
+    }
+}
