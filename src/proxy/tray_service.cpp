@@ -94,9 +94,9 @@ void buildItems(QMenu* menu) {
     menu->addSeparator();
 
     if (s.coreRunning) {
-        QAction* proxy = addCheckItem(menu, "tray.system_proxy", s.systemProxyOn);
+        QAction* proxy = addCheckItem(menu, QT_TRID_NOOP("tray.system_proxy"), s.systemProxyOn);
         QObject::connect(proxy, &QAction::triggered, [] { TrayService::_toggleSystemProxy(); });
-        QAction* tun = addCheckItem(menu, "tray.enhanced_mode", s.tunOn);
+        QAction* tun = addCheckItem(menu, QT_TRID_NOOP("tray.enhanced_mode"), s.tunOn);
         QObject::connect(tun, &QAction::triggered, [] { TrayService::_toggleTun(); });
         menu->addSeparator();
     }
