@@ -1,0 +1,62 @@
+import QtQuick
+import Ovelin
+
+// Sign-in: e-mail and password, the ways to registration and password reset, and the
+// sign-in button. The controller holds the state and talks to the panel.
+AuthFormLayout {
+    id: screen
+
+    readonly property alias controller: login
+
+    title: qsTrId("auth.login_title").arg(login.brandTitle)
+    subtitle: qsTrId("auth.login_subtitle")
+    buttonText: qsTrId("auth.login_button")
+    busy: login.busy
+    onSubmitted: login.submit()
+
+    LoginController {
+        id: login
+        email: emailField.text
+        password: passwordField.text
+    }
+
+    IosStyleInput {
+        id: emailField
+        objectName: "emailField"
+        width: parent.width
+        hint: qsTrId("auth.email_hint")
+        inputHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+        onSubmitted: passwordField.forceActiveFocus()
+    }
+
+    IosStyleInput {
+        id: passwordField
+        objectName: "passwordField"
+        width: parent.width
+        hint: qsTrId("auth.password_hint")
+        password: true
+        onSubmitted: login.submit()
+    }
+
+    Item {
+        width: parent.width
+        height: 32
+
+        AuthTextLink {
+            objectName: "registerLink"
+            anchors.left: parent.left
+            width: Math.min(implicitWidth, parent.width / 2 - 4)
+            text: qsTrId("auth.no_account_question")
+            onClicked: login.openRegister()
+        }
+
+        AuthTextLink {
+            objectName: "forgotLink"
+            anchors.right: parent.right
+            width: Math.min(implicitWidth, parent.width / 2 - 4)
+            horizontalAlignment: Text.AlignRight
+            text: qsTrId("auth.forgot_password_question")
+            onClicked: login.openForgotPassword()
+        }
+    }
+}

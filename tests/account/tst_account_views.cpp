@@ -1,0 +1,223 @@
+// The sign-in, registration and reset views: they load cleanly in every shape the panel's
+// rules give them, and their main button cannot submit twice.
+#include "account/auth_test_fixture.h"
+#include "account/register_controller.h"
+#include "app/qml_types.h"
+#include "demo_data.h"
+#include "panel/api_client.h"
+#include "panel/auth_token_store.h"
+#include "panel/memory_secret_store.h"
+#include "shell/app_config.h"
+#include "shell/timings.h"
+#include "support/test_support.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+using namespace ovelin;
+using namespace ovelin::test;
+using namespace std::chrono_literals;
+using Json = nlohmann::ordered_json;
+
+Q_DECLARE_METATYPE(Json)
+
+namespace {
+
+QStringList caught;
+
+void catchWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    if (QByteArray(context.category ? context.category : "").startsWith("qt.qpa") ||
+        message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    caught << message;
+}
+
+// One view in a 400 × 647 window; every QML warning while it lives is caught.
+class ViewHost {
+public:
+    explicit ViewHost(const QString& view) {
+        caught.clear();
+        m_previous = qInstallMessageHandler(catchWarnings);
+        m_view.engine()->setOutputWarningsToStandardError(false);
+        QObject::connect(m_view.engine(), &QQmlEngine::warnings, [](const QList<QQmlError>& list) {
+            for (const QQmlError& e : list)
+                caught << e.toString();
+        });
+        m_view.setResizeMode(QQuickView::SizeRootObjectToView);
+        m_view.resize(400, 647);
+        m_view.setSource(QUrl(QStringLiteral("qrc:/Ovelin/%1.qml").arg(view)));
+        m_view.show();
+    }
+    ~ViewHost() { qInstallMessageHandler(m_previous); }
+
+    QQuickItem* root() const { return m_view.rootObject(); }
+    QQuickView* window() { return &m_view; }
+
+    QQuickItem* item(const char* objectName) const {
+        return root() ? root()->findChild<QQuickItem*>(QLatin1String(objectName)) : nullptr;
+    }
+
+    void type(const char* field, const QString& text) const {
+        QQuickItem* input = item(field);
+        QVERIFY2(input, field);
+        input->setProperty("text", text);
+    }
+
+    // The pill button at the bottom of the form: the item showing the form's button text.
+    QQuickItem* submitButton() const {
+        const QString text = root()->property("buttonText").toString();
+        for (QQuickItem* candidate : root()->findChildren<QQuickItem*>()) {
+            if (candidate->property("variant").isValid() &&
+                candidate->property("text").toString() == text)
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    void click(QQuickItem* target) {
+        const QPointF centre =
+            target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(&m_view, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+private:
+    QQuickView m_view;
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace
+
+class TstAccountViews : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> m_env;
+
+private slots:
+    void initTestCase() { registerQmlTypes(); }
+
+    void init() {
+        m_env = std::make_unique<TestEnvironment>(0.05);
+        auto& t = mutableTimingsForTest();
+        t.apiConnectTimeout = t.apiSendTimeout = t.apiReceiveTimeout = 10s;
+        useSecretStore(std::make_shared<MemorySecretStore>());
+        resetAuthTokenCacheForTest();
+    }
+
+    void cleanup() {
+        resetApiClientForTest();
+        resetRemoteConfigForTest();
+        m_env.reset();
+    }
+
+    void viewsLoadInEveryShape_data() {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<Json>("rules");
+        QTest::addColumn<bool>("codeRow");
+        QTest::addColumn<bool>("domainChip");
+        QTest::newRow("sign-in") << "LoginScreen" << Json::object() << false << false;
+        QTest::newRow("registration, e-mail only")
+            << "RegisterScreen" << Json{{"email_verify", false}} << false << false;
+        QTest::newRow("registration, code and domains")
+            << "RegisterScreen"
+            << Json{{"email_verify", true}, {"email_whitelist", Json::array({"a.test", "b.test"})}}
+            << true << true;
+        QTest::newRow("reset") << "ForgotPasswordScreen" << Json{{"email_verify", false}} << true
+                               << false;
+    }
+
+    void viewsLoadInEveryShape() {
+        QFETCH(QString, view);
+        QFETCH(Json, rules);
+        QFETCH(bool, codeRow);
+        QFETCH(bool, domainChip);
+        AuthPanel panel(rules);
+        {
+            ViewHost host(view);
+            QVERIFY(host.root());
+            QTest::qWait(300);
+            QCOMPARE(host.item("sendCodeButton") && host.item("sendCodeButton")->isVisible(),
+                     codeRow);
+            QCOMPARE(host.item("domainChip") && host.item("domainChip")->isVisible(), domainChip);
+            QVERIFY(host.submitButton());
+            QVERIFY2(caught.isEmpty(), qPrintable(caught.join(QLatin1Char('\n'))));
+        }
+        QVERIFY2(caught.isEmpty(), qPrintable(caught.join(QLatin1Char('\n'))));
+    }
+
+    void submitButtonIsOffWhileBusy_data() {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("staysBusy"); // a success leaves the screen busy
+        QTest::newRow("sign-in") << "LoginScreen"
+                                 << "passport/auth/login" << true;
+        QTest::newRow("registration") << "RegisterScreen"
+                                      << "passport/auth/register" << true;
+        QTest::newRow("reset, refused") << "ForgotPasswordScreen"
+                                        << "passport/auth/forget" << false;
+    }
+
+    void submitButtonIsOffWhileBusy() {
+        QFETCH(QString, view);
+        QFETCH(QString, route);
+        QFETCH(bool, staysBusy);
+        AuthPanel panel({{"email_verify", false}, {"invite_force", false}});
+        panel.set({{"delay_ms", 400}});
+        ViewHost host(view);
+        QVERIFY(host.root());
+        const bool registering = view == QLatin1String("RegisterScreen");
+        host.type("emailField",
+                  registering ? QStringLiteral("viewer@ovelin.test") : fakepanel::kDemoEmail);
+        const QString password =
+            view == QLatin1String("LoginScreen") ? fakepanel::kDemoPassword : "viewer-pass-1";
+        host.type("passwordField", password);
+        if (host.item("confirmField"))
+            host.type("confirmField", password);
+        if (host.item("codeField"))
+            host.type("codeField", QStringLiteral("123456"));
+
+        QQuickItem* button = host.submitButton();
+        QVERIFY(button);
+        QVERIFY(button->property("active").toBool());
+        host.click(button);
+        QTRY_VERIFY(button->property("busy").toBool());
+        QVERIFY(!button->property("active").toBool());
+        host.click(button);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            panel.count(route) == 1 && (staysBusy || !button->property("busy").toBool()), 10000);
+        QTest::qWait(600);
+        QCOMPARE(panel.count(route), 1);
+        QCOMPARE(button->property("busy").toBool(), staysBusy);
+        QCOMPARE(button->property("active").toBool(), !staysBusy);
+    }
+
+    void domainSheetPicksTheDomain() {
+        AuthPanel panel({{"email_verify", false},
+                         {"email_whitelist", Json::array({"first.test", "second.test"})}});
+        ViewHost host(QStringLiteral("RegisterScreen"));
+        QVERIFY(host.root());
+        auto* registration = host.root()->findChild<RegisterController*>();
+        QVERIFY(registration);
+        QCOMPARE(registration->selectedDomain(), QStringLiteral("first.test"));
+        QQuickItem* chip = host.item("domainChip");
+        QVERIFY(chip);
+        QTest::qWait(100);
+        host.click(chip);
+        QList<QQuickItem*> rows;
+        QTRY_COMPARE(
+            (rows = host.root()->findChildren<QQuickItem*>(QStringLiteral("domainRow"))).size(), 2);
+        QTest::qWait(400); // the sheet has risen
+        host.click(rows[1]);
+        QTRY_COMPARE(registration->selectedDomain(), QStringLiteral("second.test"));
+        QTRY_VERIFY(host.root()->findChildren<QQuickItem*>(QStringLiteral("domainRow")).isEmpty());
+        host.type("emailField", QStringLiteral("bob"));
+        QCOMPARE(registration->address(), QStringLiteral("bob@second.test"));
+        QVERIFY2(caught.isEmpty(), qPrintable(caught.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TstAccountViews)
+#include "tst_account_views.moc"
