@@ -37,6 +37,8 @@ struct Timings {
     milliseconds selectorFirstPoll{3000};
     milliseconds selectorPoll{2000};
     milliseconds savedNodeTest{3000};
+    milliseconds cachedLatencyPass{3000};
+    milliseconds latencyTest{5000};
     milliseconds updateCheckDelay{2000};
     milliseconds homeRefreshInterval{300000};
     milliseconds noticeCarousel{4000};

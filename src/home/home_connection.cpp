@@ -1,0 +1,250 @@
+// The connection flow of the home controller: subscription, node list, core start and the
+// two switches of the connect card.
+#include "home/home_page_state.h"
+
+#include "home/node_signature.h"
+#include "home/tun_error_text.h"
+#include "links/singbox_subscription.h"
+#include "panel/api_client.h"
+#include "panel/bounded_json.h"
+#include "proxy/singbox_binary.h"
+#include "proxy/singbox_service.h"
+#include "shell/app_config.h"
+#include "shell/app_logger.h"
+#include "shell/app_toast.h"
+#include "shell/localization.h"
+#include "shell/timings.h"
+
+#include <QTimer>
+
+namespace ovelin {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+QString describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+// The subscription record of a "user/getSubscribe" body, or none when the body is not a
+// map with a map "data" (a body that arrived as text is decoded first).
+std::optional<SubscribeData> readSubscribeAnswer(Json body) {
+    if (body.is_string()) {
+        auto decoded = decodeJson(body.get_ref<const std::string&>());
+        body = decoded ? std::move(*decoded) : Json();
+    }
+    if (!body.is_object())
+        return std::nullopt;
+    const auto data = body.find("data");
+    if (data == body.end() || !data->is_object())
+        return std::nullopt;
+    return SubscribeData::fromJson(*data);
+}
+
+} // namespace
+
+QCoro::Task<> HomePageState::_syncConnectionStatus() {
+    try {
+        const bool running = SingboxService::isRunning();
+        if (!running) {
+            // A proxy setting left over from an earlier run points at nothing now.
+            try {
+                co_await SingboxService::clearSystemProxy();
+            } catch (...) {
+            }
+            co_return;
+        }
+        setCoreRunning(true);
+        _syncTrayState();
+        _fetchSelectorInfo();
+    } catch (...) {
+        appLogger.e(QStringLiteral("[Home] sync sing-box status failed: ") +
+                    describe(std::current_exception()));
+    }
+}
+
+QCoro::Task<> HomePageState::_fetchSubscribe() {
+    QPointer self(this);
+    _lastRefresh = QDateTime::currentDateTime();
+    const bool spinning = _subscribeData.has_value();
+    if (spinning) {
+        startSpin();
+    } else {
+        setLoading(true);
+        setError(std::nullopt);
+    }
+
+    try {
+        const Json body = co_await apiClient().get(QStringLiteral("user/getSubscribe"));
+        if (!self)
+            co_return;
+        const std::optional<SubscribeData> record = readSubscribeAnswer(body);
+        if (!record) {
+            if (!_subscribeData) {
+                setError(trId("singbox.parse_failed"));
+                setLoading(false);
+            }
+        } else {
+            NodeList nodes = co_await nodesFor(*record);
+            if (!self)
+                co_return;
+            setSubscribeData(*record);
+            setLoading(false);
+            setError(std::nullopt);
+            scheduleUpdateCheck(record->token);
+            _fetchIpLocation();
+            if (record->plan_id) {
+                const QString signature = nodeListSignature(nodes);
+                // An empty list starts nothing (and leaves a running core alone); the same
+                // list as the running core's needs no restart.
+                const bool unchanged = _coreRunning && _nodesKey == signature;
+                if (!nodes.empty() && !unchanged)
+                    co_await startCore(std::move(nodes), signature);
+            }
+        }
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        appLogger.e(QStringLiteral("[Home] fetch subscribe info failed: ") + describe(error));
+        if (self && !_subscribeData) {
+            setError(extractErrorMessage(error, trId("home.fetch_subscribe_failed")));
+            setLoading(false);
+        }
+    }
+    if (self && spinning)
+        stopSpin();
+}
+
+QCoro::Task<NodeList> HomePageState::nodesFor(SubscribeData record) {
+    QPointer self(this);
+    if (record.subscribe_url.trimmed().isEmpty())
+        co_return NodeList();
+    const QString url = record.subscribe_url + config::value(u"sub_suffix", QString());
+    std::exception_ptr failure;
+    try {
+        co_return co_await SingboxSubscription::fetchNodes(url, record.uuid);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    appLogger.w(QStringLiteral("[Home] parse subscription nodes failed: ") + describe(failure));
+    co_return self ? _nodes : NodeList();
+}
+
+QCoro::Task<> HomePageState::startCore(NodeList nodes, QString signature) {
+    QPointer self(this);
+    _nodes = nodes;
+    try {
+        co_await SingboxService::connectWithNodes(std::move(nodes));
+    } catch (...) {
+        appLogger.w(QStringLiteral("[Home] load core config failed: ") +
+                    describe(std::current_exception()));
+        co_return;
+    }
+    if (!self)
+        co_return;
+    setCoreRunning(true);
+    _nodesKey = signature;
+    if (_systemProxy) {
+        // The new core listens on a new port: point the system proxy at it.
+        try {
+            co_await SingboxService::setSystemProxy();
+        } catch (...) {
+        }
+        if (!self)
+            co_return;
+    }
+    _fetchSelectorInfo();
+    scheduleRuleSetRefresh();
+}
+
+void HomePageState::scheduleUpdateCheck(const QString& subscribeToken) {
+    // The update check is a later feature of the settings area; its moment is kept here.
+    QTimer::singleShot(timings().updateCheckDelay, this,
+                       [subscribeToken] { Q_UNUSED(subscribeToken); });
+}
+
+void HomePageState::scheduleRuleSetRefresh() {
+    QTimer::singleShot(timings().ruleSetRefreshDelay, SingboxService::notifier(), [] {
+        if (const auto port = SingboxService::mixedPort())
+            SingboxBinary::updateRuleSetsViaProxy(*port);
+    });
+}
+
+QCoro::Task<> HomePageState::_toggleHttpProxy() {
+    QPointer self(this);
+    const bool previous = _systemProxy;
+    const bool next = !previous;
+    setSystemProxy(next);
+    try {
+        if (next)
+            co_await SingboxService::setSystemProxy();
+        else
+            co_await SingboxService::clearSystemProxy();
+    } catch (...) {
+        if (self)
+            setSystemProxy(previous);
+        co_return;
+    }
+    if (!self)
+        co_return;
+    _fetchIpLocation();
+    _syncTrayState();
+}
+
+QCoro::Task<> HomePageState::_toggleTunMode() {
+    if (!_coreRunning || _tunSwitching)
+        co_return;
+    QPointer self(this);
+    setTunSwitching(true);
+    const bool previous = SingboxService::tunEnabled();
+    const bool requested = !previous;
+    SingboxService::setTunEnabled(requested);
+
+    // The restart runs to its end even when the page goes away meanwhile: a stopped core
+    // must come back. Only the page's own state is left untouched then.
+    const NodeList nodes = _nodes;
+    std::exception_ptr failure;
+    try {
+        if (_systemProxy)
+            co_await SingboxService::clearSystemProxy();
+        if (self)
+            ++_selectorEpoch;
+        co_await SingboxService::stop();
+        co_await SingboxService::connectWithNodes(nodes, requested, true);
+        if (!self)
+            co_return;
+        setCoreRunning(true);
+        if (_systemProxy) {
+            co_await SingboxService::setSystemProxy();
+            if (!self)
+                co_return;
+        }
+        _fetchSelectorInfo();
+        _syncTrayState();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        appLogger.w(QStringLiteral("[Home] toggle enhanced mode failed: ") + describe(failure));
+        if (self && _systemProxy && _coreRunning) {
+            try {
+                co_await SingboxService::setSystemProxy();
+            } catch (...) {
+            }
+        }
+        if (self) {
+            SingboxService::setTunEnabled(previous);
+            AppToast::error(tunToggleErrorText(failure));
+        }
+    }
+    if (self)
+        setTunSwitching(false);
+}
+
+} // namespace ovelin

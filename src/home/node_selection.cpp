@@ -1,0 +1,340 @@
+// Node selection of the home controller: the selector poll after each core start, the
+// saved node and routing mode, latencies, the user's node choice and the sheet's speed test.
+#include "home/home_page_state.h"
+
+#include "proxy/singbox_clash_api.h"
+#include "proxy/singbox_config_builder.h"
+#include "proxy/singbox_service.h"
+#include "shell/app_logger.h"
+#include "shell/preferences.h"
+#include "shell/timings.h"
+
+#include <QCoro/QCoroTimer>
+
+#include <vector>
+
+namespace ovelin {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kMaxPollAttempts = 15;
+// From this attempt on a silent control API may mean a dead core: ask the host.
+constexpr int kFirstRunningCheck = 3;
+
+const QString kSelectedNodeKey = QStringLiteral("selected_node");
+const QString kClashModeKey = QStringLiteral("clash_mode");
+
+QString autoGroup() {
+    return QString::fromUtf8(SingboxConfigBuilder::autoGroupTag.data(),
+                             qsizetype(SingboxConfigBuilder::autoGroupTag.size()));
+}
+
+QString describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+QString textOf(const Json& value) {
+    if (value.is_string())
+        return QString::fromStdString(value.get_ref<const std::string&>());
+    if (value.is_null())
+        return {};
+    return QString::fromStdString(value.dump());
+}
+
+QStringList membersOf(const Json& group) {
+    QStringList members;
+    const auto all = group.is_object() ? group.find("all") : group.end();
+    if (all != group.end() && all->is_array())
+        for (const Json& member : *all)
+            members << textOf(member);
+    return members;
+}
+
+QString currentOf(const Json& group) {
+    const auto now = group.is_object() ? group.find("now") : group.end();
+    return now == group.end() ? QString() : textOf(*now);
+}
+
+// Background reads: a failure is no latency.
+QCoro::Task<std::optional<qint64>> cachedLatency(QString name) {
+    try {
+        co_return co_await SingboxClashApi::fetchNodeCachedLatency(name);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<std::optional<qint64>> liveLatency(QString name, std::chrono::milliseconds timeout) {
+    try {
+        co_return co_await SingboxClashApi::measureNodeLatencyViaClashApi(name, timeout);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool HomePageState::selectorAlive(const QPointer<HomePageState>& self, int epoch) const {
+    return self && _coreRunning && _selectorEpoch == epoch;
+}
+
+QCoro::Task<> HomePageState::_fetchSelectorInfo() {
+    QPointer self(this);
+    const int epoch = ++_selectorEpoch;
+    appLogger.d(QStringLiteral("[SelectorInfo] start polling epoch=%1, mobile=false").arg(epoch));
+    co_await QCoro::sleepFor(timings().selectorFirstPoll);
+
+    for (int attempt = 0; attempt < kMaxPollAttempts; ++attempt) {
+        if (!selectorAlive(self, epoch))
+            co_return;
+        if (attempt > 0) {
+            co_await QCoro::sleepFor(timings().selectorPoll);
+            if (!selectorAlive(self, epoch))
+                co_return;
+        }
+        if (attempt >= kFirstRunningCheck) {
+            bool running = true;
+            try {
+                running = SingboxService::isRunning();
+            } catch (...) {
+            }
+            if (!running) {
+                appLogger.d(QStringLiteral("[SelectorInfo] core stopped, abort polling"));
+                setCoreRunning(false);
+                co_return;
+            }
+        }
+
+        std::exception_ptr failure;
+        try {
+            const std::optional<Json> group = co_await SingboxClashApi::fetchGroupInfo();
+            if (!selectorAlive(self, epoch))
+                co_return;
+            if (!group) {
+                appLogger.d(
+                    QStringLiteral("[SelectorInfo] attempt %1: group info is null").arg(attempt));
+                continue;
+            }
+            const QStringList members = membersOf(*group);
+            QString current = currentOf(*group);
+            appLogger.d(QStringLiteral("[SelectorInfo] now=") + current + QStringLiteral(", all=") +
+                        members.join(QStringLiteral(", ")));
+
+            const std::optional<QString> restored =
+                co_await restoreSavedNodeInCore(current, members, epoch);
+            if (!restored)
+                co_return;
+            if (!co_await restoreSavedMode(epoch))
+                co_return;
+            if (!self)
+                co_return;
+            setCurrentNode(*restored);
+            setNodeNames(members);
+            _syncTrayState();
+            _fetchIpLocation();
+            _fetchCachedLatencies(members, epoch);
+            co_return;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        appLogger.d(QStringLiteral("[SelectorInfo] attempt %1 failed: ").arg(attempt) +
+                    describe(failure));
+    }
+    appLogger.w(QStringLiteral("[SelectorInfo] max retries reached (15), abort polling"));
+}
+
+QCoro::Task<std::optional<QString>>
+HomePageState::restoreSavedNodeInCore(QString current, QStringList members, int epoch) {
+    QPointer self(this);
+    const std::optional<QString> saved = Preferences::find(kSelectedNodeKey);
+    // A node the group no longer offers is left alone, and so is its preference.
+    if (!saved || saved->isEmpty() || *saved == current || !members.contains(*saved))
+        co_return current;
+    try {
+        co_await SingboxClashApi::switchNode(*saved);
+        if (!selectorAlive(self, epoch))
+            co_return std::nullopt;
+        const auto delay = co_await liveLatency(*saved, timings().savedNodeTest);
+        if (!selectorAlive(self, epoch))
+            co_return std::nullopt;
+        if (delay) {
+            appLogger.d(QStringLiteral("[SelectorInfo] restored saved node: %1 (%2ms)")
+                            .arg(*saved)
+                            .arg(*delay));
+            co_return *saved;
+        }
+        appLogger.d(QStringLiteral("[SelectorInfo] saved node unreachable, fallback to auto: ") +
+                    *saved);
+        co_await SingboxClashApi::switchNode(autoGroup());
+        if (!selectorAlive(self, epoch))
+            co_return std::nullopt;
+        Preferences::remove(kSelectedNodeKey);
+        co_return autoGroup();
+    } catch (...) {
+        appLogger.d(QStringLiteral("[SelectorInfo] restoring the saved node failed: ") +
+                    describe(std::current_exception()));
+    }
+    co_return self ? std::optional<QString>(current) : std::nullopt;
+}
+
+QCoro::Task<bool> HomePageState::restoreSavedMode(int epoch) {
+    QPointer self(this);
+    const std::optional<QString> mode = Preferences::find(kClashModeKey);
+    if (!mode || mode->isEmpty())
+        co_return true;
+    try {
+        co_await SingboxClashApi::setClashMode(*mode);
+        if (!selectorAlive(self, epoch))
+            co_return false;
+        appLogger.d(QStringLiteral("[SelectorInfo] restored saved clash mode: ") + *mode);
+    } catch (...) {
+        // A mode the core rejects is simply not restored.
+    }
+    co_return self.data() != nullptr;
+}
+
+// --- Latencies -------------------------------------------------------------------------
+
+QCoro::Task<> HomePageState::_fetchCachedLatencies(QStringList names, int epoch) {
+    QPointer self(this);
+    if (names.isEmpty() || !_coreRunning)
+        co_return;
+    setLatencyLoading(true);
+    for (int pass = 0; pass < 2; ++pass) {
+        co_await QCoro::sleepFor(timings().cachedLatencyPass);
+        if (!selectorAlive(self, epoch))
+            co_return;
+        std::vector<QCoro::Task<std::optional<qint64>>> asks;
+        asks.reserve(std::size_t(names.size()));
+        for (const QString& name : names)
+            asks.push_back(cachedLatency(name));
+        LatencyMap answers;
+        bool anyCached = false;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const std::optional<qint64> latency = co_await std::move(asks[std::size_t(i)]);
+            answers.insert(names[i], latency);
+            anyCached = anyCached || latency.has_value();
+        }
+        if (!selectorAlive(self, epoch))
+            co_return;
+        if (anyCached) {
+            setLatencies(std::move(answers));
+            setLatencyLoading(false);
+            _syncTrayState();
+            co_return;
+        }
+    }
+    co_await measureLiveLatencies(names, epoch);
+}
+
+QCoro::Task<> HomePageState::measureLiveLatencies(QStringList names, int epoch) {
+    QPointer self(this);
+    std::vector<QCoro::Task<>> tests;
+    tests.reserve(std::size_t(names.size()));
+    for (const QString& name : names)
+        tests.push_back(measureLiveLatency(name, epoch));
+    for (auto& test : tests)
+        co_await std::move(test);
+    if (!self)
+        co_return;
+    setLatencyLoading(false);
+    _syncTrayState();
+}
+
+QCoro::Task<> HomePageState::measureLiveLatency(QString name, int epoch) {
+    QPointer self(this);
+    const std::optional<qint64> latency = co_await liveLatency(name, timings().latencyTest);
+    if (!selectorAlive(self, epoch))
+        co_return;
+    LatencyMap next = _latencies;
+    next.insert(name, latency);
+    setLatencies(std::move(next));
+}
+
+// --- The user's choice -----------------------------------------------------------------
+
+QCoro::Task<> HomePageState::_onNodeSelected(QString name) {
+    QPointer self(this);
+    appLogger.d(QStringLiteral("[NodeSelect] selected=") + name + QStringLiteral(", coreRunning=") +
+                (_coreRunning ? QStringLiteral("true") : QStringLiteral("false")));
+    setCurrentNode(name);
+    // Remembered even while the core is down: the next successful poll applies it.
+    Preferences::setString(kSelectedNodeKey, name);
+    if (_coreRunning) {
+        try {
+            co_await SingboxClashApi::switchNode(name);
+            appLogger.d(QStringLiteral("[NodeSelect] switchNode succeeded"));
+            if (self)
+                _fetchIpLocation();
+        } catch (...) {
+            appLogger.w(QStringLiteral("[NodeSelect] switchNode failed: ") +
+                        describe(std::current_exception()));
+        }
+        if (!self)
+            co_return;
+    }
+    _syncTrayState();
+}
+
+// --- The node selector sheet -----------------------------------------------------------
+
+bool HomePageState::openNodeSheet() {
+    if (_nodeNames.isEmpty())
+        return false;
+    ++m_sheet.generation;
+    m_sheet.open = true;
+    m_sheet.names = _nodeNames;
+    m_sheet.latencies = _latencies;
+    emit sheetChanged();
+    emit sheetLatenciesChanged();
+    setSheetTesting(false);
+    return true;
+}
+
+void HomePageState::closeNodeSheet() {
+    if (!m_sheet.open)
+        return;
+    m_sheet.open = false;
+    emit sheetChanged();
+}
+
+bool HomePageState::sheetStillOpen(int generation) const {
+    return m_sheet.open && m_sheet.generation == generation;
+}
+
+QCoro::Task<> HomePageState::_testAllLatencies() {
+    // The button is a spinner while a run goes on; the sheet's names belong to it alone.
+    if (!m_sheet.open || m_sheet.testing)
+        co_return;
+    QPointer self(this);
+    const int generation = m_sheet.generation;
+    setSheetTesting(true);
+    std::vector<QCoro::Task<>> tests;
+    tests.reserve(std::size_t(m_sheet.names.size()));
+    for (const QString& name : std::as_const(m_sheet.names))
+        tests.push_back(testSheetLatency(name, generation));
+    for (auto& test : tests)
+        co_await std::move(test);
+    if (self && sheetStillOpen(generation))
+        setSheetTesting(false);
+}
+
+QCoro::Task<> HomePageState::testSheetLatency(QString name, int sheetGeneration) {
+    QPointer self(this);
+    const std::optional<qint64> latency = co_await liveLatency(name, timings().latencyTest);
+    if (!self || !sheetStillOpen(sheetGeneration))
+        co_return;
+    m_sheet.latencies.insert(name, latency);
+    emit sheetLatenciesChanged();
+    setLatencies(m_sheet.latencies);
+}
+
+} // namespace ovelin
