@@ -1,11 +1,15 @@
 #include "proxy/singbox_config_builder.h"
 
+#include "proxy/singbox_config_builder_text.h"
+
 #include "shell/endpoints.h"
 
 #include <QDir>
 
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <unordered_set>
 #include <vector>
@@ -16,11 +20,32 @@ using nlohmann::ordered_json;
 
 namespace {
 
+// --- Writing objects -----------------------------------------------------------------------
+
+// Objects are filled key by key into reserved space: an initializer list would first build
+// a two-item array per key, and this runs for every node of lists with thousands of nodes.
+ordered_json objectOf(std::size_t keys) {
+    ordered_json object = ordered_json::object();
+    object.get_ref<ordered_json::object_t&>().reserve(keys);
+    return object;
+}
+
+// Appends without looking for the key first: every caller writes each key once.
+void put(ordered_json& object, const char* key, ordered_json value) {
+    object.get_ref<ordered_json::object_t&>().emplace_back(key, std::move(value));
+}
+
+ordered_json arrayOf(std::size_t items) {
+    ordered_json array = ordered_json::array();
+    array.get_ref<ordered_json::array_t&>().reserve(items);
+    return array;
+}
+
 // --- Reading loosely typed node records ------------------------------------------------
 
 // The value under `key`, or nullptr. Records mark a link parameter that was not given with
 // null, so null reads as missing; an empty text is a value.
-const ordered_json* field(const ordered_json& object, const char* key) {
+const ordered_json* field(const ordered_json& object, std::string_view key) {
     if (!object.is_object())
         return nullptr;
     const auto it = object.find(key);
@@ -30,8 +55,8 @@ const ordered_json* field(const ordered_json& object, const char* key) {
 }
 
 const ordered_json* firstField(const ordered_json& object,
-                               std::initializer_list<const char*> keys) {
-    for (const char* key : keys) {
+                               std::initializer_list<std::string_view> keys) {
+    for (std::string_view key : keys) {
         if (const auto* value = field(object, key))
             return value;
     }
@@ -56,8 +81,8 @@ bool isSet(const ordered_json* value) {
     return value && value->is_boolean() && value->get<bool>();
 }
 
-bool isSet(const ordered_json& object, std::initializer_list<const char*> keys) {
-    for (const char* key : keys) {
+bool isSet(const ordered_json& object, std::initializer_list<std::string_view> keys) {
+    for (std::string_view key : keys) {
         if (isSet(field(object, key)))
             return true;
     }
@@ -84,25 +109,98 @@ bool isAsciiBlank(unsigned char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// Unicode-aware trimming (full-width blanks are common in node names); plain ASCII edges,
-// the usual case, skip the round trip through QString.
-std::string trimmed(const std::string& text) {
-    if (text.empty())
-        return text;
-    const auto first = static_cast<unsigned char>(text.front());
-    const auto last = static_cast<unsigned char>(text.back());
-    if (first < 0x80 && last < 0x80 && !isAsciiBlank(first) && !isAsciiBlank(last))
-        return text;
-    return QString::fromStdString(text).trimmed().toStdString();
+// The UTF-8 forms of the blanks trimmed from names: ASCII white space, NEL, no-break and
+// ideographic spaces and the other Unicode spaces, line and paragraph separators, and the
+// byte-order mark. Full-width blanks are common around node names.
+constexpr std::array<std::string_view, 26> kBlanks{
+    " ",
+    "\t",
+    "\n",
+    "\v",
+    "\f",
+    "\r",
+    "\xC2\x85",     // next line
+    "\xC2\xA0",     // no-break space
+    "\xE1\x9A\x80", // ogham space mark
+    "\xE2\x80\x80", // en quad … hair space (U+2000 to U+200A)
+    "\xE2\x80\x81",
+    "\xE2\x80\x82",
+    "\xE2\x80\x83",
+    "\xE2\x80\x84",
+    "\xE2\x80\x85",
+    "\xE2\x80\x86",
+    "\xE2\x80\x87",
+    "\xE2\x80\x88",
+    "\xE2\x80\x89",
+    "\xE2\x80\x8A",
+    "\xE2\x80\xA8", // line separator
+    "\xE2\x80\xA9", // paragraph separator
+    "\xE2\x80\xAF", // narrow no-break space
+    "\xE2\x81\x9F", // medium mathematical space
+    "\xE3\x80\x80", // ideographic space
+    "\xEF\xBB\xBF", // byte-order mark
+};
+
+std::size_t leadingBlank(std::string_view text) {
+    for (std::string_view blank : kBlanks) {
+        if (text.starts_with(blank))
+            return blank.size();
+    }
+    return 0;
 }
 
-std::string lowerCased(std::string text) {
-    if (!isAscii(text))
-        return QString::fromStdString(text).toLower().toStdString();
+std::size_t trailingBlank(std::string_view text) {
+    for (std::string_view blank : kBlanks) {
+        if (text.ends_with(blank))
+            return blank.size();
+    }
+    return 0;
+}
+
+// Most names start and end with a letter, a digit or an emoji; those skip the search.
+bool mayStartBlank(unsigned char c) {
+    return c <= ' ' || c == 0xC2 || c == 0xE1 || c == 0xE2 || c == 0xE3 || c == 0xEF;
+}
+
+bool mayEndBlank(unsigned char c) {
+    return c <= ' ' || (c >= 0x80 && c <= 0xBF);
+}
+
+// Works on the bytes, so text that is not valid UTF-8 is trimmed without being altered.
+std::string trimmed(std::string_view text) {
+    while (!text.empty() && mayStartBlank(static_cast<unsigned char>(text.front()))) {
+        const std::size_t n = leadingBlank(text);
+        if (n == 0)
+            break;
+        text.remove_prefix(n);
+    }
+    while (!text.empty() && mayEndBlank(static_cast<unsigned char>(text.back()))) {
+        const std::size_t n = trailingBlank(text);
+        if (n == 0)
+            break;
+        text.remove_suffix(n);
+    }
+    return std::string(text);
+}
+
+void lowerAsciiInPlace(std::string& text) {
     for (char& c : text) {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     }
+}
+
+std::string asciiLowered(std::string_view text) {
+    std::string lowered(text);
+    lowerAsciiInPlace(lowered);
+    return lowered;
+}
+
+// Protocol names are ASCII; anything else goes through the full Unicode mapping.
+std::string lowerCased(std::string text) {
+    if (!isAscii(text))
+        return QString::fromStdString(text).toLower().toStdString();
+    lowerAsciiInPlace(text);
     return text;
 }
 
@@ -171,89 +269,90 @@ ordered_json serverName(const NodeInputs& in) {
 
 ordered_json utlsOf(const ordered_json& raw) {
     const auto* fingerprint = field(raw, "fp");
-    return ordered_json::object({
-        {"enabled", isNonEmpty(fingerprint)},
-        {"fingerprint", valueOr(fingerprint, "chrome")},
-    });
+    ordered_json utls = objectOf(2);
+    put(utls, "enabled", isNonEmpty(fingerprint));
+    put(utls, "fingerprint", valueOr(fingerprint, "chrome"));
+    return utls;
 }
 
 ordered_json realityOf(const ordered_json& raw) {
-    return ordered_json::object({
-        {"enabled", true},
-        {"public_key", valueOr(field(raw, "pbk"), "")},
-        {"short_id", valueOr(field(raw, "sid"), "")},
-    });
+    ordered_json reality = objectOf(3);
+    put(reality, "enabled", true);
+    put(reality, "public_key", valueOr(field(raw, "pbk"), ""));
+    put(reality, "short_id", valueOr(field(raw, "sid"), ""));
+    return reality;
+}
+
+ordered_json tlsHead(ordered_json serverName, bool insecure) {
+    ordered_json tls = objectOf(6);
+    put(tls, "enabled", true);
+    put(tls, "server_name", std::move(serverName));
+    put(tls, "insecure", insecure);
+    return tls;
 }
 
 ordered_json vlessTls(const NodeInputs& in, bool reality) {
-    ordered_json tls = ordered_json::object({
-        {"enabled", true},
-        {"server_name", serverName(in)},
-        {"insecure", isSet(in.raw, {"allowInsecure", "skip-cert-verify"})},
-        {"utls", utlsOf(in.raw)},
-    });
+    ordered_json tls =
+        tlsHead(serverName(in), isSet(in.raw, {"allowInsecure", "skip-cert-verify"}));
+    put(tls, "utls", utlsOf(in.raw));
     if (reality)
-        tls["reality"] = realityOf(in.raw);
+        put(tls, "reality", realityOf(in.raw));
     return tls;
 }
 
 ordered_json anyTlsTls(const NodeInputs& in) {
-    ordered_json tls = ordered_json::object({
-        {"enabled", true},
-        {"server_name", serverName(in)},
-        {"insecure", isSet(in.raw, {"insecure"})},
-        {"alpn", ordered_json::array({"h2", "http/1.1"})},
-        {"utls", utlsOf(in.raw)},
-    });
+    ordered_json tls = tlsHead(serverName(in), isSet(in.raw, {"insecure"}));
+    put(tls, "alpn", ordered_json::array({"h2", "http/1.1"}));
+    put(tls, "utls", utlsOf(in.raw));
     if (isText(field(in.raw, "security"), "reality"))
-        tls["reality"] = realityOf(in.raw);
+        put(tls, "reality", realityOf(in.raw));
     return tls;
 }
 
 // --- One outbound per protocol -----------------------------------------------------------
 
-ordered_json outboundHead(std::string_view type, const std::string& tag, const NodeInputs& in) {
-    return ordered_json::object({
-        {"type", type},
-        {"tag", tag},
-        {"server", in.server},
-        {"server_port", in.port},
-    });
+ordered_json outboundHead(const char* type, const std::string& tag, const NodeInputs& in) {
+    ordered_json outbound = objectOf(11);
+    put(outbound, "type", type);
+    put(outbound, "tag", tag);
+    put(outbound, "server", in.server);
+    put(outbound, "server_port", in.port);
+    return outbound;
 }
 
 void addTransport(ordered_json& outbound, const ordered_json& raw) {
     if (auto transport = SingboxConfigBuilder::_buildTransportFromRaw(raw))
-        outbound["transport"] = std::move(*transport);
+        put(outbound, "transport", std::move(*transport));
 }
 
 ordered_json vlessOutbound(const std::string& tag, const NodeInputs& in) {
     ordered_json out = outboundHead("vless", tag, in);
-    out["uuid"] = in.userId;
-    out["domain_resolver"] = "dns-local";
-    out["packet_encoding"] = "xudp";
+    put(out, "uuid", in.userId);
+    put(out, "domain_resolver", "dns-local");
+    put(out, "packet_encoding", "xudp");
     const auto* flow = field(in.raw, "flow");
     if (isNonEmpty(flow))
-        out["flow"] = *flow;
+        put(out, "flow", *flow);
     const auto* security = firstField(in.raw, {"security", "tls", "security_type"});
     const bool reality = isText(security, "reality");
     if (reality || isText(security, "tls") || isSet(field(in.raw, "tls")))
-        out["tls"] = vlessTls(in, reality);
+        put(out, "tls", vlessTls(in, reality));
     addTransport(out, in.raw);
     return out;
 }
 
 ordered_json vmessOutbound(const std::string& tag, const ordered_json& node, const NodeInputs& in) {
     ordered_json out = outboundHead("vmess", tag, in);
-    out["uuid"] = in.userId;
+    put(out, "uuid", in.userId);
     const auto* alterId = field(node, "alterId");
-    out["alter_id"] = valueOr(alterId ? alterId : field(in.raw, "aid"), 0);
-    out["security"] = valueOr(field(in.raw, "scy"), "auto");
-    out["domain_resolver"] = "dns-local";
+    put(out, "alter_id", valueOr(alterId ? alterId : field(in.raw, "aid"), 0));
+    put(out, "security", valueOr(field(in.raw, "scy"), "auto"));
+    put(out, "domain_resolver", "dns-local");
     if (isText(field(in.raw, "tls"), "tls") || isText(field(in.raw, "security"), "tls")) {
-        out["tls"] = ordered_json::object({
-            {"enabled", true},
-            {"server_name", valueOr(firstField(in.raw, {"sni", "host"}), in.server)},
-        });
+        ordered_json tls = objectOf(2);
+        put(tls, "enabled", true);
+        put(tls, "server_name", valueOr(firstField(in.raw, {"sni", "host"}), in.server));
+        put(out, "tls", std::move(tls));
     }
     addTransport(out, in.raw);
     return out;
@@ -261,13 +360,9 @@ ordered_json vmessOutbound(const std::string& tag, const ordered_json& node, con
 
 ordered_json trojanOutbound(const std::string& tag, const NodeInputs& in) {
     ordered_json out = outboundHead("trojan", tag, in);
-    out["password"] = valueOr(field(in.raw, "password"), in.userId);
-    out["domain_resolver"] = "dns-local";
-    out["tls"] = ordered_json::object({
-        {"enabled", true},
-        {"server_name", serverName(in)},
-        {"insecure", isSet(in.raw, {"allowInsecure"})},
-    });
+    put(out, "password", valueOr(field(in.raw, "password"), in.userId));
+    put(out, "domain_resolver", "dns-local");
+    put(out, "tls", tlsHead(serverName(in), isSet(in.raw, {"allowInsecure"})));
     addTransport(out, in.raw);
     return out;
 }
@@ -276,39 +371,36 @@ ordered_json trojanOutbound(const std::string& tag, const NodeInputs& in) {
 // one is given, so a "type" carried by the link is not turned into one.
 ordered_json anyTlsOutbound(const std::string& tag, const NodeInputs& in) {
     ordered_json out = outboundHead("anytls", tag, in);
-    out["password"] = valueOr(field(in.raw, "password"), "");
-    out["domain_resolver"] = "dns-local";
-    out["tls"] = anyTlsTls(in);
+    put(out, "password", valueOr(field(in.raw, "password"), ""));
+    put(out, "domain_resolver", "dns-local");
+    put(out, "tls", anyTlsTls(in));
     return out;
 }
 
 ordered_json hysteria2Outbound(const std::string& tag, const NodeInputs& in) {
     ordered_json out = outboundHead("hysteria2", tag, in);
-    out["password"] = valueOr(firstField(in.raw, {"password", "auth"}), in.userId);
-    out["domain_resolver"] = "dns-local";
+    put(out, "password", valueOr(firstField(in.raw, {"password", "auth"}), in.userId));
+    put(out, "domain_resolver", "dns-local");
     const auto* obfs = field(in.raw, "obfs");
     if (isNonEmpty(obfs)) {
-        out["obfs"] = ordered_json::object({
-            {"type", *obfs},
-            {"password", valueOr(firstField(in.raw, {"obfs_password", "obfs-password"}), "")},
-        });
+        ordered_json settings = objectOf(2);
+        put(settings, "type", *obfs);
+        put(settings, "password",
+            valueOr(firstField(in.raw, {"obfs_password", "obfs-password"}), ""));
+        put(out, "obfs", std::move(settings));
     }
-    out["tls"] = ordered_json::object({
-        {"enabled", true},
-        {"server_name", serverName(in)},
-        {"insecure", isSet(in.raw, {"insecure", "skip-cert-verify"})},
-    });
+    put(out, "tls", tlsHead(serverName(in), isSet(in.raw, {"insecure", "skip-cert-verify"})));
     return out;
 }
 
 ordered_json shadowsocksOutbound(const std::string& tag, const NodeInputs& in) {
     ordered_json out = outboundHead("shadowsocks", tag, in);
-    out["method"] = valueOr(firstField(in.raw, {"method", "cipher"}), "aes-256-gcm");
-    out["password"] = valueOr(field(in.raw, "password"), "");
-    out["domain_resolver"] = "dns-local";
+    put(out, "method", valueOr(firstField(in.raw, {"method", "cipher"}), "aes-256-gcm"));
+    put(out, "password", valueOr(field(in.raw, "password"), ""));
+    put(out, "domain_resolver", "dns-local");
     for (const char* key : {"plugin", "plugin_opts"}) {
         if (const auto* value = field(in.raw, key))
-            out[key] = *value;
+            put(out, key, *value);
     }
     return out;
 }
@@ -316,22 +408,23 @@ ordered_json shadowsocksOutbound(const std::string& tag, const NodeInputs& in) {
 ordered_json wireguardOutbound(const std::string& tag, const NodeInputs& in) {
     const ordered_json& raw = in.raw;
     ordered_json out = outboundHead("wireguard", tag, in);
-    out["local_address"] = valueOr(firstField(raw, {"local-address", "address"}),
-                                   ordered_json::array({"10.0.0.2/32"}));
-    out["private_key"] = valueOr(firstField(raw, {"private-key", "privateKey"}), "");
-    out["peer_public_key"] =
-        valueOr(firstField(raw, {"public-key", "publicKey", "peer-public-key"}), "");
-    out["pre_shared_key"] = valueOr(firstField(raw, {"pre-shared-key", "presharedKey"}), "");
+    put(out, "local_address",
+        valueOr(firstField(raw, {"local-address", "address"}),
+                ordered_json::array({"10.0.0.2/32"})));
+    put(out, "private_key", valueOr(firstField(raw, {"private-key", "privateKey"}), ""));
+    put(out, "peer_public_key",
+        valueOr(firstField(raw, {"public-key", "publicKey", "peer-public-key"}), ""));
+    put(out, "pre_shared_key", valueOr(firstField(raw, {"pre-shared-key", "presharedKey"}), ""));
     if (const auto* reserved = field(raw, "reserved"))
-        out["reserved"] = *reserved;
-    out["mtu"] = valueOr(field(raw, "mtu"), 1280);
+        put(out, "reserved", *reserved);
+    put(out, "mtu", valueOr(field(raw, "mtu"), 1280));
     return out;
 }
 
 ordered_json fallbackOutbound(const std::string& tag, const NodeInputs& in) {
     ordered_json out = outboundHead("vless", tag, in);
-    out["uuid"] = in.userId;
-    out["domain_resolver"] = "dns-local";
+    put(out, "uuid", in.userId);
+    put(out, "domain_resolver", "dns-local");
     return out;
 }
 
@@ -339,46 +432,36 @@ ordered_json fallbackOutbound(const std::string& tag, const NodeInputs& in) {
 
 struct Region {
     std::string_view tag;
-    std::vector<std::string_view> keywords;
+    std::vector<std::string> keywords; // ASCII letters lower-cased
 };
 
+Region region(std::string_view tag, std::initializer_list<std::string_view> keywords) {
+    Region r{tag, {}};
+    for (std::string_view keyword : keywords)
+        r.keywords.push_back(asciiLowered(keyword));
+    return r;
+}
+
 const std::array<Region, 5>& regions() {
-    static const std::array<Region, 5> all{{
-        {"香港优选", {"港", "HK", "Hong"}},
-        {"台湾优选", {"台", "TW", "Tai"}},
-        {"日本优选",
-         {"日本", "川日", "东京", "大阪", "泉日", "埼玉", "沪日", "深日", "JP", "Japan"}},
-        {"美国优选",
-         {"美", "波特兰", "达拉斯", "俄勒冈", "凤凰城", "费利蒙", "硅谷", "拉斯维加斯", "洛杉矶",
-          "圣何塞", "圣克拉拉", "西雅图", "芝加哥", "US", "United States"}},
-        {"新加坡优选", {"新加坡", "坡", "獅城", "狮城", "SG", "Singapore"}},
-    }};
+    static const std::array<Region, 5> all{
+        region("香港优选", {"港", "HK", "Hong"}),
+        region("台湾优选", {"台", "TW", "Tai"}),
+        region("日本优选",
+               {"日本", "川日", "东京", "大阪", "泉日", "埼玉", "沪日", "深日", "JP", "Japan"}),
+        region("美国优选",
+               {"美", "波特兰", "达拉斯", "俄勒冈", "凤凰城", "费利蒙", "硅谷", "拉斯维加斯",
+                "洛杉矶", "圣何塞", "圣克拉拉", "西雅图", "芝加哥", "US", "United States"}),
+        region("新加坡优选", {"新加坡", "坡", "獅城", "狮城", "SG", "Singapore"}),
+    };
     return all;
 }
 
-char asciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Case-insensitive for ASCII letters only, as the region keywords are ASCII or CJK. Works
-// on UTF-8 directly: a multi-byte sequence never contains an ASCII byte, so a match always
-// starts and ends on character boundaries.
-bool containsIgnoringCase(std::string_view text, std::string_view keyword) {
-    if (keyword.size() > text.size())
-        return false;
-    for (std::size_t i = 0; i + keyword.size() <= text.size(); ++i) {
-        std::size_t j = 0;
-        while (j < keyword.size() && asciiLower(text[i + j]) == asciiLower(keyword[j]))
-            ++j;
-        if (j == keyword.size())
-            return true;
-    }
-    return false;
-}
-
-bool matchesRegion(std::string_view tag, const Region& region) {
-    for (std::string_view keyword : region.keywords) {
-        if (containsIgnoringCase(tag, keyword))
+// Case is ignored for ASCII letters only: the keywords are ASCII or CJK. Lower-casing ASCII
+// bytes leaves UTF-8 sequences intact, and no multi-byte sequence contains an ASCII byte, so
+// a plain byte search only ever matches whole characters.
+bool matchesRegion(std::string_view loweredTag, const Region& region) {
+    for (const std::string& keyword : region.keywords) {
+        if (loweredTag.find(keyword) != std::string_view::npos)
             return true;
     }
     return false;
@@ -387,28 +470,40 @@ bool matchesRegion(std::string_view tag, const Region& region) {
 // The core refuses a document in which two outbounds share a tag, so a node whose tag is
 // already taken (by an earlier node or by one of the fixed outbounds) gets " (2)", " (3)", …
 // Lists without clashes keep exactly the tags `nodeTag` gives.
-class TagRegistry {
+class NodeTags {
 public:
-    explicit TagRegistry(bool withRegionGroups) {
+    NodeTags(bool withRegionGroups, std::size_t nodeCount) {
+        m_taken.reserve(nodeCount + 16);
         for (std::string_view fixed :
              {SingboxConfigBuilder::selectorTag, SingboxConfigBuilder::autoGroupTag,
               std::string_view("direct"), std::string_view("block")})
-            m_taken.emplace(fixed);
+            m_taken.insert(fixed);
         if (withRegionGroups) {
             for (const Region& region : regions())
-                m_taken.emplace(region.tag);
+                m_taken.insert(region.tag);
         }
     }
 
-    std::string claim(const std::string& tag) {
-        std::string candidate = tag;
-        for (int n = 2; !m_taken.insert(candidate).second; ++n)
-            candidate = tag + " (" + std::to_string(n) + ")";
-        return candidate;
+    // The tag of the next node, given the tag `nodeTag` made for it.
+    const std::string& add(std::string tag) {
+        if (m_taken.contains(tag)) {
+            const std::string base = std::move(tag);
+            int n = 2;
+            do
+                tag = base + " (" + std::to_string(n++) + ")";
+            while (m_taken.contains(tag));
+        }
+        // A deque never moves its elements, so the views in m_taken stay valid.
+        m_tags.push_back(std::move(tag));
+        m_taken.insert(m_tags.back());
+        return m_tags.back();
     }
 
+    const std::deque<std::string>& all() const { return m_tags; }
+
 private:
-    std::unordered_set<std::string> m_taken;
+    std::deque<std::string> m_tags;
+    std::unordered_set<std::string_view> m_taken;
 };
 
 struct RegionGroup {
@@ -416,16 +511,27 @@ struct RegionGroup {
     ordered_json members;
 };
 
-std::vector<RegionGroup> regionGroupsFor(const std::vector<std::string>& tags) {
-    std::vector<RegionGroup> groups;
-    for (const Region& region : regions()) {
-        ordered_json members = ordered_json::array();
-        for (const std::string& tag : tags) {
-            if (matchesRegion(tag, region))
-                members.push_back(tag);
+std::vector<RegionGroup> regionGroupsFor(const std::deque<std::string>& tags) {
+    const auto& all = regions();
+    std::array<std::vector<const std::string*>, std::tuple_size_v<std::decay_t<decltype(all)>>>
+        matches;
+    std::string lowered;
+    for (const std::string& tag : tags) {
+        lowered.assign(tag);
+        lowerAsciiInPlace(lowered);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (matchesRegion(lowered, all[i]))
+                matches[i].push_back(&tag);
         }
-        if (!members.empty())
-            groups.push_back({region.tag, std::move(members)});
+    }
+    std::vector<RegionGroup> groups;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (matches[i].empty())
+            continue;
+        ordered_json members = arrayOf(matches[i].size());
+        for (const std::string* tag : matches[i])
+            members.push_back(*tag);
+        groups.push_back({all[i].tag, std::move(members)});
     }
     return groups;
 }
@@ -508,6 +614,29 @@ ordered_json urlTestGroup(std::string_view tag, ordered_json members, bool inter
     });
 }
 
+ordered_json tagList(const std::deque<std::string>& tags) {
+    ordered_json list = arrayOf(tags.size());
+    for (const std::string& tag : tags)
+        list.push_back(tag);
+    return list;
+}
+
+ordered_json selectorOutbound(const std::vector<RegionGroup>& groups,
+                              const std::deque<std::string>& tags) {
+    ordered_json members = arrayOf(1 + groups.size() + tags.size());
+    members.push_back(SingboxConfigBuilder::autoGroupTag);
+    for (const RegionGroup& group : groups)
+        members.push_back(group.tag);
+    for (const std::string& tag : tags)
+        members.push_back(tag);
+    ordered_json selector = objectOf(4);
+    put(selector, "type", "selector");
+    put(selector, "tag", SingboxConfigBuilder::selectorTag);
+    put(selector, "outbounds", std::move(members));
+    put(selector, "interrupt_exist_connections", true);
+    return selector;
+}
+
 ordered_json routeSection(bool enableTun, const QString& baseDir) {
     ordered_json rules = ordered_json::array();
     if (enableTun) {
@@ -536,6 +665,11 @@ ordered_json routeSection(bool enableTun, const QString& baseDir) {
     });
 }
 
+// Rough sizes of the text, for reserving it: the fixed sections, and one node with its
+// mentions in the groups.
+constexpr std::size_t kDocumentBytes = 4096;
+constexpr std::size_t kBytesPerNode = 640;
+
 } // namespace
 
 // --- Public operations -------------------------------------------------------------------
@@ -545,16 +679,18 @@ std::string SingboxConfigBuilder::buildConfigForNodes(std::span<const ordered_js
                                                       bool enableTun, int mixedPort,
                                                       const QString& baseDir, bool showRegionGroups,
                                                       const std::string& controlApiSecret) {
-    const ordered_json document =
+    ordered_json document =
         _buildSingboxConfigForNodes(nodes, allowLan, controlApiPort, enableTun, mixedPort, baseDir,
                                     showRegionGroups, controlApiSecret);
-    // Node names come from outside; a stray invalid UTF-8 byte must not abort the start.
-    return document.dump(2, ' ', false, ordered_json::error_handler_t::replace);
+    std::string text = configDocumentText(document, kDocumentBytes + kBytesPerNode * nodes.size());
+    releaseDocument(document);
+    return text;
 }
 
 std::string SingboxConfigBuilder::nodeTag(const ordered_json& node, std::size_t index) {
     if (const auto* name = field(node, "name")) {
-        std::string tag = trimmed(textOf(*name));
+        std::string tag = name->is_string() ? trimmed(name->get_ref<const std::string&>())
+                                            : trimmed(textOf(*name));
         if (!tag.empty())
             return tag;
     }
@@ -567,35 +703,20 @@ ordered_json SingboxConfigBuilder::_buildSingboxConfigForNodes(
     std::span<const ordered_json> nodes, bool allowLan, int controlApiPort, bool enableTun,
     int mixedPort, const QString& baseDir, bool showRegionGroups,
     const std::string& controlApiSecret) {
-    TagRegistry registry(showRegionGroups);
-    std::vector<std::string> tags;
-    tags.reserve(nodes.size());
-    ordered_json nodeOutbounds = ordered_json::array();
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        tags.push_back(registry.claim(nodeTag(nodes[i], i)));
-        nodeOutbounds.push_back(_buildOutboundFromNode(nodes[i], tags.back()));
-    }
-    const std::vector<RegionGroup> groups =
+    NodeTags nodeTags(showRegionGroups, nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        nodeTags.add(nodeTag(nodes[i], i));
+    const std::deque<std::string>& tags = nodeTags.all();
+    std::vector<RegionGroup> groups =
         showRegionGroups ? regionGroupsFor(tags) : std::vector<RegionGroup>{};
 
-    ordered_json selectorMembers = ordered_json::array({autoGroupTag});
-    for (const RegionGroup& group : groups)
-        selectorMembers.push_back(group.tag);
-    for (const std::string& tag : tags)
-        selectorMembers.push_back(tag);
-
-    ordered_json outbounds = ordered_json::array();
-    outbounds.push_back(ordered_json::object({
-        {"type", "selector"},
-        {"tag", selectorTag},
-        {"outbounds", std::move(selectorMembers)},
-        {"interrupt_exist_connections", true},
-    }));
-    outbounds.push_back(urlTestGroup(autoGroupTag, ordered_json(tags), true));
-    for (const RegionGroup& group : groups)
-        outbounds.push_back(urlTestGroup(group.tag, group.members, false));
-    for (auto& outbound : nodeOutbounds)
-        outbounds.push_back(std::move(outbound));
+    ordered_json outbounds = arrayOf(4 + groups.size() + nodes.size());
+    outbounds.push_back(selectorOutbound(groups, tags));
+    outbounds.push_back(urlTestGroup(autoGroupTag, tagList(tags), true));
+    for (RegionGroup& group : groups)
+        outbounds.push_back(urlTestGroup(group.tag, std::move(group.members), false));
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        outbounds.push_back(_buildOutboundFromNode(nodes[i], tags[i]));
     outbounds.push_back(ordered_json::object({{"type", "direct"}, {"tag", "direct"}}));
     outbounds.push_back(ordered_json::object({{"type", "block"}, {"tag", "block"}}));
 
@@ -633,25 +754,28 @@ ordered_json SingboxConfigBuilder::_buildOutboundFromNode(const ordered_json& no
 std::optional<ordered_json> SingboxConfigBuilder::_buildTransportFromRaw(const ordered_json& raw) {
     const std::string network = textOr(firstField(raw, {"net", "network", "type"}), "tcp");
     if (network == "ws") {
-        ordered_json transport = ordered_json::object({
-            {"type", "ws"},
-            {"path", valueOr(field(raw, "path"), "/")},
-        });
-        if (const auto* host = field(raw, "host"))
-            transport["headers"] = ordered_json::object({{"Host", *host}});
+        ordered_json transport = objectOf(3);
+        put(transport, "type", "ws");
+        put(transport, "path", valueOr(field(raw, "path"), "/"));
+        if (const auto* host = field(raw, "host")) {
+            ordered_json headers = objectOf(1);
+            put(headers, "Host", *host);
+            put(transport, "headers", std::move(headers));
+        }
         return transport;
     }
     if (network == "grpc") {
-        return ordered_json::object({
-            {"type", "grpc"},
-            {"service_name", valueOr(firstField(raw, {"serviceName", "path"}), "")},
-        });
+        ordered_json transport = objectOf(2);
+        put(transport, "type", "grpc");
+        put(transport, "service_name", valueOr(firstField(raw, {"serviceName", "path"}), ""));
+        return transport;
     }
     if (network == "h2" || network == "http") {
-        ordered_json transport = ordered_json::object({{"type", "http"}});
+        ordered_json transport = objectOf(3);
+        put(transport, "type", "http");
         if (const auto* host = field(raw, "host"))
-            transport["host"] = host->is_array() ? *host : ordered_json::array({*host});
-        transport["path"] = valueOr(field(raw, "path"), "/");
+            put(transport, "host", host->is_array() ? *host : ordered_json::array({*host}));
+        put(transport, "path", valueOr(field(raw, "path"), "/"));
         return transport;
     }
     return std::nullopt;
