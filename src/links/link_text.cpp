@@ -83,41 +83,48 @@ void appendEncoded(std::string& out, std::string_view text, const std::array<boo
     }
 }
 
+constexpr std::array<std::int8_t, 256> makeHexTable() {
+    std::array<std::int8_t, 256> t{};
+    for (auto& v : t)
+        v = -1;
+    for (int c = 0; c < 10; ++c)
+        t['0' + c] = static_cast<std::int8_t>(c);
+    for (int c = 0; c < 6; ++c) {
+        t['a' + c] = static_cast<std::int8_t>(10 + c);
+        t['A' + c] = static_cast<std::int8_t>(10 + c);
+    }
+    return t;
+}
+
+constexpr auto kHexValue = makeHexTable();
+
 int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return kHexValue[static_cast<unsigned char>(c)];
 }
 
 constexpr char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::string base64With(std::string_view bytes, const char* alphabet, bool pad) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    const std::size_t full = bytes.size() / 3;
+    const std::size_t rest = bytes.size() % 3;
+    std::string out(full * 4 + (rest == 0 ? 0 : (pad ? 4 : rest + 1)), '=');
+    char* o = out.data();
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    std::size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        const std::uint32_t v = (p[i] << 16) | (p[i + 1] << 8) | p[i + 2];
-        out.push_back(alphabet[v >> 18]);
-        out.push_back(alphabet[(v >> 12) & 63]);
-        out.push_back(alphabet[(v >> 6) & 63]);
-        out.push_back(alphabet[v & 63]);
+    for (std::size_t i = 0; i < full; ++i, p += 3) {
+        const std::uint32_t v = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+        *o++ = alphabet[v >> 18];
+        *o++ = alphabet[(v >> 12) & 63];
+        *o++ = alphabet[(v >> 6) & 63];
+        *o++ = alphabet[v & 63];
     }
-    const std::size_t rest = bytes.size() - i;
     if (rest > 0) {
-        std::uint32_t v = p[i] << 16;
+        std::uint32_t v = std::uint32_t(p[0]) << 16;
         if (rest == 2)
-            v |= p[i + 1] << 8;
-        out.push_back(alphabet[v >> 18]);
-        out.push_back(alphabet[(v >> 12) & 63]);
+            v |= std::uint32_t(p[1]) << 8;
+        *o++ = alphabet[v >> 18];
+        *o++ = alphabet[(v >> 12) & 63];
         if (rest == 2)
-            out.push_back(alphabet[(v >> 6) & 63]);
-        if (pad)
-            out.append(rest == 2 ? "=" : "==");
+            *o++ = alphabet[(v >> 6) & 63];
     }
     return out;
 }
@@ -192,29 +199,60 @@ std::string_view leadingCodePoints(std::string_view text, std::size_t count) {
     return text.substr(0, i);
 }
 
-std::optional<std::string> percentDecode(std::string_view text, bool plusIsSpace) {
-    std::string out;
-    out.reserve(text.size());
+std::size_t findLineBreak(std::string_view text) {
+    // Two vectorised scans beat one byte loop testing for both characters.
+    const char* begin = text.data();
+    const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', text.size()));
+    const std::size_t before = lf ? static_cast<std::size_t>(lf - begin) : text.size();
+    if (const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', before)))
+        return static_cast<std::size_t>(cr - begin);
+    return lf ? before : std::string_view::npos;
+}
+
+std::size_t countChar(std::string_view text, char c) {
+    std::size_t n = 0;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (const auto* hit = static_cast<const char*>(std::memchr(p, c, end - p))) {
+        ++n;
+        p = hit + 1;
+    }
+    return n;
+}
+
+bool percentDecodeInto(std::string& out, std::string_view text, bool plusIsSpace) {
+    // Decoding never lengthens the text: write into place, then cut to size.
+    out.resize(text.size());
+    char* o = out.data();
+    const char* p = text.data();
+    const char* end = p + text.size();
     bool escaped = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    while (p != end) {
+        const char c = *p++;
         if (c == '%') {
-            if (i + 2 >= text.size())
-                return std::nullopt;
-            const int h = hexValue(text[i + 1]);
-            const int l = hexValue(text[i + 2]);
-            if (h < 0 || l < 0)
-                return std::nullopt;
-            out.push_back(static_cast<char>(h * 16 + l));
-            i += 2;
+            if (end - p < 2)
+                return false;
+            const int h = hexValue(p[0]);
+            const int l = hexValue(p[1]);
+            if ((h | l) < 0)
+                return false;
+            *o++ = static_cast<char>(h * 16 + l);
+            p += 2;
             escaped = true;
-        } else if (c == '+' && plusIsSpace) {
-            out.push_back(' ');
         } else {
-            out.push_back(c);
+            *o++ = (c == '+' && plusIsSpace) ? ' ' : c;
         }
     }
-    if (escaped && !isValidUtf8(out))
+    out.resize(static_cast<std::size_t>(o - out.data()));
+    return !escaped || isValidUtf8(out);
+}
+
+std::optional<std::string> percentDecode(std::string_view text, bool plusIsSpace) {
+    if (text.find('%') == std::string_view::npos &&
+        (!plusIsSpace || text.find('+') == std::string_view::npos))
+        return std::string(text);
+    std::string out;
+    if (!percentDecodeInto(out, text, plusIsSpace))
         return std::nullopt;
     return out;
 }
@@ -292,6 +330,55 @@ std::string textOf(const Json& value) {
 std::string textOf(const Json& object, std::string_view key) {
     const Json* v = field(object, key);
     return v ? textOf(*v) : std::string();
+}
+
+void appendJsonValue(std::string& out, const Json& value) {
+    if (!value.is_string()) {
+        out += jsonText(value);
+        return;
+    }
+    const std::string& text = value.get_ref<const std::string&>();
+    if (!isValidUtf8(text)) {
+        out += jsonText(value); // the serialiser's replacement rules
+        return;
+    }
+    static constexpr char kHexLower[] = "0123456789abcdef";
+    out += '"';
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                out += "\\u00";
+                out += kHexLower[c >> 4];
+                out += kHexLower[c & 15];
+            } else {
+                out += ch;
+            }
+        }
+    }
+    out += '"';
 }
 
 std::string jsonText(const Json& value) {

@@ -22,9 +22,16 @@ bool isValidUtf8(std::string_view text);
 // The first `count` code points of valid UTF-8 `text` (all of it when shorter).
 std::string_view leadingCodePoints(std::string_view text, std::size_t count);
 
+// The position of the first CR or LF in `text`, or npos.
+std::size_t findLineBreak(std::string_view text);
+// How often `c` occurs in `text`.
+std::size_t countChar(std::string_view text, char c);
+
 // Percent-decodes `text`; with `plusIsSpace` a "+" becomes a blank (form decoding). A "%"
 // not followed by two hexadecimal digits, or a result that is not UTF-8, gives none.
 std::optional<std::string> percentDecode(std::string_view text, bool plusIsSpace);
+// The same into `out` (whose buffer is reused); false where percentDecode gives none.
+bool percentDecodeInto(std::string& out, std::string_view text, bool plusIsSpace);
 
 // Name encoding: UTF-8 percent-encoding that keeps letters, digits and - _ . ! ~ * ' ( ).
 void appendNameEncoded(std::string& out, std::string_view text);
@@ -58,6 +65,9 @@ inline const Json* field(const Json& object, std::string_view key) {
 std::string textOf(const Json& value);
 // textOf of a field, or "" when absent.
 std::string textOf(const Json& object, std::string_view key);
+// Appends the compact JSON text of a value, exactly as jsonText writes it (strings are
+// escaped here directly, which is much cheaper than the general serialiser).
+void appendJsonValue(std::string& out, const Json& value);
 // The compact JSON text of a value, never failing on bad UTF-8.
 std::string jsonText(const Json& value);
 

@@ -35,7 +35,7 @@ inline Json stringOrNull(std::optional<std::string>&& text) {
 }
 
 // True for exactly "1" or "true".
-inline bool isTrueText(const std::string* text) {
+inline bool isTrueText(const std::optional<std::string>& text) {
     return text && (*text == "1" || *text == "true");
 }
 

@@ -12,6 +12,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -85,8 +86,10 @@ NodeList SingboxSubscription::parseNodesFromSubscriptionText(std::string_view te
         body = trimmed(*decoded);
 
     NodeList records;
+    // One record per line at most: reserving once spares a large list its regrowth.
+    records.reserve(countChar(body, '\n') + 1);
     while (!body.empty()) {
-        const std::size_t end = body.find_first_of("\r\n");
+        const std::size_t end = findLineBreak(body);
         const std::string_view line = trimmed(body.substr(0, end));
         if (!line.empty()) {
             if (auto record = _parseNodeUri(line))

@@ -2,6 +2,8 @@
 
 #include "links/link_text.h"
 
+#include <algorithm>
+
 namespace ovelin::links {
 
 namespace {
@@ -133,19 +135,20 @@ bool isIpv6(std::string_view s) {
     return elided ? groups <= 7 : groups == 8;
 }
 
-// "" is no explicit port; none for anything but digits up to 65535.
-std::optional<std::optional<int>> parsePort(std::string_view s) {
+// Digits up to 65535 into `port`; "" leaves it empty. False for anything else.
+bool parsePort(std::string_view s, std::optional<int>& port) {
     if (s.empty())
-        return std::optional<int>();
+        return true;
     int value = 0;
     for (char c : s) {
         if (!isDigit(c))
-            return std::nullopt;
+            return false;
         value = value * 10 + (c - '0');
         if (value > 65535)
-            return std::nullopt;
+            return false;
     }
-    return std::optional<int>(value);
+    port = value;
+    return true;
 }
 
 bool splitAuthority(std::string_view authority, UriParts& parts) {
@@ -177,23 +180,15 @@ bool splitAuthority(std::string_view authority, UriParts& parts) {
         if (!isValidRegName(parts.host))
             return false;
     }
-    const auto port = parsePort(portText);
-    if (!port)
-        return false;
-    parts.port = *port;
-    return true;
+    return parsePort(portText, parts.port);
 }
 
 } // namespace
 
-std::optional<UriParts> splitUri(std::string_view uri) {
-    UriParts parts;
-    const std::size_t colon = uri.find(':');
-    if (colon == std::string_view::npos || !isValidScheme(uri.substr(0, colon)))
-        return std::nullopt;
-    parts.scheme = uri.substr(0, colon);
-    std::string_view rest = uri.substr(colon + 1);
+namespace {
 
+// Everything after "scheme:": fragment, query, "//" authority, path.
+bool splitHierarchy(std::string_view rest, UriParts& parts) {
     const std::size_t hash = rest.find('#');
     if (hash != std::string_view::npos) {
         parts.hasFragment = true;
@@ -210,32 +205,75 @@ std::optional<UriParts> splitUri(std::string_view uri) {
         rest.remove_prefix(2);
         const std::size_t slash = rest.find('/');
         if (!splitAuthority(rest.substr(0, slash), parts))
-            return std::nullopt;
+            return false;
         rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
     }
     parts.path = rest;
+    return true;
+}
+
+} // namespace
+
+std::optional<UriParts> splitUri(std::string_view uri) {
+    UriParts parts;
+    const std::size_t colon = uri.find(':');
+    if (colon == std::string_view::npos || !isValidScheme(uri.substr(0, colon)))
+        return std::nullopt;
+    parts.scheme = uri.substr(0, colon);
+    if (!splitHierarchy(uri.substr(colon + 1), parts))
+        return std::nullopt;
+    return parts;
+}
+
+std::optional<UriParts> splitServerAddress(std::string_view server) {
+    // As splitUri("ss://dummy@" + server) without building that text. Only the authority
+    // can fail to parse, and it ends where splitUri would end it.
+    UriParts parts;
+    parts.scheme = "ss";
+    if (!splitAuthority(server.substr(0, server.find_first_of("/?#")), parts))
+        return std::nullopt;
+    parts.userInfo = "dummy";
     return parts;
 }
 
 std::optional<QueryParams> QueryParams::parse(std::string_view query) {
     QueryParams params;
+    if (query.empty())
+        return params;
+    const std::size_t count = countChar(query, '&') + 1;
+    auto encoded = [](std::string_view text) {
+        for (char c : text) {
+            if (c == '%' || c == '+')
+                return true;
+        }
+        return false;
+    };
     while (true) {
         const std::size_t amp = query.find('&');
         const std::string_view item = query.substr(0, amp);
-        if (!item.empty()) {
-            const std::size_t eq = item.find('=');
-            // "=value" has no name and is dropped; "name" alone has the empty value.
-            if (eq != 0) {
-                auto key = percentDecode(item.substr(0, eq), true);
+        const std::size_t eq = item.find('=');
+        // "=value" has no name and is dropped; "name" alone has the empty value.
+        if (!item.empty() && eq != 0) {
+            Item entry;
+            entry.key = item.substr(0, eq);
+            if (eq != std::string_view::npos)
+                entry.value = item.substr(eq + 1);
+            if (encoded(entry.key)) {
+                auto key = percentDecode(entry.key, true);
                 if (!key)
                     return std::nullopt;
-                std::optional<std::string> value = eq == std::string_view::npos
-                                                       ? std::string()
-                                                       : percentDecode(item.substr(eq + 1), true);
-                if (!value)
-                    return std::nullopt;
-                params.m_items.emplace_back(std::move(*key), std::move(*value));
+                if (params.m_decodedKeys.empty())
+                    params.m_decodedKeys.reserve(count);
+                entry.key = params.m_decodedKeys.emplace_back(std::move(*key));
             }
+            if (encoded(entry.value)) {
+                // Checked now, decoded when taken; the scratch buffer spares an allocation.
+                thread_local std::string scratch;
+                if (!percentDecodeInto(scratch, entry.value, true))
+                    return std::nullopt;
+                entry.valueEncoded = true;
+            }
+            params.add(entry);
         }
         if (amp == std::string_view::npos)
             break;
@@ -244,18 +282,30 @@ std::optional<QueryParams> QueryParams::parse(std::string_view query) {
     return params;
 }
 
-const std::string* QueryParams::find(std::string_view key) const {
-    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
-        if (it->first == key)
-            return &it->second;
+void QueryParams::add(const Item& item) {
+    if (m_count < kInline) {
+        m_inline[m_count++] = item;
+        return;
     }
-    return nullptr;
+    if (m_spilled.empty())
+        m_spilled.assign(m_inline.begin(), m_inline.end());
+    m_spilled.push_back(item);
 }
 
-std::optional<std::string> QueryParams::take(std::string_view key) {
-    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
-        if (it->first == key)
-            return std::move(it->second);
+std::span<const QueryParams::Item> QueryParams::items() const {
+    if (!m_spilled.empty())
+        return m_spilled;
+    return std::span<const Item>(m_inline.data(), m_count);
+}
+
+std::optional<std::string> QueryParams::take(std::string_view key) const {
+    const auto all = items();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if (it->key != key)
+            continue;
+        if (!it->valueEncoded)
+            return std::string(it->value);
+        return percentDecode(it->value, true);
     }
     return std::nullopt;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,20 +28,34 @@ struct UriParts {
 // 65535, a malformed IP literal or a host holding characters a host cannot hold. The other
 // components are taken leniently, as subscription links are often written by hand.
 std::optional<UriParts> splitUri(std::string_view uri);
+// The URI "ss://dummy@" + `server`: how a shadowsocks link's server part is read.
+std::optional<UriParts> splitServerAddress(std::string_view server);
 
-// Form-decoded query parameters in link order; a later duplicate overrides an earlier one
-// on lookup. None when a percent-escape is malformed.
+// Form-decoded query parameters; a later duplicate overrides an earlier one. Values are
+// decoded when taken, but every escape is checked up front: a malformed one, or one that
+// decodes to bytes that are not UTF-8, makes the whole query invalid.
 class QueryParams {
 public:
     static std::optional<QueryParams> parse(std::string_view query);
 
-    // The value of the last parameter named `key`, or null.
-    const std::string* find(std::string_view key) const;
-    // Moves the value out (for building a record); none when absent.
-    std::optional<std::string> take(std::string_view key);
+    // The decoded value of the last parameter named `key`; none when absent.
+    std::optional<std::string> take(std::string_view key) const;
 
 private:
-    std::vector<std::pair<std::string, std::string>> m_items;
+    struct Item {
+        std::string_view key;   // decoded (pointing into m_decodedKeys) when it had escapes
+        std::string_view value; // as written
+        bool valueEncoded = false;
+    };
+    void add(const Item& item);
+    std::span<const Item> items() const;
+
+    // Links rarely carry more than a dozen parameters: keep them without an allocation.
+    static constexpr std::size_t kInline = 16;
+    std::array<Item, kInline> m_inline{};
+    std::size_t m_count = 0;
+    std::vector<Item> m_spilled;
+    std::vector<std::string> m_decodedKeys; // reserved up front, so views into it stay valid
 };
 
 } // namespace ovelin::links

@@ -342,6 +342,11 @@ void TestPanelConversion::vmessObjects_data() {
         << test::expected(R"({"v":"2","ps":"X","add":"h.example.test","port":"443","id":"pw",
             "aid":"0","net":"h2","type":"h2","host":"a.example.test,b.example.test","path":"/h",
             "tls":"tls"})");
+    QTest::newRow("v2board name with quotes, escapes and control characters")
+        << false << QByteArray(R"({"name":"a\"b\\c\n\u0001\u007f/é 🚀","host":"h","port":1})")
+        << test::expected(R"({"v":"2","ps":"a\"b\\c\n\u0001\u007f/é 🚀","add":"h",
+            "port":"1","id":"b831381d-6324-4d53-ad4f-8cda48b30811","aid":"0","scy":"auto",
+            "net":"tcp","type":"none","host":"","path":"","tls":"","fp":"chrome"})");
     QTest::newRow("xboard httpupgrade takes the node host")
         << true << QByteArray(R"({"name":"X","host":"h.example.test","port":80,"protocol_settings":
             {"network":"httpupgrade","network_settings":{"path":"/u"}}})")
@@ -357,6 +362,8 @@ void TestPanelConversion::vmessObjects() {
     const std::string link = build(QStringLiteral("vmess"), panelNode(nodeJson.constData()),
                                    xboard ? PanelForm::XBoard : PanelForm::V2Board);
     QCOMPARE(vmessJson(link), object);
+    // The compact text a JSON serialiser writes for the same object.
+    QCOMPARE(vmessJson(link), qs(Json::parse(vmessJson(link).toStdString()).dump()));
     // Standard Base64 with its padding.
     QVERIFY(link.find_first_of("-_") == std::string::npos);
     QCOMPARE(link.size() % 4, std::size_t(0)); // "vmess://" is 8 characters

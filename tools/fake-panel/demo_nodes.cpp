@@ -368,7 +368,7 @@ Json networkSettings(const DemoNode& n) {
     return s;
 }
 
-void addTail(Json& j, const DemoNode& n, NodeShape shape) {
+void addTail(Json& j, const DemoNode& n) {
     j["show"] = 1;
     j["sort"] = n.id;
     j["created_at"] = createdAt(n);
@@ -457,7 +457,7 @@ Json v2boardNode(const DemoNode& n, NodeShape shape) {
         j["padding_scheme"] = Json::array({"stop=8", "0=30-30", "1=100-400"});
         break;
     }
-    addTail(j, n, shape);
+    addTail(j, n);
     return j;
 }
 

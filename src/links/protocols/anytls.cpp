@@ -13,7 +13,7 @@ std::optional<NodeRecord> AnyTls::parseUri(std::string_view link) {
     if (!parsed)
         return std::nullopt;
     auto& q = parsed->query;
-    const bool insecure = isTrueText(q.find("insecure"));
+    const bool insecure = isTrueText(q.take("insecure"));
     Json raw = RecordBuilder(11)
                    .add("password", std::string(parsed->userInfo))
                    .add("sni", stringOrNull(q.take("sni")))
@@ -72,8 +72,7 @@ std::string AnyTls::_buildUriV2Board(std::string_view userUuid, const Json& node
     }
     if (network && field(node, "network_settings"))
         ProtoUtils::configureNetworkSettings(node, q);
-    return "anytls://" + std::string(userUuid) + "@" + ProtoUtils::hostAndPort(node) + "/?" +
-           ProtoUtils::buildQuery(q) + "#" + ProtoUtils::encodedName(node);
+    return ProtoUtils::buildLink("anytls://", userUuid, node, "/?", q);
 }
 
 std::string AnyTls::_buildUriXboard(std::string_view userUuid, const Json& node) {
@@ -83,9 +82,8 @@ std::string AnyTls::_buildUriXboard(std::string_view userUuid, const Json& node)
     q.set("sni", tls ? field(*tls, "server_name") : nullptr);
     const bool insecure = tls && isSet(field(*tls, "allow_insecure"));
     q.set("insecure", std::string(insecure ? "true" : "false"));
-    return "anytls://" + XboardHelpers::password(node, userUuid) + "@" +
-           ProtoUtils::hostAndPort(node) + "?" + ProtoUtils::buildQuery(q) + "#" +
-           ProtoUtils::encodedName(node);
+    return ProtoUtils::buildLink("anytls://", XboardHelpers::password(node, userUuid), node, "?",
+                                 q);
 }
 
 } // namespace ovelin

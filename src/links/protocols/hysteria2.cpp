@@ -13,7 +13,7 @@ std::optional<NodeRecord> Hysteria2::parseUri(std::string_view link) {
     if (!parsed)
         return std::nullopt;
     auto& q = parsed->query;
-    const bool insecure = isTrueText(q.find("insecure"));
+    const bool insecure = isTrueText(q.take("insecure"));
     RecordBuilder raw(5);
     raw.add("password", std::string(parsed->userInfo))
         .add("sni", stringOrNull(q.take("sni")))
@@ -88,9 +88,8 @@ std::string Hysteria2::_buildUriXboard(std::string_view userUuid, const Json& no
     const std::string ports = textOf(node, "ports");
     if (!ports.empty())
         q.set("mport", ports);
-    return "hysteria2://" + XboardHelpers::password(node, userUuid) + "@" +
-           ProtoUtils::hostAndPort(node) + "?" + ProtoUtils::buildQuery(q) + "#" +
-           ProtoUtils::encodedName(node);
+    return ProtoUtils::buildLink("hysteria2://", XboardHelpers::password(node, userUuid), node, "?",
+                                 q);
 }
 
 } // namespace ovelin

@@ -32,6 +32,20 @@ constexpr std::array<std::uint8_t, 256> makeDecodeTable() {
 
 constexpr auto kDecode = makeDecodeTable();
 
+// The table pre-shifted for each place of a quad; anything but an alphabet character sets
+// the top bit, so one test checks all four.
+constexpr std::array<std::uint32_t, 256> makeShifted(int shift) {
+    std::array<std::uint32_t, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[c] = (kDecode[c] & 0xC0) ? 0x80000000u : std::uint32_t(kDecode[c]) << shift;
+    return t;
+}
+
+constexpr auto kQuad0 = makeShifted(18);
+constexpr auto kQuad1 = makeShifted(12);
+constexpr auto kQuad2 = makeShifted(6);
+constexpr auto kQuad3 = makeShifted(0);
+
 } // namespace
 
 void QueryMap::set(std::string_view key, std::string value) {
@@ -79,11 +93,10 @@ std::optional<std::string> ProtoUtils::decodeBase64Flex(std::string_view text) {
     out.resize(last / 4 * 3 + 3);
     char* o = out.data();
     for (std::size_t i = 0; i < last; i += 4) {
-        const std::uint32_t a = kDecode[p[i]], b = kDecode[p[i + 1]], c = kDecode[p[i + 2]],
-                            d = kDecode[p[i + 3]];
-        if ((a | b | c | d) & 0xC0)
+        const std::uint32_t v =
+            kQuad0[p[i]] | kQuad1[p[i + 1]] | kQuad2[p[i + 2]] | kQuad3[p[i + 3]];
+        if (v & 0x80000000u)
             return std::nullopt;
-        const std::uint32_t v = (a << 18) | (b << 12) | (c << 6) | d;
         *o++ = static_cast<char>(v >> 16);
         *o++ = static_cast<char>(v >> 8);
         *o++ = static_cast<char>(v);
@@ -107,18 +120,69 @@ std::optional<std::string> ProtoUtils::decodeBase64Flex(std::string_view text) {
     return out;
 }
 
-std::string ProtoUtils::buildQuery(const QueryMap& query) {
-    std::string out;
+namespace {
+
+void appendQuery(std::string& out, const QueryMap& query) {
+    bool first = true;
     for (const auto& [key, value] : query.items()) {
         if (!value || value->empty())
             continue;
-        if (!out.empty())
+        if (!first)
             out.push_back('&');
+        first = false;
         appendFormEncoded(out, key);
         out.push_back('=');
         appendFormEncoded(out, *value);
     }
+}
+
+void appendHostAndPort(std::string& out, const Json& node) {
+    const Json* host = field(node, "host");
+    const std::string hostText = host ? textOf(*host) : std::string();
+    if (!hostText.empty() && hostText.front() != '[' && hostText.find(':') != hostText.rfind(':')) {
+        out += '[';
+        out += hostText;
+        out += ']';
+    } else {
+        out += hostText;
+    }
+    out += ':';
+    if (const Json* port = field(node, "port"))
+        out += textOf(*port);
+}
+
+void appendEncodedName(std::string& out, const Json& node) {
+    const Json* name = field(node, "name");
+    if (!name)
+        return;
+    if (name->is_string())
+        appendNameEncoded(out, name->get_ref<const std::string&>());
+    else
+        appendNameEncoded(out, textOf(*name));
+}
+
+} // namespace
+
+std::string ProtoUtils::buildQuery(const QueryMap& query) {
+    std::string out;
+    out.reserve(256);
+    appendQuery(out, query);
     return out;
+}
+
+std::string ProtoUtils::buildLink(std::string_view scheme, std::string_view user, const Json& node,
+                                  std::string_view beforeQuery, const QueryMap& query) {
+    std::string link;
+    link.reserve(384);
+    link += scheme;
+    link += user;
+    link += '@';
+    appendHostAndPort(link, node);
+    link += beforeQuery;
+    appendQuery(link, query);
+    link += '#';
+    appendEncodedName(link, node);
+    return link;
 }
 
 std::string ProtoUtils::formatHost(std::string_view host) {
@@ -139,15 +203,7 @@ const ProtoUtils::Json* ProtoUtils::nestedMap(const Json& node,
 
 std::string ProtoUtils::buildUriString(std::string_view userUuid, const Json& node,
                                        const QueryMap& query) {
-    std::string link = "vless://";
-    link += userUuid;
-    link += '@';
-    link += hostAndPort(node);
-    link += '?';
-    link += buildQuery(query);
-    link += '#';
-    link += encodedName(node);
-    return link;
+    return buildLink("vless://", userUuid, node, "?", query);
 }
 
 void ProtoUtils::configureNetworkSettings(const Json& node, QueryMap& query) {
@@ -206,19 +262,15 @@ PanelForm ProtoUtils::panelForm() {
 }
 
 std::string ProtoUtils::hostAndPort(const Json& node) {
-    std::string out = formatHost(textOf(node, "host"));
-    out += ':';
-    out += textOf(node, "port");
+    std::string out;
+    appendHostAndPort(out, node);
     return out;
 }
 
 std::string ProtoUtils::encodedName(const Json& node) {
-    const Json* name = field(node, "name");
-    if (!name)
-        return {};
-    if (name->is_string())
-        return nameEncoded(name->get_ref<const std::string&>());
-    return nameEncoded(textOf(*name));
+    std::string out;
+    appendEncodedName(out, node);
+    return out;
 }
 
 std::optional<std::string> ProtoUtils::echQuery(const Json* tlsSettings) {

@@ -19,6 +19,7 @@ enum class PanelForm { V2Board, XBoard };
 // setting replaces the value in place. A null value is kept but never written.
 class QueryMap {
 public:
+    QueryMap() { m_items.reserve(16); }
     void set(std::string_view key, std::string value);
     // The text form of a JSON value; null when absent or null.
     void set(std::string_view key, const nlohmann::ordered_json* value);
@@ -48,6 +49,9 @@ public:
     // "vless://" + userUuid + "@" + host:port + "?" + query + "#" + name.
     static std::string buildUriString(std::string_view userUuid, const Json& node,
                                       const QueryMap& query);
+    // scheme + user + "@" + host:port + beforeQuery + query + "#" + name, in one buffer.
+    static std::string buildLink(std::string_view scheme, std::string_view user, const Json& node,
+                                 std::string_view beforeQuery, const QueryMap& query);
     // Transport keys of the V2Board-family vless and anytls links.
     static void configureNetworkSettings(const Json& node, QueryMap& query);
 

@@ -83,8 +83,7 @@ std::optional<NodeRecord> Shadowsocks::parseUri(std::string_view link) {
     if (!creds)
         return std::nullopt;
 
-    const std::string serverUri = "ss://dummy@" + std::string(server);
-    const auto uri = splitUri(serverUri);
+    const auto uri = splitServerAddress(server);
     if (!uri || uri->host.empty())
         return std::nullopt;
 
@@ -94,7 +93,7 @@ std::optional<NodeRecord> Shadowsocks::parseUri(std::string_view link) {
         auto query = QueryParams::parse(head.substr(question + 1));
         if (!query)
             return std::nullopt;
-        if (const std::string* value = query->find("plugin")) {
+        if (const auto value = query->take("plugin")) {
             const std::size_t semicolon = value->find(';');
             plugin = value->substr(0, semicolon);
             if (semicolon != std::string::npos)

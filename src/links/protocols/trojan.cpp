@@ -13,7 +13,7 @@ std::optional<NodeRecord> Trojan::parseUri(std::string_view link) {
     if (!parsed)
         return std::nullopt;
     auto& q = parsed->query;
-    const bool allowInsecure = isTrueText(q.find("allowInsecure"));
+    const bool allowInsecure = isTrueText(q.take("allowInsecure"));
     Json raw = RecordBuilder(7)
                    .add("password", std::string(parsed->userInfo))
                    .add("sni", stringOrNull(q.take("sni")))
@@ -76,8 +76,7 @@ std::string Trojan::_buildUriV2Board(std::string_view userUuid, const Json& node
     }
     if (auto ech = ProtoUtils::echQuery(tls))
         q.set("ech", std::move(*ech));
-    return "trojan://" + std::string(userUuid) + "@" + ProtoUtils::hostAndPort(node) + "?" +
-           ProtoUtils::buildQuery(q) + "#" + ProtoUtils::encodedName(node);
+    return ProtoUtils::buildLink("trojan://", userUuid, node, "?", q);
 }
 
 std::string Trojan::_buildUriXboard(std::string_view userUuid, const Json& node) {
@@ -105,9 +104,8 @@ std::string Trojan::_buildUriXboard(std::string_view userUuid, const Json& node)
     if (auto fp = XboardHelpers::fingerprint(field(s, "utls")))
         q.set("fp", std::move(*fp));
     XboardHelpers::applyTransport(node, s, q, false);
-    return "trojan://" + XboardHelpers::password(node, userUuid) + "@" +
-           ProtoUtils::hostAndPort(node) + "?" + ProtoUtils::buildQuery(q) + "#" +
-           ProtoUtils::encodedName(node);
+    return ProtoUtils::buildLink("trojan://", XboardHelpers::password(node, userUuid), node, "?",
+                                 q);
 }
 
 } // namespace ovelin

@@ -162,10 +162,7 @@ std::string Vless::_buildUriXboard(std::string_view userUuid, const Json& node) 
     }
     XboardHelpers::applyTransport(node, s, q, true);
 
-    std::string link = "vless://" + XboardHelpers::password(node, userUuid) + "@" +
-                       ProtoUtils::hostAndPort(node) + "?" + ProtoUtils::buildQuery(q) + "#" +
-                       ProtoUtils::encodedName(node);
-    return link;
+    return ProtoUtils::buildLink("vless://", XboardHelpers::password(node, userUuid), node, "?", q);
 }
 
 } // namespace ovelin

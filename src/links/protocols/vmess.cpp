@@ -1,5 +1,6 @@
 #include "links/protocols/vmess.h"
 
+#include "links/flat_json.h"
 #include "links/protocols/protocol_utils.h"
 #include "links/protocols/xboard_helpers.h"
 #include "links/share_link.h"
@@ -13,27 +14,58 @@ namespace {
 constexpr std::string_view kScheme = "vmess://";
 
 // Moves a member out of the decoded object; null when absent.
-Json takeField(Json& object, std::string_view key) {
-    auto it = object.find(key);
-    return it == object.end() ? Json() : std::move(*it);
+Json takeField(JsonMembers& object, std::string_view key) {
+    Json* v = object.find(key);
+    return v ? std::move(*v) : Json();
 }
 
-Json portOf(Json& object) {
+Json portOf(JsonMembers& object) {
     for (const char* key : {"port", "server_port", "add_port"}) {
-        auto it = object.find(key);
-        if (it == object.end() || it->is_null())
+        const Json* v = object.find(key);
+        if (!v || v->is_null())
             continue;
-        if (it->is_number_integer() || it->is_number_unsigned())
-            return *it;
-        return parseDecimal(textOf(*it)).value_or(443);
+        if (v->is_number_integer() || v->is_number_unsigned())
+            return *v;
+        return parseDecimal(textOf(*v)).value_or(443);
     }
     return 443;
 }
 
-// A vmess link ends with Base64 of this object's compact JSON text.
-std::string linkOf(const Json& object) {
-    return std::string(kScheme) + base64Encode(jsonText(object));
-}
+// The object a vmess link carries: keys keep the place of their first setting.
+class VmessObject {
+public:
+    VmessObject() { m_fields.reserve(20); }
+
+    void set(std::string_view key, Json value) {
+        for (auto& [k, v] : m_fields) {
+            if (k == key) {
+                v = std::move(value);
+                return;
+            }
+        }
+        m_fields.emplace_back(key, std::move(value));
+    }
+
+    // "vmess://" + Base64 of the object's compact JSON text.
+    std::string link() const {
+        std::string text;
+        text.reserve(512);
+        text += '{';
+        for (const auto& [key, value] : m_fields) {
+            if (text.size() > 1)
+                text += ',';
+            text += '"';
+            text += key; // plain ASCII names
+            text += "\":";
+            appendJsonValue(text, value);
+        }
+        text += '}';
+        return std::string(kScheme) + base64Encode(text);
+    }
+
+private:
+    std::vector<std::pair<std::string_view, Json>> m_fields;
+};
 
 // True when "tls" is a non-zero number, true, or the text "1".
 bool tlsOn(const Json* tls) {
@@ -57,52 +89,53 @@ Json valueOr(const Json& object, std::string_view key, Json fallback) {
     return v ? *v : std::move(fallback);
 }
 
-void applyV2BoardTransport(Json& config, const std::string& net, const Json& s) {
+void applyV2BoardTransport(VmessObject& config, const std::string& net, const Json& s) {
     if (net == "tcp") {
         const Json* header = objectField(s, "header");
         const Json* type = header ? field(*header, "type") : nullptr;
         if (!type || *type != "http")
             return;
-        config["type"] = "http";
+        config.set("type", "http");
         const Json* request = objectField(*header, "request");
         if (!request)
             return;
         if (const Json* headers = objectField(*request, "headers")) {
             const Json* host = field(*headers, "Host");
             if (host && host->is_array() && !host->empty())
-                config["host"] = host->front();
+                config.set("host", host->front());
         }
         const Json* path = field(*request, "path");
         if (path && path->is_array() && !path->empty())
-            config["path"] = path->front();
+            config.set("path", path->front());
     } else if (net == "ws") {
-        config["path"] = valueOr(s, "path", "");
+        config.set("path", valueOr(s, "path", ""));
         if (const Json* headers = objectField(s, "headers"))
-            config["host"] = valueOr(*headers, "Host", "");
+            config.set("host", valueOr(*headers, "Host", ""));
         if (const Json* security = field(s, "security"))
-            config["scy"] = *security;
+            config.set("scy", *security);
     } else if (net == "grpc") {
-        config["path"] = valueOr(s, "serviceName", "");
+        config.set("path", valueOr(s, "serviceName", ""));
     } else if (net == "kcp") {
         if (const Json* seed = field(s, "seed"))
-            config["path"] = *seed;
+            config.set("path", *seed);
         if (const Json* header = objectField(s, "header"))
-            config["type"] = valueOr(*header, "type", "none");
+            config.set("type", valueOr(*header, "type", "none"));
     } else if (net == "httpupgrade" || net == "xhttp") {
-        config["path"] = valueOr(s, "path", "");
-        config["host"] = valueOr(s, "host", "");
+        config.set("path", valueOr(s, "path", ""));
+        config.set("host", valueOr(s, "host", ""));
         if (net == "xhttp") {
-            config["mode"] = valueOr(s, "mode", "auto");
+            config.set("mode", valueOr(s, "mode", "auto"));
             if (const Json* extra = field(s, "extra"))
-                config["extra"] = jsonText(*extra);
+                config.set("extra", jsonText(*extra));
         }
     }
 }
 
-void applyXboardTransport(Json& config, const std::string& net, const Json& ns, const Json& node) {
+void applyXboardTransport(VmessObject& config, const std::string& net, const Json& ns,
+                          const Json& node) {
     auto setIfPresent = [&](const char* key, std::string_view from) {
         if (const Json* v = field(ns, from))
-            config[key] = *v;
+            config.set(key, *v);
     };
     auto hostOrNodeHost = [&]() -> Json {
         if (const Json* h = field(ns, "host"))
@@ -118,41 +151,42 @@ void applyXboardTransport(Json& config, const std::string& net, const Json& ns, 
         const Json type = valueOr(*header, "type", "none");
         if (type == "none")
             return;
-        config["type"] = type;
+        config.set("type", type);
         if (const Json* request = objectField(*header, "request")) {
             const Json* path = field(*request, "path");
-            config["path"] = path && path->is_array() && !path->empty() ? path->front() : Json("/");
+            config.set("path",
+                       path && path->is_array() && !path->empty() ? path->front() : Json("/"));
             const Json* headers = objectField(*request, "headers");
             const Json* host = headers ? field(*headers, "Host") : nullptr;
             if (host && host->is_array() && !host->empty())
-                config["host"] = host->front();
+                config.set("host", host->front());
         }
     } else if (net == "ws") {
-        config["type"] = "ws";
+        config.set("type", "ws");
         setIfPresent("path", "path");
         if (const Json* headers = objectField(ns, "headers")) {
             if (const Json* host = field(*headers, "Host"))
-                config["host"] = *host;
+                config.set("host", *host);
         }
     } else if (net == "grpc") {
-        config["type"] = "grpc";
+        config.set("type", "grpc");
         setIfPresent("path", "serviceName");
     } else if (net == "h2") {
-        config["net"] = "h2";
-        config["type"] = "h2";
+        config.set("net", "h2");
+        config.set("type", "h2");
         setIfPresent("path", "path");
         if (const Json* host = field(ns, "host"))
-            config["host"] = XboardHelpers::joinedHost(*host);
+            config.set("host", XboardHelpers::joinedHost(*host));
     } else if (net == "httpupgrade" || net == "xhttp") {
-        config["net"] = net;
-        config["type"] = net;
+        config.set("net", net);
+        config.set("type", net);
         setIfPresent("path", "path");
-        config["host"] = hostOrNodeHost();
+        config.set("host", hostOrNodeHost());
         if (net == "xhttp") {
-            config["mode"] = valueOr(ns, "mode", "auto");
+            config.set("mode", valueOr(ns, "mode", "auto"));
             const Json* extra = field(ns, "extra");
             if (extra && extra->is_object() && !extra->empty())
-                config["extra"] = jsonText(*extra);
+                config.set("extra", jsonText(*extra));
         }
     }
 }
@@ -165,15 +199,16 @@ std::optional<NodeRecord> Vmess::parseUri(std::string_view link) {
     const auto decoded = ProtoUtils::decodeBase64Flex(link.substr(kScheme.size()));
     if (!decoded || decoded->empty())
         return std::nullopt;
-    Json object = Json::parse(*decoded, nullptr, false);
-    if (!object.is_object())
+    auto parsed = JsonMembers::parseObject(*decoded);
+    if (!parsed)
         return std::nullopt;
+    JsonMembers& object = *parsed;
 
     auto textOr = [&](std::string_view key, std::string_view fallbackKey) {
-        const Json* v = field(object, key);
-        if (!v && !fallbackKey.empty())
-            v = field(object, fallbackKey);
-        return v ? textOf(*v) : std::string();
+        const Json* v = object.find(key);
+        if ((!v || v->is_null()) && !fallbackKey.empty())
+            v = object.find(fallbackKey);
+        return v && !v->is_null() ? textOf(*v) : std::string();
     };
     Json port = portOf(object);
     std::string name = textOr("ps", {});
@@ -220,62 +255,62 @@ std::string Vmess::_buildUriV2Board(std::string_view userUuid, const Json& node)
     const bool tls = tlsOn(field(node, "tls"));
     const Json* network = field(node, "network");
     const std::string net = network ? textOf(*network) : std::string("tcp");
-    Json config = Json::object();
-    config["v"] = "2";
-    config["ps"] = valueOr(node, "name", "");
-    config["add"] = textOf(node, "host");
-    config["port"] = textOf(node, "port");
-    config["id"] = std::string(userUuid);
-    config["aid"] = "0";
-    config["scy"] = "auto";
-    config["net"] = net;
-    config["type"] = "none";
-    config["host"] = "";
-    config["path"] = "";
-    config["tls"] = tls ? "tls" : "";
-    config["fp"] = "chrome";
+    VmessObject config;
+    config.set("v", "2");
+    config.set("ps", valueOr(node, "name", ""));
+    config.set("add", textOf(node, "host"));
+    config.set("port", textOf(node, "port"));
+    config.set("id", std::string(userUuid));
+    config.set("aid", "0");
+    config.set("scy", "auto");
+    config.set("net", net);
+    config.set("type", "none");
+    config.set("host", "");
+    config.set("path", "");
+    config.set("tls", tls ? "tls" : "");
+    config.set("fp", "chrome");
     if (tls) {
         const Json* s = ProtoUtils::nestedMap(node, {"tlsSettings", "tls_settings"});
         const Json& settings = s ? *s : emptyObject();
         const Json* insecure = field(settings, "allow_insecure");
         if (!insecure)
             insecure = field(settings, "allowInsecure");
-        config["allowInsecure"] = insecure ? parseDecimal(textOf(*insecure)).value_or(0) : 0;
+        config.set("allowInsecure", insecure ? parseDecimal(textOf(*insecure)).value_or(0) : 0);
         const Json* sni = field(settings, "server_name");
         if (!sni)
             sni = field(settings, "serverName");
-        config["sni"] = sni ? *sni : Json("");
+        config.set("sni", sni ? *sni : Json(""));
     }
     const Json* s = ProtoUtils::nestedMap(node, {"networkSettings", "network_settings"});
     applyV2BoardTransport(config, net, s ? *s : emptyObject());
-    return linkOf(config);
+    return config.link();
 }
 
 std::string Vmess::_buildUriXboard(std::string_view userUuid, const Json& node) {
     const Json& s = XboardHelpers::settings(node);
     const Json* network = field(s, "network");
     const std::string net = network ? textOf(*network) : std::string("tcp");
-    Json config = Json::object();
-    config["v"] = "2";
-    config["ps"] = textOf(node, "name");
-    config["add"] = textOf(node, "host");
-    config["port"] = textOf(node, "port");
-    config["id"] = XboardHelpers::password(node, userUuid);
-    config["aid"] = "0";
-    config["net"] = net;
-    config["type"] = "none";
-    config["host"] = "";
-    config["path"] = "";
-    config["tls"] = tlsOn(field(s, "tls")) ? "tls" : "";
+    VmessObject config;
+    config.set("v", "2");
+    config.set("ps", textOf(node, "name"));
+    config.set("add", textOf(node, "host"));
+    config.set("port", textOf(node, "port"));
+    config.set("id", XboardHelpers::password(node, userUuid));
+    config.set("aid", "0");
+    config.set("net", net);
+    config.set("type", "none");
+    config.set("host", "");
+    config.set("path", "");
+    config.set("tls", tlsOn(field(s, "tls")) ? "tls" : "");
     if (const Json* tlsSettings = objectField(s, "tls_settings")) {
         if (const Json* sni = field(*tlsSettings, "server_name"))
-            config["sni"] = *sni;
+            config.set("sni", *sni);
     }
     if (auto fp = XboardHelpers::fingerprint(field(s, "utls")))
-        config["fp"] = std::move(*fp);
+        config.set("fp", std::move(*fp));
     const Json* ns = objectField(s, "network_settings");
     applyXboardTransport(config, net, ns ? *ns : emptyObject(), node);
-    return linkOf(config);
+    return config.link();
 }
 
 } // namespace ovelin
