@@ -17,6 +17,13 @@ cmake --build "$BUILD_DIR" -j "$(nproc)" --target ovelin-client fake-panel fake-
 mkdir -p "$BUILD_DIR/bin/assets/singbox"
 cp "$BUILD_DIR/bin/fake-core" "$BUILD_DIR/bin/assets/singbox/sing-box"
 
+# Node latencies in the demo: the brand's connectivity-check URL is public and this machine
+# may be offline, so the fake core answers delay tests of such a URL with a made-up delay of
+# 40-299 ms per node. FAKE_CORE_DELAYS (inherited by the core the client starts) adds a few
+# nodes outside that range, so that the signal bars show every level: a slow node, a very
+# slow one and one that times out. Set it before running the script to choose your own.
+export FAKE_CORE_DELAYS=${FAKE_CORE_DELAYS:-'{"德国 09 VLESS H2":640,"美国 14 SS obfs":1180,"新加坡 17 AnyTLS":1720,"韩国 08 VLESS XHTTP":"timeout"}'}
+
 "$BUILD_DIR/bin/fake-panel" --port "$PANEL_PORT" --flavour XiaoV2Board &
 PANEL_PID=$!
 trap 'kill "$PANEL_PID" 2>/dev/null || true' EXIT

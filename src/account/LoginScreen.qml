@@ -8,7 +8,7 @@ AuthFormLayout {
 
     readonly property alias controller: login
 
-    title: qsTrId("auth.login_title").arg(login.brandTitle)
+    title: qsTrId("auth.login_title").replace("%1", login.brandTitle)
     subtitle: qsTrId("auth.login_subtitle")
     buttonText: qsTrId("auth.login_button")
     busy: login.busy

@@ -2,6 +2,12 @@
 
 #include "panel/api_client.h"
 #include "panel/api_discovery.h"
+#include "platform/system_proxy.h"
+#include "proxy/singbox_binary.h"
+#include "proxy/singbox_service.h"
+#include "proxy/tray_service.h"
+#include "shell/app_config.h"
+#include "shell/desktop_window.h"
 #include "shell/startup_app.h"
 
 #include <QClipboard>
@@ -11,6 +17,29 @@ namespace ovelin {
 
 void installStartupWiring() {
     auto& steps = startupSteps();
+    steps.setupWindow = [] {
+        return setupDesktopWindow(config::value(u"title", QStringLiteral("Demo App")));
+    };
+    steps.initTray = []() -> QCoro::Task<> {
+        TrayService::setShowWindowHandler([] { DesktopWindow::instance()->showAndFocus(); });
+        TrayService::init();
+        co_return;
+    };
+    steps.stopCore = []() -> QCoro::Task<> {
+        // At start-up a proxy setting that an earlier run could not restore is put back
+        // before anything else touches it; at exit the journal is gone already.
+        co_await SystemProxy::recoverFromJournal();
+        co_await SingboxService::stop();
+    };
+    steps.ensureCoreBinary = []() -> QCoro::Task<> {
+        co_await SingboxBinary::ensureBinaryFromAssetsIfMissing();
+    };
+    steps.hideWindow = [] { DesktopWindow::instance()->hide(); };
+    steps.destroyTray = []() -> QCoro::Task<> {
+        TrayService::destroy();
+        co_return;
+    };
+    steps.clearSystemProxy = [] { return SingboxService::clearSystemProxy(); };
     steps.initApi = [] { return initApi(); };
     steps.checkLogin = [] { return checkLogin(); };
     steps.copyToClipboard = [](const QString& text) {

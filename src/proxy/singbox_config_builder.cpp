@@ -67,9 +67,11 @@ ordered_json valueOr(const ordered_json* value, ordered_json fallback) {
     return value ? *value : std::move(fallback);
 }
 
-// The plain text of a scalar: numbers in decimal, booleans as "true" / "false".
+// The plain text of a scalar: numbers in decimal, booleans as "true" / "false". Anything
+// else becomes its JSON text, with stray invalid UTF-8 replaced rather than thrown on.
 std::string textOf(const ordered_json& value) {
-    return value.is_string() ? value.get<std::string>() : value.dump();
+    return value.is_string() ? value.get<std::string>()
+                             : value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
 std::string textOr(const ordered_json* value, std::string fallback) {

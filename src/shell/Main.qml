@@ -1,9 +1,99 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Ovelin
 
+// The root of the client: the screen chosen by the start-up sequence, the navigation stack
+// once signed in or out, and the toasts over everything.
 ApplicationWindow {
-    visible: true
+    id: window
+
+    property bool _started: false
+
     width: 400
     height: 647
-    title: "Ovelin"
+    visible: true
+    title: StartupApp.title
+    color: Theme.background
+    font.family: Theme.fontFamily
+
+    // Fixed size and the close behaviour are in place before the window is first shown.
+    Component.onCompleted: DesktopWindow.attach(window)
+
+    // The start-up sequence begins once the first frame is on screen, so that the loading
+    // screen is visible while it runs.
+    Connections {
+        target: window
+        enabled: !window._started
+        function onFrameSwapped() {
+            window._started = true
+            Qt.callLater(function () { StartupApp.startSequence() })
+        }
+    }
+
+    Loader {
+        id: screenLoader
+        anchors.fill: parent
+        sourceComponent: {
+            switch (StartupApp.screen) {
+            case "error":
+                return errorScreen
+            case "unauth":
+            case "auth":
+                return navigation
+            default:
+                return loadingScreen
+            }
+        }
+        onLoaded: appear.restart()
+    }
+
+    NumberAnimation {
+        id: appear
+        target: screenLoader.item
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: 220
+        easing.type: Easing.OutCubic
+    }
+
+    Component {
+        id: loadingScreen
+        LoadingScreen {}
+    }
+
+    Component {
+        id: errorScreen
+        ErrorScreen {}
+    }
+
+    Component {
+        id: navigation
+
+        StackView {
+            id: stack
+
+            // A string, not a url value: StackView only loads files named by strings.
+            function viewUrl(view) { return Qt.resolvedUrl(view + ".qml").toString() }
+
+            initialItem: viewUrl(StartupApp.screen === "auth" ? "DashboardScreen" : "LoginScreen")
+
+            Connections {
+                target: Navigator
+                function onPushRequested(view) { stack.push(stack.viewUrl(view)) }
+                function onPopRequested() {
+                    if (stack.depth > 1)
+                        stack.pop()
+                }
+                function onReplaceAllRequested(view) { stack.replace(null, stack.viewUrl(view)) }
+            }
+        }
+    }
+
+    ToastOverlay {
+        parent: T.Overlay.overlay
+        anchors.fill: parent
+        z: 1000
+    }
 }

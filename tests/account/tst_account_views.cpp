@@ -8,6 +8,7 @@
 #include "panel/auth_token_store.h"
 #include "panel/memory_secret_store.h"
 #include "shell/app_config.h"
+#include "shell/localization.h"
 #include "shell/timings.h"
 #include "support/test_support.h"
 
@@ -36,17 +37,39 @@ void catchWarnings(QtMsgType type, const QMessageLogContext& context, const QStr
     caught << message;
 }
 
+// Items named `objectName` anywhere in the visual tree below `item` (sheets live in the
+// window's overlay, outside the view's own object tree).
+QList<QQuickItem*> visualItems(QQuickItem* item, const QString& objectName) {
+    QList<QQuickItem*> found;
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == objectName)
+            found << child;
+        found << visualItems(child, objectName);
+    }
+    return found;
+}
+
+// One engine for every view: the singletons of the client belong to a single engine.
+QQmlEngine* sharedEngine() {
+    static QQmlEngine* engine = [] {
+        auto* e = new QQmlEngine;
+        e->setOutputWarningsToStandardError(false);
+        QObject::connect(e, &QQmlEngine::warnings, [](const QList<QQmlError>& list) {
+            for (const QQmlError& error : list)
+                caught << error.toString();
+        });
+        return e;
+    }();
+    return engine;
+}
+
 // One view in a 400 × 647 window; every QML warning while it lives is caught.
 class ViewHost {
 public:
-    explicit ViewHost(const QString& view) {
+    explicit ViewHost(const QString& view)
+        : m_view(sharedEngine(), nullptr) {
         caught.clear();
         m_previous = qInstallMessageHandler(catchWarnings);
-        m_view.engine()->setOutputWarningsToStandardError(false);
-        QObject::connect(m_view.engine(), &QQmlEngine::warnings, [](const QList<QQmlError>& list) {
-            for (const QQmlError& e : list)
-                caught << e.toString();
-        });
         m_view.setResizeMode(QQuickView::SizeRootObjectToView);
         m_view.resize(400, 647);
         m_view.setSource(QUrl(QStringLiteral("qrc:/Ovelin/%1.qml").arg(view)));
@@ -97,7 +120,11 @@ class TstAccountViews : public QObject {
     std::unique_ptr<TestEnvironment> m_env;
 
 private slots:
-    void initTestCase() { registerQmlTypes(); }
+    void initTestCase() {
+        Localization::instance()->init();
+        Localization::instance()->setLocale(QStringLiteral("en"));
+        registerQmlTypes();
+    }
 
     void init() {
         m_env = std::make_unique<TestEnvironment>(0.05);
@@ -206,13 +233,15 @@ private slots:
         QVERIFY(chip);
         QTest::qWait(100);
         host.click(chip);
+        const auto domainRows = [&] {
+            return visualItems(host.window()->contentItem(), QStringLiteral("domainRow"));
+        };
         QList<QQuickItem*> rows;
-        QTRY_COMPARE(
-            (rows = host.root()->findChildren<QQuickItem*>(QStringLiteral("domainRow"))).size(), 2);
+        QTRY_COMPARE((rows = domainRows()).size(), 2);
         QTest::qWait(400); // the sheet has risen
         host.click(rows[1]);
         QTRY_COMPARE(registration->selectedDomain(), QStringLiteral("second.test"));
-        QTRY_VERIFY(host.root()->findChildren<QQuickItem*>(QStringLiteral("domainRow")).isEmpty());
+        QTRY_VERIFY(domainRows().isEmpty());
         host.type("emailField", QStringLiteral("bob"));
         QCOMPARE(registration->address(), QStringLiteral("bob@second.test"));
         QVERIFY2(caught.isEmpty(), qPrintable(caught.join(QLatin1Char('\n'))));

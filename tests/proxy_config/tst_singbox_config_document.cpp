@@ -302,6 +302,11 @@ void TestSingboxConfigDocument::hostileRecordsStillGiveADocument_data() {
                          "uuid": false, "rawConfig": {"tls": {"x": 1}, "net": 5}})")
         << R"({"a":1})"
         << "vless";
+    QTest::newRow("invalid UTF-8 inside a name that is not text")
+        << ordered_json::object(
+               {{"protocol", "ss"}, {"name", ordered_json::array({std::string("x\xff")})}})
+        << "[\"x\uFFFD\"]"
+        << "shadowsocks";
     QTest::newRow("invalid UTF-8 in the name")
         << ordered_json::object({{"protocol", "ss"}, {"name", std::string("bad\xff\xfename")}})
         << "bad\uFFFD\uFFFDname"

@@ -90,6 +90,8 @@ Json PanelSwitches::toJson() const {
             {"email_code_cooldown", emailCodeCooldownSeconds},
             {"login_answer", loginAnswer.toStdString()},
             {"node_variant", nodeVariant},
+            {"subscribe_url", subscribeUrl ? Json(subscribeUrl->toStdString()) : Json(nullptr)},
+            {"fail_nodes", failNodes},
             {"xboard_node_shape", xboardNodeShape.toStdString()},
             {"delay_ms", delayMs},
             {"delay_path", delayPath.toStdString()},
@@ -127,6 +129,10 @@ QStringList PanelSwitches::apply(const Json& patch) {
             loginAnswer = str(v);
         } else if (key == "node_variant") {
             nodeVariant = integer(v);
+        } else if (key == "subscribe_url") {
+            subscribeUrl = v.is_string() ? std::optional<QString>(str(v)) : std::nullopt;
+        } else if (key == "fail_nodes") {
+            failNodes = truthy(v);
         } else if (key == "xboard_node_shape") {
             xboardNodeShape = str(v);
         } else if (key == "delay_ms") {

@@ -38,6 +38,11 @@ struct PanelSwitches {
     // Which node list and subscription body the demo account gets; XBoard node shape.
     int nodeVariant = 0;
     QString xboardNodeShape = QStringLiteral("full"); // or "summary"
+    // "subscribe_url" of "user/getSubscribe" instead of the panel's own link (blank texts
+    // included); none: the own link.
+    std::optional<QString> subscribeUrl;
+    // Both node roads ("user/server/fetch" and the subscription link) answer 500.
+    bool failNodes = false;
 
     // Faults. An empty path prefix means every panel API route; otherwise only routes
     // whose path starts with it (discovery and test routes included).

@@ -52,6 +52,11 @@ template <typename Body> Handler signedIn(PanelState& state, Body body) {
 }
 
 Reply subscription(PanelState& state, const Call& call) {
+    if (state.switches.failNodes) {
+        Reply r = failure(state.switches.flavour, 500, "订阅暂不可用");
+        r.gateway = false;
+        return r;
+    }
     const QString token = call.param("token");
     for (const auto& account : state.accounts) {
         if (account.token != token || token.isEmpty())
@@ -83,10 +88,14 @@ void registerUserRoutes(PanelServer& server) {
         "GET", QStringLiteral("user/getSubscribe"), signedIn(state, [&state](const Account& a) {
             return success(state.switches.flavour,
                            subscribeRecord(a, state.switches.flavour, state.switches.wrongTypes,
-                                           state.subscribeUrl(a), nowSeconds()));
+                                           state.switches.subscribeUrl.value_or(
+                                               state.subscribeUrl(a)),
+                                           nowSeconds()));
         }));
     server.api("GET", QStringLiteral("user/server/fetch"),
                signedIn(state, [&state](const Account& a) {
+                   if (state.switches.failNodes)
+                       return failure(state.switches.flavour, 500, "节点列表暂不可用");
                    return success(state.switches.flavour, serverList(state, a));
                }));
     server.api("GET", QStringLiteral("client/subscribe"),

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Renders every screen and widget state of the client, headless, in light and dark, into
+# <build>/screenshots/*.png (default build dir: build). Usage: scripts/screenshots.sh [build-dir]
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD="${1:-$ROOT/build}"
+OUT="$BUILD/screenshots"
+
+if [ ! -f "$BUILD/build.ninja" ]; then
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja
+fi
+cmake --build "$BUILD" --target screenshot-tool -j2
+mkdir -p "$OUT"
+
+export QT_QPA_PLATFORM=offscreen
+TOOL="$BUILD/bin/screenshot-tool"
+failed=()
+shoot() { # scene theme locale file
+    "$TOOL" --scene "$1" --theme "$2" --locale "$3" --out "$OUT/$4" >/dev/null 2>"$OUT/.last-error" \
+        && echo "$OUT/$4" || { failed+=("$4"); cat "$OUT/.last-error" >&2; }
+}
+for scene in $("$TOOL" --list); do
+    for theme in light dark; do
+        shoot "$scene" "$theme" en "$scene-$theme.png"
+    done
+done
+# The CJK typeface at work on a few screens.
+for scene in home error-chat widgets; do
+    shoot "$scene" light zh-CN "$scene-light-zh_CN.png"
+done
+rm -f "$OUT/.last-error"
+echo "screenshots in $OUT"
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "failed: ${failed[*]}" >&2
+    exit 1
+fi

@@ -1,0 +1,36 @@
+import QtQuick
+import Ovelin
+
+// Shows every AppToast request above the current screen. There is no queue: toasts raised
+// close together lie on top of each other at the same place, the newest uppermost.
+Item {
+    id: overlay
+
+    // The banners currently shown, oldest first.
+    readonly property var banners: _banners
+    property var _banners: []
+
+    Component {
+        id: bannerComponent
+        ToastBanner {}
+    }
+
+    function show(kind, text) {
+        const banner = bannerComponent.createObject(overlay, {
+            kind: kind, text: text, duration: AppToast.durationMs(kind), z: _nextZ++
+        })
+        _banners = _banners.concat([banner])
+        banner.gone.connect(function () {
+            _banners = _banners.filter(function (b) { return b !== banner })
+            banner.destroy()
+        })
+        return banner
+    }
+
+    property int _nextZ: 1
+
+    Connections {
+        target: AppToast
+        function onToastRequested(kind, text) { overlay.show(kind, text) }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Ovelin
+
+// The pill-shaped button of the client: "filled" (primary), "outlined" or "danger" (error
+// colours). While `busy` it ignores taps and shows an activity indicator instead of text.
+Pressable {
+    id: root
+
+    property string text
+    property string icon
+    property string variant: "filled"
+    property bool busy: false
+
+    signal clicked()
+
+    readonly property color fill: variant === "filled" ? Theme.primary
+                                  : variant === "danger" ? Theme.error : "transparent"
+    readonly property color ink: variant === "filled" ? Theme.onPrimary
+                                 : variant === "danger" ? Theme.onError : Theme.primary
+
+    implicitWidth: Math.max(120, label.implicitWidth + 48)
+    implicitHeight: 48
+    action: busy ? null : function () { root.clicked() }
+    opacity: enabled ? 1 : 0.5
+
+    Rectangle {
+        width: root.width
+        height: root.height
+        radius: height / 2
+        color: root.fill
+        border.width: root.variant === "outlined" ? 1 : 0
+        border.color: Theme.primary
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            visible: !root.busy
+
+            SvgIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 18
+                height: 18
+                visible: root.icon !== ""
+                name: root.icon
+                color: root.ink
+            }
+
+            Text {
+                id: label
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.text
+                color: root.ink
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+            }
+        }
+
+        ActivityIndicator {
+            anchors.centerIn: parent
+            visible: root.busy
+            running: root.busy
+            radius: 10
+            color: root.ink
+        }
+    }
+}

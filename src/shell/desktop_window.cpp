@@ -1,0 +1,125 @@
+#include "shell/desktop_window.h"
+
+#include <QCloseEvent>
+#include <QCoro/QCoroSignal>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+
+namespace ovelin {
+
+namespace {
+
+constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                   Qt::WindowCloseButtonHint;
+
+} // namespace
+
+DesktopWindow* DesktopWindow::instance()
+{
+    static DesktopWindow* window = new DesktopWindow;
+    return window;
+}
+
+void DesktopWindow::attach(QQuickWindow* window)
+{
+    if (!window || window == m_window)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    m_window->installEventFilter(this);
+    if (!m_watchingApp && qApp) {
+        qApp->installEventFilter(this);
+        m_watchingApp = true;
+    }
+    fixGeometryAndFlags();
+    centre();
+    emit attached();
+}
+
+QCoro::Task<> DesktopWindow::setup(const QString& title)
+{
+    QPointer self(this);
+    if (!m_window)
+        co_await qCoro(this, &DesktopWindow::attached);
+    if (!self || !m_window)
+        co_return;
+    const auto state = m_window->windowStates();
+    if (state & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized))
+        m_window->setWindowStates(Qt::WindowNoState);
+    fixGeometryAndFlags();
+    centre();
+    m_window->setTitle(title);
+    showAndFocus();
+}
+
+void DesktopWindow::showAndFocus()
+{
+    if (!m_window)
+        return;
+    if (m_window->windowStates() & Qt::WindowMinimized)
+        m_window->setWindowStates(Qt::WindowNoState);
+    m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
+}
+
+void DesktopWindow::hide()
+{
+    if (m_window)
+        m_window->hide();
+}
+
+bool DesktopWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Quitting closes every window first (Qt 6) and one refusal would cancel the quit, so
+    // the window lets itself close while the application handles a quit request.
+    if (watched == qApp && event->type() == QEvent::Quit) {
+        m_quitting = true;
+        QTimer::singleShot(0, this, [this] { m_quitting = false; });
+        return false;
+    }
+    if (watched == m_window && event->type() == QEvent::Close && !m_quitting) {
+        event->ignore();
+        onWindowClose();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DesktopWindow::fixGeometryAndFlags()
+{
+    // Equal minimum and maximum size is what makes every platform drop the resize border
+    // and the maximise button.
+    m_window->setFlags(kFlags);
+    m_window->setMinimumSize(kSize);
+    m_window->setMaximumSize(kSize);
+    m_window->resize(kSize);
+}
+
+void DesktopWindow::centre()
+{
+    QScreen* screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame(QPoint(), kSize);
+    frame.moveCenter(screen->availableGeometry().center());
+    m_window->setPosition(frame.topLeft());
+}
+
+void DesktopWindow::onWindowClose()
+{
+    m_window->showMinimized();
+    m_window->hide();
+    emit closeRequested();
+}
+
+QCoro::Task<> setupDesktopWindow(const QString& title)
+{
+    co_await DesktopWindow::instance()->setup(title);
+}
+
+} // namespace ovelin

@@ -1,0 +1,323 @@
+// The home controller's connection flow against the fake panel and the fake core: what the
+// subscription answer starts, when a refetch restarts the core, and the two switches.
+#include "home_fixture.h"
+
+#include "shell/app_toast.h"
+#include "shell/localization.h"
+
+using namespace ovelin;
+using namespace ovelin::test;
+
+namespace {
+
+const QString kNoPlan = QStringLiteral("noplan@ovelin.test");
+
+// The toasts raised while the object lives.
+struct ToastSpy {
+    ToastSpy() {
+        QObject::connect(AppToast::instance(), &AppToast::toastRequested, &context,
+                         [this](int kind, const QString& text) {
+                             if (kind == AppToast::Error)
+                                 errors << text;
+                         });
+    }
+    QObject context;
+    QStringList errors;
+};
+
+} // namespace
+
+class TstHomeConnection : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A plan-less account never gets a core, even with a subscription link.
+    void noPlanNeverStartsTheCore() {
+        HomeFixture f;
+        f.signIn(kNoPlan);
+        HomePageState state;
+        QTRY_VERIFY_WITH_TIMEOUT(state.hasSubscribeData(), 10000);
+        QVERIFY(!state.subscribeData().value(QStringLiteral("subscribe_url")).toString().isEmpty());
+        await(state._fetchSubscribe());
+        QCOMPARE(state.connectionState(), QStringLiteral("no_subscription"));
+        QVERIFY(!state.loading());
+        QVERIFY(!state.coreRunning());
+        QCOMPARE(f.coreStarts(), 0);
+    }
+
+    void blankSubscribeUrl_data() {
+        QTest::addColumn<bool>("coreRunsFirst");
+        QTest::newRow("core not started yet") << false;
+        QTest::newRow("core already running") << true;
+    }
+    // No link, no nodes: nothing starts, and a running core is left running.
+    void blankSubscribeUrl() {
+        QFETCH(bool, coreRunsFirst);
+        HomeFixture f;
+        f.signIn();
+        if (!coreRunsFirst)
+            f.panel.control({{"subscribe_url", " \t "}});
+        HomePageState state;
+        if (coreRunsFirst) {
+            QVERIFY(waitUntilReady(state));
+            f.panel.control({{"subscribe_url", ""}});
+        }
+        const int starts = f.coreStarts();
+        const auto key = state.nodesKey();
+        await(state._fetchSubscribe());
+        QVERIFY(state.hasPlan());
+        QCOMPARE(f.coreStarts(), starts);
+        QCOMPARE(state.coreRunning(), coreRunsFirst);
+        QCOMPARE(SingboxService::isRunning(), coreRunsFirst);
+        QCOMPARE(state.nodesKey(), key);
+        QCOMPARE(state.connectionState(),
+                 coreRunsFirst ? QStringLiteral("ready") : QStringLiteral("preparing"));
+    }
+
+    // Re-selecting the tab refetches only when the last fetch started long enough ago.
+    void refreshWaitsForTheInterval() {
+        HomeFixture f;
+        mutableTimingsForTest().homeRefreshInterval = 1500ms;
+        f.signIn();
+        HomePageState state;
+        QTRY_VERIFY_WITH_TIMEOUT(state.hasSubscribeData(), 10000);
+        const auto first = state.lastRefresh();
+        QVERIFY(first);
+        const int fetches = f.requestsTo(QStringLiteral("user/getSubscribe"));
+
+        state.refresh();
+        QCOMPARE(state.lastRefresh(), first);
+        QTest::qWait(200);
+        QCOMPARE(f.requestsTo(QStringLiteral("user/getSubscribe")), fetches);
+
+        QTest::qWait(int(timings().homeRefreshInterval.count()) -
+                     int(first->msecsTo(QDateTime::currentDateTime())) + 100);
+        state.refresh();
+        QVERIFY(state.lastRefresh() != first);
+        QTRY_COMPARE_WITH_TIMEOUT(f.requestsTo(QStringLiteral("user/getSubscribe")), fetches + 1,
+                                  10000);
+    }
+
+    void refetchRestartsOnlyOnChangedNodes_data() {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("same nodes") << 0 << false;
+        QTest::newRow("a node added, one renamed") << 1 << true;
+    }
+    // A changed list brings the core back without enhanced mode, on new ports, with the
+    // system proxy pointing at the new port; the same list leaves everything alone.
+    void refetchRestartsOnlyOnChangedNodes() {
+        QFETCH(int, variant);
+        QFETCH(bool, restart);
+        HomeFixture f;
+        f.signIn();
+        HomePageState state;
+        QVERIFY(waitUntilReady(state));
+        await(state._toggleHttpProxy());
+        await(state._toggleTunMode());
+        QVERIFY(state.tunEnabled());
+        const int oldPort = SingboxService::mixedPort().value();
+        QCOMPARE(f.systemProxy(), QStringLiteral("127.0.0.1:%1").arg(oldPort));
+        const int starts = f.coreStarts();
+        const auto oldKey = state.nodesKey();
+
+        f.panel.control({{"node_variant", variant}});
+        await(state._fetchSubscribe());
+
+        QCOMPARE(f.coreStarts(), starts + (restart ? 1 : 0));
+        QCOMPARE(state.tunEnabled(), !restart);
+        QCOMPARE(state.nodesKey() != oldKey, restart);
+        const int port = SingboxService::mixedPort().value();
+        QCOMPARE(port != oldPort, restart);
+        QCOMPARE(f.systemProxy(), QStringLiteral("127.0.0.1:%1").arg(port));
+        QVERIFY(state.coreRunning());
+        if (restart)
+            QTRY_VERIFY_WITH_TIMEOUT(
+                state.nodeNames().contains(QStringLiteral("法国 18 VLESS Reality")), 20000);
+    }
+
+    // Neither node road answers: the core keeps the list it runs with.
+    void nodeFetchFailureKeepsTheNodes() {
+        HomeFixture f;
+        f.signIn();
+        HomePageState state;
+        QVERIFY(waitUntilReady(state));
+        const NodeList nodes = state.nodes();
+        const int starts = f.coreStarts();
+
+        f.panel.control({{"fail_nodes", true}, {"node_variant", 1}});
+        await(state._fetchSubscribe());
+        QVERIFY(f.logged(QStringLiteral("[Home] parse subscription nodes failed: ")));
+        QCOMPARE(state.nodes(), nodes);
+        QCOMPARE(f.coreStarts(), starts);
+        QVERIFY(state.coreRunning());
+        QVERIFY(state.error().isEmpty());
+    }
+
+    void firstFetchFailure_data() {
+        QTest::addColumn<nlohmann::ordered_json>("switches");
+        QTest::addColumn<QString>("expectedKey"); // empty: the panel's own message
+        QTest::newRow("panel message")
+            << nlohmann::ordered_json{{"error_status", 500},
+                                      {"error_message", "订阅维护中"},
+                                      {"error_path", "/api/v1/user/getSubscribe"}}
+            << QString();
+        QTest::newRow("answer without data")
+            << nlohmann::ordered_json{{"error_status", 200},
+                                      {"error_message", "ok"},
+                                      {"error_path", "/api/v1/user/getSubscribe"}}
+            << QStringLiteral("singbox.parse_failed");
+    }
+    // Without data on screen the card shows why; a later failure with data on screen is
+    // only logged and keeps the data.
+    void firstFetchFailure() {
+        QFETCH(nlohmann::ordered_json, switches);
+        QFETCH(QString, expectedKey);
+        HomeFixture f;
+        f.signIn();
+        f.panel.control(switches);
+        HomePageState state;
+        QTRY_VERIFY_WITH_TIMEOUT(!state.loading(), 10000);
+        QCOMPARE(state.error(),
+                 expectedKey.isEmpty() ? QStringLiteral("订阅维护中") : trId(expectedKey));
+        QCOMPARE(state.connectionState(), QStringLiteral("failed"));
+        QVERIFY(!state.hasSubscribeData());
+
+        f.panel.control({{"error_status", 0}});
+        await(state._fetchSubscribe());
+        QVERIFY(state.hasPlan());
+        QVERIFY(state.error().isEmpty());
+
+        f.panel.control(switches);
+        QSignalSpy refreshing(&state, &HomePageState::refreshingChanged);
+        await(state._fetchSubscribe());
+        QVERIFY(state.hasPlan());
+        QVERIFY(state.error().isEmpty());
+        QVERIFY(!state.loading());
+        QCOMPARE(refreshing.count(), 2); // spun while the data stayed on screen, then stopped
+        QVERIFY(!state.refreshing());
+    }
+
+    void unreachablePanelShowsTheNetworkText() {
+        HomeFixture f;
+        _setupApiClient(refusedUrl());
+        HomePageState state;
+        QTRY_VERIFY_WITH_TIMEOUT(!state.loading(), 10000);
+        QCOMPARE(state.error(), trId("network.unreachable"));
+    }
+
+    // A second tap while the restart runs is ignored: one restart, on the same ports.
+    void enhancedModeDoubleTapRestartsOnce() {
+        HomeFixture f;
+        f.signIn();
+        HomePageState state;
+        QVERIFY(waitUntilReady(state));
+        const auto mixed = SingboxService::mixedPort();
+        const auto api = SingboxService::clashApiAddress();
+        const int starts = f.coreStarts();
+
+        state.toggleTunMode();
+        QVERIFY(state.tunSwitching());
+        QVERIFY(state.tunEnabled());
+        state.toggleTunMode();
+        QTRY_VERIFY_WITH_TIMEOUT(!state.tunSwitching(), 20000);
+
+        QCOMPARE(f.coreStarts(), starts + 1);
+        QVERIFY(state.tunEnabled());
+        QVERIFY(SingboxService::runningWithTun());
+        QCOMPARE(SingboxService::mixedPort(), mixed);
+        QCOMPARE(SingboxService::clashApiAddress(), api);
+        QVERIFY(waitUntilReady(state));
+    }
+
+    void enhancedModeFailure_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("declined");
+        for (const char* locale : {"zh-CN", "zh-HK", "en"}) {
+            QTest::addRow("%s, prompt declined", locale) << QString::fromLatin1(locale) << true;
+            QTest::addRow("%s, core did not start", locale) << QString::fromLatin1(locale) << false;
+        }
+    }
+    // The switch flips back, the system proxy is pointed at the core again and the toast
+    // says what went wrong, in every language.
+    void enhancedModeFailure() {
+        QFETCH(QString, locale);
+        QFETCH(bool, declined);
+        HomeFixture f;
+        Localization::instance()->setLocale(locale);
+        f.signIn();
+        HomePageState state;
+        QVERIFY(waitUntilReady(state));
+        await(state._toggleHttpProxy());
+        const QString proxy = f.systemProxy();
+        QVERIFY(!proxy.isEmpty());
+
+        if (declined)
+            f.core.host.queueStartError(
+                CoreHostError(corehost::kAuthCancelled, QStringLiteral("user declined")));
+        else
+            f.core.host.queueStartResult(false);
+        ToastSpy toasts;
+        await(state._toggleTunMode());
+
+        QVERIFY(!state.tunEnabled());
+        QVERIFY(!state.tunSwitching());
+        QVERIFY(state.coreRunning());
+        QCOMPARE(f.systemProxy(), proxy);
+        QCOMPARE(toasts.errors, QStringList{declined ? trId("home.admin_required")
+                                                     : trId("singbox.start_failed")});
+        Localization::instance()->setLocale(QStringLiteral("zh-CN"));
+    }
+
+    // The tray's switches reach the page: its proxy switch follows, its enhanced-mode
+    // item runs the page's restart.
+    void trayTogglesReachThePage() {
+        HomeFixture f;
+        TrayService::init();
+        f.signIn();
+        HomePageState state;
+        QVERIFY(waitUntilReady(state));
+        QVERIFY(TrayService::coreRunning());
+        QCOMPARE(TrayService::allNodes(), state.nodeNames());
+        // A click during the menu's rebuild guard is ignored by the tray itself.
+        QTRY_VERIFY_WITH_TIMEOUT(!TrayService::rebuilding(), 5000);
+
+        await(TrayService::_toggleSystemProxy());
+        QVERIFY(state.systemProxy());
+        QCOMPARE(f.systemProxy(),
+                 QStringLiteral("127.0.0.1:%1").arg(SingboxService::mixedPort().value()));
+
+        TrayService::_toggleTun();
+        QVERIFY(state.tunSwitching());
+        QTRY_VERIFY_WITH_TIMEOUT(!state.tunSwitching(), 20000);
+        QVERIFY(state.tunEnabled());
+        QVERIFY(TrayService::tunOn());
+    }
+
+    void systemProxyFailureFlipsBack() {
+        HomeFixture f;
+        f.signIn();
+        HomePageState state;
+        QVERIFY(waitUntilReady(state));
+        f.core.proxy->failWrites = true;
+        await(state._toggleHttpProxy());
+        QVERIFY(!state.systemProxy());
+        QVERIFY(!TrayService::systemProxyOn());
+    }
+
+    // The page going away mid-flight leaves its work unfinished but harmless, and the
+    // tray no longer calls into it.
+    void pageGoneDuringTheStart() {
+        HomeFixture f;
+        f.signIn();
+        auto state = std::make_unique<HomePageState>();
+        QTRY_VERIFY_WITH_TIMEOUT(f.coreStarts() == 1, 20000);
+        state.reset();
+        QTest::qWait(500);
+        TrayService::_toggleTun();
+        QVERIFY(!SingboxService::tunEnabled());
+    }
+};
+
+QTEST_MAIN(TstHomeConnection)
+#include "tst_home_connection.moc"

@@ -1,0 +1,70 @@
+#include "shell/theme.h"
+#include "shell/theme_palette.h"
+#include "shell/theme_prefs.h"
+#include "support/test_support.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace ovelin;
+
+class TstTheme : public QObject {
+    Q_OBJECT
+private slots:
+    void paletteStaysReadableForAnySeed_data()
+    {
+        QTest::addColumn<QColor>("seed");
+        QTest::addColumn<bool>("dark");
+        const QList<QPair<const char*, QColor>> seeds = {
+            {"default green", QColor("#22B83D")}, {"violet", QColor("#7154fe")},
+            {"yellow", QColor("#FFEB3B")},        {"navy", QColor("#0D1B4C")},
+            {"white", QColor(Qt::white)},         {"black", QColor(Qt::black)},
+        };
+        for (const auto& [name, seed] : seeds) {
+            QTest::addRow("%s light", name) << seed << false;
+            QTest::addRow("%s dark", name) << seed << true;
+        }
+    }
+
+    void paletteStaysReadableForAnySeed()
+    {
+        QFETCH(QColor, seed);
+        QFETCH(bool, dark);
+        const ThemePalette p = dark ? ThemePalette::dark(seed) : ThemePalette::light(seed);
+
+        QCOMPARE(p.background, dark ? QColor("#121212") : QColor("#F2F2F7"));
+        QVERIFY2(contrastRatio(p.onPrimary, p.primary) >= 2.5,
+                 qPrintable(p.onPrimary.name() + " on " + p.primary.name()));
+        QVERIFY2(contrastRatio(p.primary, p.background) >= 2.0, qPrintable(p.primary.name()));
+        QVERIFY(contrastRatio(p.text, p.card) >= 7.0);
+        QVERIFY(contrastRatio(p.onError, p.error) >= 3.0);
+    }
+
+    void aLegibleSeedIsThePrimaryColourInBothModes()
+    {
+        for (const QColor seed : {QColor("#22B83D"), QColor("#7154fe")}) {
+            QCOMPARE(ThemePalette::light(seed).primary, seed);
+            QCOMPARE(ThemePalette::dark(seed).primary, seed);
+        }
+    }
+
+    void modeChangeBlendsToTheNewPalette()
+    {
+        test::TestEnvironment env(0.5);
+        ThemePrefs::set(ThemePrefs::Light);
+        Theme* theme = Theme::instance();
+        theme->finishTransition();
+        QCOMPARE(theme->background(), QColor("#F2F2F7"));
+
+        ThemePrefs::set(ThemePrefs::Dark);
+
+        QVERIFY(theme->dark());
+        // The colours move over several frames instead of jumping.
+        QSignalSpy steps(theme, &Theme::paletteChanged);
+        QTRY_COMPARE(theme->background(), QColor("#121212"));
+        QVERIFY(steps.count() > 2);
+    }
+};
+
+QTEST_MAIN(TstTheme)
+#include "tst_theme.moc"

@@ -1,0 +1,233 @@
+// Renders one screen or widget state of the client, headless, into a PNG file:
+//
+//   screenshot-tool --scene home --theme dark --locale en --out home-dark.png
+//   screenshot-tool --list
+//
+// Screens go through the real root view (Main.qml) with the start-up sequence steered to
+// the wanted screen; widget scenes load a gallery page from this tool's resources.
+
+#include "app/qml_types.h"
+#include "shell/app_config.h"
+#include "shell/app_toast.h"
+#include "shell/dashboard_controller.h"
+#include "shell/localization.h"
+#include "shell/preferences.h"
+#include "shell/startup_app.h"
+#include "shell/theme.h"
+#include "shell/theme_prefs.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QCoro/QCoroSignal>
+#include <QDeadlineTimer>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+using namespace ovelin;
+
+namespace {
+
+void settle(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+bool waitFor(const std::function<bool()>& condition, int ms = 5000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
+}
+
+// Steers the start-up sequence of the root view to one screen.
+enum class Start { Loading, Error, SignedOut, SignedIn };
+
+void steer(Start start)
+{
+    auto& steps = startupSteps();
+    steps.initApi = [start]() -> QCoro::Task<std::optional<QString>> {
+        if (start == Start::Loading) {
+            QTimer never;
+            co_await qCoro(&never, &QTimer::timeout);
+        }
+        if (start == Start::Error)
+            co_return std::nullopt;
+        co_return QStringLiteral("http://127.0.0.1:9");
+    };
+    steps.checkLogin = [start]() -> QCoro::Task<bool> { co_return start == Start::SignedIn; };
+}
+
+struct RootScene {
+    Start start;
+    QString screen;                          // what StartupApp.screen must reach
+    std::function<void(QQuickWindow*)> act; // after the screen is up
+};
+
+void selectTab(QQuickWindow* window, int index)
+{
+    if (auto* dashboard = window->findChild<DashboardController*>())
+        dashboard->selectTab(index);
+}
+
+void runSceneFunction(QQuickWindow* window, const char* function)
+{
+    QQmlEngine* engine = qmlEngine(window);
+    QQmlComponent helper(engine, QUrl(QStringLiteral("qrc:/screenshot/SceneActions.qml")));
+    QObject* actions = helper.create();
+    if (!actions) {
+        std::fprintf(stderr, "%s\n", qPrintable(helper.errorString()));
+        return;
+    }
+    actions->setParent(window);
+    QMetaObject::invokeMethod(actions, function,
+                              Q_ARG(QVariant, QVariant::fromValue<QObject*>(window->contentItem())));
+}
+
+const std::map<QString, RootScene>& rootScenes()
+{
+    static const std::map<QString, RootScene> scenes = {
+        {"loading", {Start::Loading, "loading", {}}},
+        {"error", {Start::Error, "error", {}}},
+        {"error-chat", {Start::Error, "error", {}}},
+        {"login", {Start::SignedOut, "unauth", {}}},
+        {"home", {Start::SignedIn, "auth", {}}},
+        {"purchase", {Start::SignedIn, "auth", [](QQuickWindow* w) { selectTab(w, 1); }}},
+        {"settings", {Start::SignedIn, "auth", [](QQuickWindow* w) { selectTab(w, 2); }}},
+        {"toast-success",
+         {Start::SignedIn, "auth", [](QQuickWindow*) { AppToast::success(trId("error_page.log_copied")); }}},
+        {"toast-info",
+         {Start::SignedIn, "auth", [](QQuickWindow*) { AppToast::info(trId("error_page.no_log")); }}},
+        {"toast-error",
+         {Start::SignedIn, "auth",
+          [](QQuickWindow*) { AppToast::error(trId("app.server_unreachable")); }}},
+        {"toast-stack",
+         {Start::SignedIn, "auth",
+          [](QQuickWindow*) {
+              AppToast::success(trId("error_page.log_copied"));
+              AppToast::info(trId("error_page.no_log"));
+              AppToast::error(trId("app.server_unreachable"));
+          }}},
+        {"sheet",
+         {Start::SignedIn, "auth", [](QQuickWindow* w) { runSceneFunction(w, "openSheet"); }}},
+    };
+    return scenes;
+}
+
+const std::map<QString, QString>& galleryScenes()
+{
+    static const std::map<QString, QString> scenes = {
+        {"widgets", "qrc:/screenshot/WidgetGallery.qml"},
+        {"auth-form", "qrc:/screenshot/AuthFormDemo.qml"},
+        {"refresh-list", "qrc:/screenshot/RefreshListDemo.qml"},
+        {"icons", "qrc:/screenshot/IconGallery.qml"},
+        {"home-switches-off", "qrc:/screenshot/HomeOffDemo.qml"},
+        {"home-switches-on", "qrc:/screenshot/HomeOnDemo.qml"},
+        {"node-sheet", "qrc:/screenshot/NodeSheetDemo.qml"},
+    };
+    return scenes;
+}
+
+bool save(QQuickWindow* window, const QString& out)
+{
+    const QImage image = window->grabWindow();
+    if (image.isNull() || !image.save(out)) {
+        std::fprintf(stderr, "could not grab or save %s\n", qPrintable(out));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(out));
+    return true;
+}
+
+int renderRoot(const QString& name, const RootScene& scene, const QString& out)
+{
+    if (name == QLatin1String("error-chat"))
+        config::overrideForTest(QStringLiteral("crisp_id"), QStringLiteral("demo"));
+    steer(scene.start);
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/Ovelin/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    auto* root = StartupApp::instance();
+    if (!waitFor([&] { return root->screenName() == scene.screen; })) {
+        std::fprintf(stderr, "screen %s never came\n", qPrintable(scene.screen));
+        return 1;
+    }
+    settle(400);
+    if (scene.act)
+        scene.act(window);
+    settle(900);
+    return save(window, out) ? 0 : 1;
+}
+
+int renderGallery(const QString& url, const QString& out)
+{
+    QQuickView view;
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(400, 647);
+    view.setColor(Theme::instance()->background());
+    view.setSource(QUrl(url));
+    if (view.status() != QQuickView::Ready) {
+        for (const auto& e : view.errors())
+            std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
+        return 1;
+    }
+    view.show();
+    settle(1200);
+    return save(&view, out) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({"scene", "Scene to render.", "name"});
+    parser.addOption({"theme", "light or dark.", "mode", "light"});
+    parser.addOption({"locale", "zh-CN, zh-HK, en, ja, ko or vi.", "locale", "en"});
+    parser.addOption({"out", "PNG file to write.", "file"});
+    parser.addOption({"list", "List the scenes."});
+    parser.process(app);
+
+    if (parser.isSet("list")) {
+        for (const auto& [name, scene] : rootScenes())
+            std::printf("%s\n", qPrintable(name));
+        for (const auto& [name, url] : galleryScenes())
+            std::printf("%s\n", qPrintable(name));
+        return 0;
+    }
+
+    // Never touch the user's own preferences.
+    QTemporaryDir prefs;
+    Preferences::useFile(prefs.filePath(QStringLiteral("preferences.ini")));
+    Localization::instance()->init();
+    Localization::instance()->setLocale(parser.value("locale"));
+    registerQmlTypes();
+    ThemePrefs::set(parser.value("theme") == QLatin1String("dark") ? ThemePrefs::Dark
+                                                                   : ThemePrefs::Light);
+    Theme::instance()->finishTransition();
+
+    const QString scene = parser.value("scene");
+    const QString out = parser.value("out").isEmpty() ? scene + QStringLiteral(".png")
+                                                      : parser.value("out");
+    if (auto it = rootScenes().find(scene); it != rootScenes().end())
+        return renderRoot(scene, it->second, out);
+    if (auto it = galleryScenes().find(scene); it != galleryScenes().end())
+        return renderGallery(it->second, out);
+    std::fprintf(stderr, "unknown scene '%s' (see --list)\n", qPrintable(scene));
+    return 2;
+}
