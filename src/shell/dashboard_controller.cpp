@@ -7,28 +7,23 @@
 namespace ovelin {
 
 DashboardController::DashboardController(QObject* parent)
-    : QObject(parent)
-{
-}
+    : QObject(parent) {}
 
-void DashboardController::setHomePage(QObject* page)
-{
+void DashboardController::setHomePage(QObject* page) {
     if (page == m_home)
         return;
     m_home = page;
     emit pagesChanged();
 }
 
-void DashboardController::setSettingsPage(QObject* page)
-{
+void DashboardController::setSettingsPage(QObject* page) {
     if (page == m_settings)
         return;
     m_settings = page;
     emit pagesChanged();
 }
 
-void DashboardController::selectTab(int index)
-{
+void DashboardController::selectTab(int index) {
     if (index == m_index || index < 0 || index >= kTabCount)
         return;
     if (index == Home) {
@@ -42,13 +37,11 @@ void DashboardController::selectTab(int index)
     setIndex(index);
 }
 
-void DashboardController::openPurchase()
-{
+void DashboardController::openPurchase() {
     setIndex(Purchase);
 }
 
-void DashboardController::call(QObject* page, const char* method)
-{
+void DashboardController::call(QObject* page, const char* method) {
     if (!page)
         return;
     const QByteArray signature = QByteArray(method) + "()";
@@ -59,8 +52,7 @@ void DashboardController::call(QObject* page, const char* method)
     QMetaObject::invokeMethod(page, method);
 }
 
-void DashboardController::setIndex(int index)
-{
+void DashboardController::setIndex(int index) {
     if (index == m_index)
         return;
     m_index = index;

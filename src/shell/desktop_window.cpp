@@ -17,14 +17,12 @@ constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
 
 } // namespace
 
-DesktopWindow* DesktopWindow::instance()
-{
+DesktopWindow* DesktopWindow::instance() {
     static DesktopWindow* window = new DesktopWindow;
     return window;
 }
 
-void DesktopWindow::attach(QQuickWindow* window)
-{
+void DesktopWindow::attach(QQuickWindow* window) {
     if (!window || window == m_window)
         return;
     if (m_window)
@@ -40,8 +38,7 @@ void DesktopWindow::attach(QQuickWindow* window)
     emit attached();
 }
 
-QCoro::Task<> DesktopWindow::setup(const QString& title)
-{
+QCoro::Task<> DesktopWindow::setup(const QString& title) {
     QPointer self(this);
     if (!m_window)
         co_await qCoro(this, &DesktopWindow::attached);
@@ -56,8 +53,7 @@ QCoro::Task<> DesktopWindow::setup(const QString& title)
     showAndFocus();
 }
 
-void DesktopWindow::showAndFocus()
-{
+void DesktopWindow::showAndFocus() {
     if (!m_window)
         return;
     if (m_window->windowStates() & Qt::WindowMinimized)
@@ -67,14 +63,12 @@ void DesktopWindow::showAndFocus()
     m_window->requestActivate();
 }
 
-void DesktopWindow::hide()
-{
+void DesktopWindow::hide() {
     if (m_window)
         m_window->hide();
 }
 
-bool DesktopWindow::eventFilter(QObject* watched, QEvent* event)
-{
+bool DesktopWindow::eventFilter(QObject* watched, QEvent* event) {
     // Quitting closes every window first (Qt 6) and one refusal would cancel the quit, so
     // the window lets itself close while the application handles a quit request.
     if (watched == qApp && event->type() == QEvent::Quit) {
@@ -90,8 +84,7 @@ bool DesktopWindow::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void DesktopWindow::fixGeometryAndFlags()
-{
+void DesktopWindow::fixGeometryAndFlags() {
     // Equal minimum and maximum size is what makes every platform drop the resize border
     // and the maximise button.
     m_window->setFlags(kFlags);
@@ -100,8 +93,7 @@ void DesktopWindow::fixGeometryAndFlags()
     m_window->resize(kSize);
 }
 
-void DesktopWindow::centre()
-{
+void DesktopWindow::centre() {
     QScreen* screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -110,15 +102,13 @@ void DesktopWindow::centre()
     m_window->setPosition(frame.topLeft());
 }
 
-void DesktopWindow::onWindowClose()
-{
+void DesktopWindow::onWindowClose() {
     m_window->showMinimized();
     m_window->hide();
     emit closeRequested();
 }
 
-QCoro::Task<> setupDesktopWindow(const QString& title)
-{
+QCoro::Task<> setupDesktopWindow(const QString& title) {
     co_await DesktopWindow::instance()->setup(title);
 }
 

@@ -13,16 +13,14 @@
 
 namespace ovelin {
 
-Theme* Theme::instance()
-{
+Theme* Theme::instance() {
     static Theme* theme = new Theme;
     return theme;
 }
 
 Theme::Theme()
     : m_seed(_seedColor(config::value(u"theme")))
-    , m_blend(new QVariantAnimation(this))
-{
+    , m_blend(new QVariantAnimation(this)) {
     applyTypeface();
     m_blend->setStartValue(0.0);
     m_blend->setEndValue(1.0);
@@ -39,64 +37,55 @@ Theme::Theme()
     retarget(false);
 }
 
-void Theme::setSeed(const QColor& seed)
-{
+void Theme::setSeed(const QColor& seed) {
     if (seed == m_seed)
         return;
     m_seed = seed;
     retarget(false);
 }
 
-void Theme::finishTransition()
-{
+void Theme::finishTransition() {
     m_blend->stop();
     m_shown = target();
     emit paletteChanged();
 }
 
-int Theme::toastInMs()
-{
+int Theme::toastInMs() {
     return int(timings().toastIn.count());
 }
 
-int Theme::toastOutMs()
-{
+int Theme::toastOutMs() {
     return int(timings().toastOut.count());
 }
 
-int Theme::tabAnimationMs()
-{
+int Theme::tabAnimationMs() {
     return int(timings().tabAnimation.count());
 }
 
-int Theme::refreshResultHoldMs()
-{
+int Theme::refreshResultHoldMs() {
     return int(timings().refreshResultHold.count());
 }
 
-bool Theme::systemPrefersDark()
-{
+bool Theme::systemPrefersDark() {
     // Qt 6.4 has no colour-scheme hint yet; the platform palette tells light from dark.
     return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
 }
 
-bool Theme::eventFilter(QObject* watched, QEvent* event)
-{
+bool Theme::eventFilter(QObject* watched, QEvent* event) {
     if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange &&
         ThemePrefs::instance()->themeNotifier() == ThemePrefs::System)
         retarget(true);
     return QObject::eventFilter(watched, event);
 }
 
-ThemePalette Theme::target() const
-{
+ThemePalette Theme::target() const {
     return m_dark ? ThemePalette::dark(m_seed) : ThemePalette::light(m_seed);
 }
 
-void Theme::retarget(bool animate)
-{
+void Theme::retarget(bool animate) {
     const auto mode = ThemePrefs::instance()->themeNotifier();
-    const bool dark = mode == ThemePrefs::Dark || (mode == ThemePrefs::System && systemPrefersDark());
+    const bool dark =
+        mode == ThemePrefs::Dark || (mode == ThemePrefs::System && systemPrefersDark());
     const bool darkFlipped = dark != m_dark;
     m_dark = dark;
     if (darkFlipped)
@@ -112,10 +101,10 @@ void Theme::retarget(bool animate)
     emit paletteChanged();
 }
 
-void Theme::applyTypeface()
-{
+void Theme::applyTypeface() {
     const QStringList families = QFontDatabase::families();
-    for (const QString& wanted : {QStringLiteral("Noto Sans SC"), QStringLiteral("Noto Sans CJK SC")}) {
+    for (const QString& wanted :
+         {QStringLiteral("Noto Sans SC"), QStringLiteral("Noto Sans CJK SC")}) {
         if (families.contains(wanted)) {
             m_fontFamily = wanted;
             break;

@@ -8,11 +8,13 @@
 
 class QVariantAnimation;
 
-#define OVELIN_THEME_COLOR(name)                                                               \
-    Q_PROPERTY(QColor name READ name NOTIFY paletteChanged)                                    \
-public:                                                                                        \
-    QColor name() const { return m_shown.name; }                                               \
-                                                                                               \
+#define OVELIN_THEME_COLOR(name)                                                                   \
+    Q_PROPERTY(QColor name READ name NOTIFY paletteChanged)                                        \
+public:                                                                                            \
+    QColor name() const {                                                                          \
+        return m_shown.name;                                                                       \
+    }                                                                                              \
+                                                                                                   \
 private:
 
 namespace ovelin {

@@ -10,19 +10,16 @@ namespace {
 // mode) would make selected tabs and links unreadable; only then is it nudged in lightness.
 constexpr double kMinimumPrimaryContrast = 2.0;
 
-double channel(double v)
-{
+double channel(double v) {
     return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
 }
 
-QColor withAlpha(QColor c, double alpha)
-{
+QColor withAlpha(QColor c, double alpha) {
     c.setAlphaF(float(alpha));
     return c;
 }
 
-QColor readableOn(const QColor& background)
-{
+QColor readableOn(const QColor& background) {
     const QColor white(Qt::white);
     const QColor ink(0x1C, 0x1C, 0x1E);
     // Text on primary is semi-bold and large; on saturated mid-tone brand colours white
@@ -30,8 +27,7 @@ QColor readableOn(const QColor& background)
     return contrastRatio(white, background) >= 2.5 ? white : ink;
 }
 
-QColor legibleAgainst(const QColor& seed, const QColor& page, bool lighten)
-{
+QColor legibleAgainst(const QColor& seed, const QColor& page, bool lighten) {
     if (contrastRatio(seed, page) >= kMinimumPrimaryContrast)
         return seed;
     QColor c = seed.toHsl();
@@ -44,8 +40,7 @@ QColor legibleAgainst(const QColor& seed, const QColor& page, bool lighten)
     return c.toRgb();
 }
 
-QColor lerpColor(const QColor& a, const QColor& b, double t)
-{
+QColor lerpColor(const QColor& a, const QColor& b, double t) {
     auto mix = [t](float x, float y) { return x + (y - x) * float(t); };
     return QColor::fromRgbF(mix(a.redF(), b.redF()), mix(a.greenF(), b.greenF()),
                             mix(a.blueF(), b.blueF()), mix(a.alphaF(), b.alphaF()));
@@ -53,29 +48,25 @@ QColor lerpColor(const QColor& a, const QColor& b, double t)
 
 } // namespace
 
-double relativeLuminance(const QColor& c)
-{
+double relativeLuminance(const QColor& c) {
     const QColor rgb = c.toRgb();
     return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
            0.0722 * channel(rgb.blueF());
 }
 
-double contrastRatio(const QColor& a, const QColor& b)
-{
+double contrastRatio(const QColor& a, const QColor& b) {
     const double la = relativeLuminance(a);
     const double lb = relativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor blend(const QColor& top, const QColor& over, double alpha)
-{
+QColor blend(const QColor& top, const QColor& over, double alpha) {
     QColor c = lerpColor(over, top, alpha);
     c.setAlphaF(1.0f);
     return c;
 }
 
-ThemePalette ThemePalette::light(const QColor& seed)
-{
+ThemePalette ThemePalette::light(const QColor& seed) {
     ThemePalette p;
     p.background = QColor(0xF2, 0xF2, 0xF7);
     p.surface = Qt::white;
@@ -103,8 +94,7 @@ ThemePalette ThemePalette::light(const QColor& seed)
     return p;
 }
 
-ThemePalette ThemePalette::dark(const QColor& seed)
-{
+ThemePalette ThemePalette::dark(const QColor& seed) {
     ThemePalette p;
     p.background = QColor(0x12, 0x12, 0x12);
     p.surface = QColor(0x1B, 0x24, 0x33);
@@ -132,24 +122,23 @@ ThemePalette ThemePalette::dark(const QColor& seed)
     return p;
 }
 
-ThemePalette ThemePalette::lerp(const ThemePalette& from, const ThemePalette& to, double t)
-{
+ThemePalette ThemePalette::lerp(const ThemePalette& from, const ThemePalette& to, double t) {
     ThemePalette p;
     auto each = [&](QColor ThemePalette::*field) {
         p.*field = lerpColor(from.*field, to.*field, t);
     };
     for (auto field :
-         {&ThemePalette::primary, &ThemePalette::onPrimary, &ThemePalette::primarySoft,
-          &ThemePalette::onPrimarySoft, &ThemePalette::background, &ThemePalette::surface,
-          &ThemePalette::card, &ThemePalette::cardBorder, &ThemePalette::cardShadow,
-          &ThemePalette::sheet, &ThemePalette::scrim, &ThemePalette::text,
-          &ThemePalette::textMuted, &ThemePalette::textFaint, &ThemePalette::divider,
-          &ThemePalette::inputFill, &ThemePalette::tabInactive, &ThemePalette::error,
-          &ThemePalette::onError, &ThemePalette::errorSoft, &ThemePalette::success,
+         {&ThemePalette::primary,       &ThemePalette::onPrimary,   &ThemePalette::primarySoft,
+          &ThemePalette::onPrimarySoft, &ThemePalette::background,  &ThemePalette::surface,
+          &ThemePalette::card,          &ThemePalette::cardBorder,  &ThemePalette::cardShadow,
+          &ThemePalette::sheet,         &ThemePalette::scrim,       &ThemePalette::text,
+          &ThemePalette::textMuted,     &ThemePalette::textFaint,   &ThemePalette::divider,
+          &ThemePalette::inputFill,     &ThemePalette::tabInactive, &ThemePalette::error,
+          &ThemePalette::onError,       &ThemePalette::errorSoft,   &ThemePalette::success,
           &ThemePalette::warning})
         each(field);
-    p.cardShadowBlur = int(std::lround(from.cardShadowBlur +
-                                       (to.cardShadowBlur - from.cardShadowBlur) * t));
+    p.cardShadowBlur =
+        int(std::lround(from.cardShadowBlur + (to.cardShadowBlur - from.cardShadowBlur) * t));
     return p;
 }
 

@@ -10,26 +10,22 @@ const QString kKey = QStringLiteral("theme_mode");
 
 } // namespace
 
-ThemePrefs* ThemePrefs::instance()
-{
+ThemePrefs* ThemePrefs::instance() {
     static ThemePrefs* prefs = new ThemePrefs;
     return prefs;
 }
 
-void ThemePrefs::load()
-{
+void ThemePrefs::load() {
     instance()->apply(modeFromText(Preferences::string(kKey)));
 }
 
-void ThemePrefs::set(Mode mode)
-{
+void ThemePrefs::set(Mode mode) {
     instance()->apply(mode);
     Preferences::setString(kKey, modeText(mode));
     Preferences::sync();
 }
 
-QString ThemePrefs::modeText(Mode mode)
-{
+QString ThemePrefs::modeText(Mode mode) {
     switch (mode) {
     case Light:
         return QStringLiteral("light");
@@ -41,8 +37,7 @@ QString ThemePrefs::modeText(Mode mode)
     return QStringLiteral("system");
 }
 
-ThemePrefs::Mode ThemePrefs::modeFromText(const QString& text)
-{
+ThemePrefs::Mode ThemePrefs::modeFromText(const QString& text) {
     // Exact texts only: a stored "Dark" was never written by this client.
     if (text == QLatin1String("light"))
         return Light;
@@ -51,8 +46,7 @@ ThemePrefs::Mode ThemePrefs::modeFromText(const QString& text)
     return System;
 }
 
-void ThemePrefs::apply(Mode mode)
-{
+void ThemePrefs::apply(Mode mode) {
     if (m_mode == mode)
         return;
     m_mode = mode;

@@ -18,14 +18,12 @@ constexpr double kTimingScale = 0.5;
 class Setup : public QObject {
     Q_OBJECT
 public slots:
-    void applicationAvailable()
-    {
+    void applicationAvailable() {
         m_env = std::make_unique<ovelin::test::TestEnvironment>(kTimingScale);
         ovelin::registerQmlTypes();
     }
 
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
+    void qmlEngineAvailable(QQmlEngine* engine) {
         engine->rootContext()->setContextProperty(QStringLiteral("timingScale"), kTimingScale);
     }
 

@@ -28,8 +28,7 @@ public:
 class TstDashboardController : public QObject {
     Q_OBJECT
 private slots:
-    void tabTapsCallIntoThePages_data()
-    {
+    void tabTapsCallIntoThePages_data() {
         QTest::addColumn<QList<int>>("taps");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<int>("index");
@@ -46,13 +45,12 @@ private slots:
         QTest::newRow("settings again does not reload")
             << QList<int>{2, 2} << QStringList{"home.pause", "settings.loadClashMode"} << 2;
         QTest::newRow("purchase to settings")
-            << QList<int>{1, 2}
-            << QStringList{"home.pause", "home.pause", "settings.loadClashMode"} << 2;
+            << QList<int>{1, 2} << QStringList{"home.pause", "home.pause", "settings.loadClashMode"}
+            << 2;
         QTest::newRow("no such tab") << QList<int>{3, -1} << QStringList{} << 0;
     }
 
-    void tabTapsCallIntoThePages()
-    {
+    void tabTapsCallIntoThePages() {
         QFETCH(QList<int>, taps);
         QFETCH(QStringList, expected);
         QFETCH(int, index);
@@ -70,8 +68,7 @@ private slots:
         QCOMPARE(dashboard.currentIndex(), index);
     }
 
-    void openPurchaseSkipsThePageCalls()
-    {
+    void openPurchaseSkipsThePageCalls() {
         HomePageDouble home;
         SettingsPageDouble settings;
         DashboardController dashboard;

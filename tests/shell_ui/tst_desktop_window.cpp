@@ -1,18 +1,17 @@
 #include "shell/desktop_window.h"
 
-#include <QTimer>
 #include <QCoro/QCoroTask>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace ovelin;
 
 namespace {
 
-void runSetup(const QString& title)
-{
+void runSetup(const QString& title) {
     bool done = false;
     [](const QString& t, bool& flag) -> QCoro::Task<> {
         co_await setupDesktopWindow(t);
@@ -26,8 +25,7 @@ void runSetup(const QString& title)
 class TstDesktopWindow : public QObject {
     Q_OBJECT
 private slots:
-    void attachFixesTheSizeAndDropsMaximise()
-    {
+    void attachFixesTheSizeAndDropsMaximise() {
         QQuickWindow window;
         window.resize(800, 600);
         DesktopWindow::instance()->attach(&window);
@@ -40,8 +38,7 @@ private slots:
         QVERIFY(window.flags() & Qt::WindowMinimizeButtonHint);
     }
 
-    void setupNormalisesTheWindow_data()
-    {
+    void setupNormalisesTheWindow_data() {
         QTest::addColumn<int>("startState");
         QTest::newRow("normal") << int(Qt::WindowNoState);
         QTest::newRow("maximised") << int(Qt::WindowMaximized);
@@ -49,8 +46,7 @@ private slots:
         QTest::newRow("minimised") << int(Qt::WindowMinimized);
     }
 
-    void setupNormalisesTheWindow()
-    {
+    void setupNormalisesTheWindow() {
         QFETCH(int, startState);
         QQuickWindow window;
         DesktopWindow::instance()->attach(&window);
@@ -66,8 +62,7 @@ private slots:
         QCOMPARE(window.geometry().center(), window.screen()->availableGeometry().center());
     }
 
-    void setupWaitsForTheWindow()
-    {
+    void setupWaitsForTheWindow() {
         // The window arrives after the sequence asked for it.
         QQuickWindow placeholder;
         DesktopWindow::instance()->attach(&placeholder);
@@ -90,8 +85,7 @@ private slots:
         QVERIFY(window.isVisible());
     }
 
-    void theCloseButtonOnlyHidesTheWindow()
-    {
+    void theCloseButtonOnlyHidesTheWindow() {
         QQuickWindow window;
         DesktopWindow::instance()->attach(&window);
         runSetup(QStringLiteral("Ovelin"));
@@ -112,8 +106,7 @@ private slots:
     }
 
     // Runs last: it quits the application's event loop.
-    void quittingTheApplicationIsNotRefused()
-    {
+    void quittingTheApplicationIsNotRefused() {
         QQuickWindow window;
         DesktopWindow::instance()->attach(&window);
         runSetup(QStringLiteral("Ovelin"));

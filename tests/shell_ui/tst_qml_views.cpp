@@ -16,8 +16,7 @@ namespace {
 // about window features it does not have.
 QStringList caught;
 
-void catchWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
+void catchWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtDebugMsg || type == QtInfoMsg)
         return;
     if (QByteArray(context.category ? context.category : "").startsWith("qt.qpa") ||
@@ -26,8 +25,7 @@ void catchWarnings(QtMsgType type, const QMessageLogContext& context, const QStr
     caught << message;
 }
 
-bool isSingleton(const QString& path)
-{
+bool isSingleton(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -41,8 +39,7 @@ class TstQmlViews : public QObject {
 private slots:
     void initTestCase() { registerQmlTypes(); }
 
-    void loadsWithoutWarnings_data()
-    {
+    void loadsWithoutWarnings_data() {
         QTest::addColumn<QString>("path");
         QDirIterator it(test::sourceDir() + QStringLiteral("/src"), {QStringLiteral("*.qml")},
                         QDir::Files, QDirIterator::Subdirectories);
@@ -57,8 +54,7 @@ private slots:
 
     // Loads the view as the client does (qrc:/Ovelin/<name>.qml), inside a 400 × 647 window,
     // lets it run for a moment, and fails on any warning.
-    void loadsWithoutWarnings()
-    {
+    void loadsWithoutWarnings() {
         QFETCH(QString, path);
         test::TestEnvironment env(0.05);
         const QFileInfo info(path);
@@ -80,7 +76,8 @@ private slots:
             QVERIFY2(id >= 0, "a singleton view must be registered under its file name");
             view = engine.singletonInstance<QObject*>(id);
         } else {
-            QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Ovelin/") + info.fileName()));
+            QQmlComponent component(&engine,
+                                    QUrl(QStringLiteral("qrc:/Ovelin/") + info.fileName()));
             QVERIFY2(component.isReady(), qPrintable(component.errorString()));
             view = component.beginCreate(engine.rootContext());
             QVERIFY2(view, qPrintable(component.errorString()));

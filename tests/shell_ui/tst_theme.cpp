@@ -11,8 +11,7 @@ using namespace ovelin;
 class TstTheme : public QObject {
     Q_OBJECT
 private slots:
-    void paletteStaysReadableForAnySeed_data()
-    {
+    void paletteStaysReadableForAnySeed_data() {
         QTest::addColumn<QColor>("seed");
         QTest::addColumn<bool>("dark");
         const QList<QPair<const char*, QColor>> seeds = {
@@ -26,8 +25,7 @@ private slots:
         }
     }
 
-    void paletteStaysReadableForAnySeed()
-    {
+    void paletteStaysReadableForAnySeed() {
         QFETCH(QColor, seed);
         QFETCH(bool, dark);
         const ThemePalette p = dark ? ThemePalette::dark(seed) : ThemePalette::light(seed);
@@ -40,16 +38,14 @@ private slots:
         QVERIFY(contrastRatio(p.onError, p.error) >= 3.0);
     }
 
-    void aLegibleSeedIsThePrimaryColourInBothModes()
-    {
+    void aLegibleSeedIsThePrimaryColourInBothModes() {
         for (const QColor seed : {QColor("#22B83D"), QColor("#7154fe")}) {
             QCOMPARE(ThemePalette::light(seed).primary, seed);
             QCOMPARE(ThemePalette::dark(seed).primary, seed);
         }
     }
 
-    void modeChangeBlendsToTheNewPalette()
-    {
+    void modeChangeBlendsToTheNewPalette() {
         test::TestEnvironment env(0.5);
         ThemePrefs::set(ThemePrefs::Light);
         Theme* theme = Theme::instance();

@@ -11,8 +11,7 @@ using namespace ovelin;
 class TstThemePrefs : public QObject {
     Q_OBJECT
 private slots:
-    void loadReadsTheStoredText_data()
-    {
+    void loadReadsTheStoredText_data() {
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<int>("mode");
         QTest::newRow("light") << QVariant("light") << int(ThemePrefs::Light);
@@ -23,8 +22,7 @@ private slots:
         QTest::newRow("absent") << QVariant() << int(ThemePrefs::System);
     }
 
-    void loadReadsTheStoredText()
-    {
+    void loadReadsTheStoredText() {
         QFETCH(QVariant, stored);
         QFETCH(int, mode);
         test::TestEnvironment env;
@@ -40,8 +38,7 @@ private slots:
         QCOMPARE(int(ThemePrefs::instance()->themeNotifier()), mode);
     }
 
-    void setNotifiesAtOnceAndSurvivesARestart_data()
-    {
+    void setNotifiesAtOnceAndSurvivesARestart_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("text");
         QTest::newRow("light") << int(ThemePrefs::Light) << "light";
@@ -49,8 +46,7 @@ private slots:
         QTest::newRow("system") << int(ThemePrefs::System) << "system";
     }
 
-    void setNotifiesAtOnceAndSurvivesARestart()
-    {
+    void setNotifiesAtOnceAndSurvivesARestart() {
         QFETCH(int, mode);
         QFETCH(QString, text);
         test::TestEnvironment env;

@@ -36,15 +36,13 @@ using namespace ovelin;
 
 namespace {
 
-void settle(int ms)
-{
+void settle(int ms) {
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-bool waitFor(const std::function<bool()>& condition, int ms = 5000)
-{
+bool waitFor(const std::function<bool()>& condition, int ms = 5000) {
     QDeadlineTimer deadline(ms);
     while (!condition() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -54,8 +52,7 @@ bool waitFor(const std::function<bool()>& condition, int ms = 5000)
 // Steers the start-up sequence of the root view to one screen.
 enum class Start { Loading, Error, SignedOut, SignedIn };
 
-void steer(Start start)
-{
+void steer(Start start) {
     auto& steps = startupSteps();
     steps.initApi = [start]() -> QCoro::Task<std::optional<QString>> {
         if (start == Start::Loading) {
@@ -71,18 +68,16 @@ void steer(Start start)
 
 struct RootScene {
     Start start;
-    QString screen;                          // what StartupApp.screen must reach
+    QString screen;                         // what StartupApp.screen must reach
     std::function<void(QQuickWindow*)> act; // after the screen is up
 };
 
-void selectTab(QQuickWindow* window, int index)
-{
+void selectTab(QQuickWindow* window, int index) {
     if (auto* dashboard = window->findChild<DashboardController*>())
         dashboard->selectTab(index);
 }
 
-void runSceneFunction(QQuickWindow* window, const char* function)
-{
+void runSceneFunction(QQuickWindow* window, const char* function) {
     QQmlEngine* engine = qmlEngine(window);
     QQmlComponent helper(engine, QUrl(QStringLiteral("qrc:/screenshot/SceneActions.qml")));
     QObject* actions = helper.create();
@@ -91,12 +86,11 @@ void runSceneFunction(QQuickWindow* window, const char* function)
         return;
     }
     actions->setParent(window);
-    QMetaObject::invokeMethod(actions, function,
-                              Q_ARG(QVariant, QVariant::fromValue<QObject*>(window->contentItem())));
+    QMetaObject::invokeMethod(
+        actions, function, Q_ARG(QVariant, QVariant::fromValue<QObject*>(window->contentItem())));
 }
 
-const std::map<QString, RootScene>& rootScenes()
-{
+const std::map<QString, RootScene>& rootScenes() {
     static const std::map<QString, RootScene> scenes = {
         {"loading", {Start::Loading, "loading", {}}},
         {"error", {Start::Error, "error", {}}},
@@ -106,9 +100,11 @@ const std::map<QString, RootScene>& rootScenes()
         {"purchase", {Start::SignedIn, "auth", [](QQuickWindow* w) { selectTab(w, 1); }}},
         {"settings", {Start::SignedIn, "auth", [](QQuickWindow* w) { selectTab(w, 2); }}},
         {"toast-success",
-         {Start::SignedIn, "auth", [](QQuickWindow*) { AppToast::success(trId("error_page.log_copied")); }}},
+         {Start::SignedIn, "auth",
+          [](QQuickWindow*) { AppToast::success(trId("error_page.log_copied")); }}},
         {"toast-info",
-         {Start::SignedIn, "auth", [](QQuickWindow*) { AppToast::info(trId("error_page.no_log")); }}},
+         {Start::SignedIn, "auth",
+          [](QQuickWindow*) { AppToast::info(trId("error_page.no_log")); }}},
         {"toast-error",
          {Start::SignedIn, "auth",
           [](QQuickWindow*) { AppToast::error(trId("app.server_unreachable")); }}},
@@ -125,8 +121,7 @@ const std::map<QString, RootScene>& rootScenes()
     return scenes;
 }
 
-const std::map<QString, QString>& galleryScenes()
-{
+const std::map<QString, QString>& galleryScenes() {
     static const std::map<QString, QString> scenes = {
         {"widgets", "qrc:/screenshot/WidgetGallery.qml"},
         {"auth-form", "qrc:/screenshot/AuthFormDemo.qml"},
@@ -139,8 +134,7 @@ const std::map<QString, QString>& galleryScenes()
     return scenes;
 }
 
-bool save(QQuickWindow* window, const QString& out)
-{
+bool save(QQuickWindow* window, const QString& out) {
     const QImage image = window->grabWindow();
     if (image.isNull() || !image.save(out)) {
         std::fprintf(stderr, "could not grab or save %s\n", qPrintable(out));
@@ -150,8 +144,7 @@ bool save(QQuickWindow* window, const QString& out)
     return true;
 }
 
-int renderRoot(const QString& name, const RootScene& scene, const QString& out)
-{
+int renderRoot(const QString& name, const RootScene& scene, const QString& out) {
     if (name == QLatin1String("error-chat"))
         config::overrideForTest(QStringLiteral("crisp_id"), QStringLiteral("demo"));
     steer(scene.start);
@@ -172,8 +165,7 @@ int renderRoot(const QString& name, const RootScene& scene, const QString& out)
     return save(window, out) ? 0 : 1;
 }
 
-int renderGallery(const QString& url, const QString& out)
-{
+int renderGallery(const QString& url, const QString& out) {
     QQuickView view;
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(400, 647);
@@ -191,8 +183,7 @@ int renderGallery(const QString& url, const QString& out)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -222,8 +213,8 @@ int main(int argc, char** argv)
     Theme::instance()->finishTransition();
 
     const QString scene = parser.value("scene");
-    const QString out = parser.value("out").isEmpty() ? scene + QStringLiteral(".png")
-                                                      : parser.value("out");
+    const QString out =
+        parser.value("out").isEmpty() ? scene + QStringLiteral(".png") : parser.value("out");
     if (auto it = rootScenes().find(scene); it != rootScenes().end())
         return renderRoot(scene, it->second, out);
     if (auto it = galleryScenes().find(scene); it != galleryScenes().end())

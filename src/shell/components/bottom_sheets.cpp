@@ -15,16 +15,14 @@ namespace {
 
 const QUrl kSheetUrl(QStringLiteral("qrc:/Ovelin/AppBottomSheet.qml"));
 
-QJSValue settled(QJSEngine* engine)
-{
+QJSValue settled(QJSEngine* engine) {
     return engine->evaluate(QStringLiteral("Promise.resolve(undefined)"));
 }
 
 // The builder as a component: the caller's Component, or one loaded from a URL that is
 // resolved against the calling view.
 QQmlComponent* contentComponent(QQmlEngine* engine, QQuickItem* context, const QJSValue& builder,
-                                std::unique_ptr<QQmlComponent>& owned)
-{
+                                std::unique_ptr<QQmlComponent>& owned) {
     if (auto* component = qobject_cast<QQmlComponent*>(builder.toQObject()))
         return component;
     QUrl url(builder.toString());
@@ -36,15 +34,13 @@ QQmlComponent* contentComponent(QQmlEngine* engine, QQuickItem* context, const Q
 
 } // namespace
 
-BottomSheets* BottomSheets::instance()
-{
+BottomSheets* BottomSheets::instance() {
     static BottomSheets* sheets = new BottomSheets;
     return sheets;
 }
 
 QJSValue BottomSheets::showAppBottomSheet(QQuickItem* context, const QJSValue& builder,
-                                          const QVariantMap& properties)
-{
+                                          const QVariantMap& properties) {
     QQmlEngine* engine = context ? qmlEngine(context) : nullptr;
     if (!engine)
         return {};
@@ -53,19 +49,20 @@ QJSValue BottomSheets::showAppBottomSheet(QQuickItem* context, const QJSValue& b
     QQmlComponent sheetComponent(engine, kSheetUrl);
     QObject* sheet = sheetComponent.beginCreate(qmlContext(context));
     if (!sheet || !component->isReady()) {
-        appLogger.w(QStringLiteral("[Sheet] cannot build the sheet: ") +
-                    component->errorString() + sheetComponent.errorString());
+        appLogger.w(QStringLiteral("[Sheet] cannot build the sheet: ") + component->errorString() +
+                    sheetComponent.errorString());
         delete sheet;
         return settled(engine);
     }
     sheet->setParent(context);
     sheetComponent.completeCreate();
 
-    QQmlContext* creation = component->creationContext() ? component->creationContext()
-                                                         : engine->rootContext();
+    QQmlContext* creation =
+        component->creationContext() ? component->creationContext() : engine->rootContext();
     QObject* content = component->beginCreate(creation);
     if (!content) {
-        appLogger.w(QStringLiteral("[Sheet] cannot build the content: ") + component->errorString());
+        appLogger.w(QStringLiteral("[Sheet] cannot build the content: ") +
+                    component->errorString());
         delete sheet;
         return settled(engine);
     }
@@ -77,9 +74,9 @@ QJSValue BottomSheets::showAppBottomSheet(QQuickItem* context, const QJSValue& b
     connect(sheet, SIGNAL(finished(QVariant)), sheet, SLOT(deleteLater()));
 
     QQmlEngine::setObjectOwnership(sheet, QQmlEngine::CppOwnership);
-    QJSValue open = engine->evaluate(QStringLiteral(
-        "(function (sheet) { return new Promise(function (resolve) {"
-        " sheet.finished.connect(resolve); sheet.open(); }); })"));
+    QJSValue open = engine->evaluate(
+        QStringLiteral("(function (sheet) { return new Promise(function (resolve) {"
+                       " sheet.finished.connect(resolve); sheet.open(); }); })"));
     return open.call({engine->newQObject(sheet)});
 }
 

@@ -12,8 +12,7 @@ namespace ovelin {
 namespace {
 
 // One pass of a running-sum box blur along rows (`step` 1) or columns (`step` = width).
-void boxPass(std::vector<float>& data, int lines, int length, int stride, int step, int r)
-{
+void boxPass(std::vector<float>& data, int lines, int length, int stride, int step, int r) {
     std::vector<float> line(length);
     const float scale = 1.0f / float(2 * r + 1);
     for (int l = 0; l < lines; ++l) {
@@ -33,14 +32,12 @@ void boxPass(std::vector<float>& data, int lines, int length, int stride, int st
 } // namespace
 
 SoftShadow::SoftShadow(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
-{
+    : QQuickPaintedItem(parent) {
     connect(this, &QQuickItem::widthChanged, this, &SoftShadow::invalidate);
     connect(this, &QQuickItem::heightChanged, this, &SoftShadow::invalidate);
 }
 
-void SoftShadow::setRadius(qreal radius)
-{
+void SoftShadow::setRadius(qreal radius) {
     if (qFuzzyCompare(radius, m_radius))
         return;
     m_radius = radius;
@@ -48,8 +45,7 @@ void SoftShadow::setRadius(qreal radius)
     emit shapeChanged();
 }
 
-void SoftShadow::setBlur(qreal blur)
-{
+void SoftShadow::setBlur(qreal blur) {
     if (qFuzzyCompare(blur, m_blur))
         return;
     m_blur = blur;
@@ -57,8 +53,7 @@ void SoftShadow::setBlur(qreal blur)
     emit shapeChanged();
 }
 
-void SoftShadow::setColor(const QColor& color)
-{
+void SoftShadow::setColor(const QColor& color) {
     if (color == m_color)
         return;
     m_color = color;
@@ -66,14 +61,12 @@ void SoftShadow::setColor(const QColor& color)
     emit colorChanged();
 }
 
-void SoftShadow::invalidate()
-{
+void SoftShadow::invalidate() {
     m_mask = {};
     update();
 }
 
-QImage SoftShadow::mask(const QSize& size, qreal radius, qreal blur)
-{
+QImage SoftShadow::mask(const QSize& size, qreal radius, qreal blur) {
     if (size.isEmpty())
         return {};
     QImage shape(size, QImage::Format_Alpha8);
@@ -99,12 +92,12 @@ QImage SoftShadow::mask(const QSize& size, qreal radius, qreal blur)
     }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            shape.scanLine(y)[x] = uchar(std::clamp(std::lround(data[std::size_t(y) * w + x]), 0L, 255L));
+            shape.scanLine(y)[x] =
+                uchar(std::clamp(std::lround(data[std::size_t(y) * w + x]), 0L, 255L));
     return shape;
 }
 
-void SoftShadow::paint(QPainter* painter)
-{
+void SoftShadow::paint(QPainter* painter) {
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QSize pixels(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
     if (m_mask.size() != pixels)

@@ -9,16 +9,14 @@
 namespace ovelin {
 
 SvgIcon::SvgIcon(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
-{
+    : QQuickPaintedItem(parent) {
     setImplicitSize(24, 24);
     setAntialiasing(true);
     connect(this, &QQuickItem::widthChanged, this, [this] { m_cache = {}; });
     connect(this, &QQuickItem::heightChanged, this, [this] { m_cache = {}; });
 }
 
-void SvgIcon::setName(const QString& name)
-{
+void SvgIcon::setName(const QString& name) {
     if (name == m_name)
         return;
     m_name = name;
@@ -27,8 +25,7 @@ void SvgIcon::setName(const QString& name)
     emit nameChanged();
 }
 
-void SvgIcon::setColor(const QColor& color)
-{
+void SvgIcon::setColor(const QColor& color) {
     if (color == m_color)
         return;
     m_color = color;
@@ -37,8 +34,7 @@ void SvgIcon::setColor(const QColor& color)
     emit colorChanged();
 }
 
-QImage SvgIcon::render(const QString& name, const QSize& size, const QColor& color)
-{
+QImage SvgIcon::render(const QString& name, const QSize& size, const QColor& color) {
     if (name.isEmpty() || size.isEmpty())
         return {};
     QImageReader reader(QStringLiteral(":/assets/icons/%1.svg").arg(name));
@@ -54,8 +50,7 @@ QImage SvgIcon::render(const QString& name, const QSize& size, const QColor& col
     return image;
 }
 
-void SvgIcon::paint(QPainter* painter)
-{
+void SvgIcon::paint(QPainter* painter) {
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QSize pixels(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
     if (m_cache.size() != pixels)
