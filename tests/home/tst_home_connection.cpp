@@ -287,6 +287,7 @@ private slots:
         QCOMPARE(f.systemProxy(),
                  QStringLiteral("127.0.0.1:%1").arg(SingboxService::mixedPort().value()));
 
+        QTRY_VERIFY_WITH_TIMEOUT(!TrayService::rebuilding(), 5000);
         TrayService::_toggleTun();
         QVERIFY(state.tunSwitching());
         QTRY_VERIFY_WITH_TIMEOUT(!state.tunSwitching(), 20000);
