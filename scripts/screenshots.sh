@@ -29,6 +29,15 @@ done
 for scene in home error-chat widgets; do
     shoot "$scene" light zh-CN "$scene-light-zh_CN.png"
 done
+# Sign-in, registration and reset, in the shapes the panel's announced rules give them.
+cmake --build "$BUILD" --target account-screenshots -j2
+TOOL="$BUILD/bin/account-screenshots"
+for scene in $("$TOOL" --list); do
+    for theme in light dark; do
+        shoot "$scene" "$theme" en "$scene-$theme.png"
+    done
+done
+shoot auth-register-rules light zh-CN auth-register-rules-light-zh_CN.png
 rm -f "$OUT/.last-error"
 echo "screenshots in $OUT"
 if [ ${#failed[@]} -gt 0 ]; then

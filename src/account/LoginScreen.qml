@@ -11,7 +11,7 @@ AuthFormLayout {
     title: qsTrId("auth.login_title").replace("%1", login.brandTitle)
     subtitle: qsTrId("auth.login_subtitle")
     buttonText: qsTrId("auth.login_button")
-    busy: false
+    busy: login.busy
     onSubmitted: login.submit()
 
     LoginController {

@@ -8,11 +8,13 @@
 // process, so sent codes, cooldowns and toasts are the real ones.
 #include "account/auth_test_fixture.h"
 #include "account/email_code_form.h"
+#include "account/login_controller.h"
 #include "account/register_controller.h"
 #include "app/qml_types.h"
 #include "demo_data.h"
 #include "panel/auth_token_store.h"
 #include "panel/memory_secret_store.h"
+#include "shell/app_logger.h"
 #include "shell/localization.h"
 #include "shell/navigator.h"
 #include "shell/preferences.h"
@@ -89,11 +91,9 @@ const std::map<QString, Scene>& scenes() {
          {kPlainRules,
           {},
           [](QQuickWindow* w) {
-              auto* screen = w->contentItem();
-              for (auto* field : screen->findChildren<QQuickItem*>(QStringLiteral("emailField")))
-                  field->setProperty("text", fakepanel::kDemoEmail);
-              for (auto* field : screen->findChildren<QQuickItem*>(QStringLiteral("passwordField")))
-                  field->setProperty("text", fakepanel::kDemoPassword);
+              auto* c = shown<LoginController>(w);
+              type(c, "emailField", fakepanel::kDemoEmail);
+              type(c, "passwordField", fakepanel::kDemoPassword);
           }}},
         {"auth-register", {kPlainRules, "RegisterScreen", {}}},
         {"auth-register-rules",
@@ -186,6 +186,7 @@ int main(int argc, char** argv) {
     }
 
     // Never touch the user's own preferences or keychain.
+    appLogger.setConsoleEnabled(false);
     QTemporaryDir prefs;
     Preferences::useFile(prefs.filePath(QStringLiteral("preferences.ini")));
     useSecretStore(std::make_shared<MemorySecretStore>());
