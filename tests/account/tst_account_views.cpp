@@ -1,6 +1,7 @@
 // The sign-in, registration and reset views: they load cleanly in every shape the panel's
 // rules give them, and their main button cannot submit twice.
 #include "account/auth_test_fixture.h"
+#include "account/login_controller.h"
 #include "account/register_controller.h"
 #include "app/qml_types.h"
 #include "demo_data.h"
@@ -8,10 +9,13 @@
 #include "panel/auth_token_store.h"
 #include "panel/memory_secret_store.h"
 #include "shell/app_config.h"
+#include "shell/dashboard_controller.h"
 #include "shell/localization.h"
+#include "shell/startup_app.h"
 #include "shell/timings.h"
 #include "support/test_support.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -47,6 +51,22 @@ QList<QQuickItem*> visualItems(QQuickItem* item, const QString& objectName) {
         found << visualItems(child, objectName);
     }
     return found;
+}
+
+// The first object of type T that a QML item anywhere in the scene holds.
+template <typename T> T* heldInScene(QQuickItem* item) {
+    if (auto* found = item->findChild<T*>(QString(), Qt::FindDirectChildrenOnly))
+        return found;
+    for (QQuickItem* child : item->childItems()) {
+        if (auto* found = heldInScene<T>(child))
+            return found;
+    }
+    return nullptr;
+}
+
+void clickItem(QQuickWindow* window, QQuickItem* target) {
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
 }
 
 // One engine for every view: the singletons of the client belong to a single engine.
@@ -245,6 +265,48 @@ private slots:
         host.type("emailField", QStringLiteral("bob"));
         QCOMPARE(registration->address(), QStringLiteral("bob@second.test"));
         QVERIFY2(caught.isEmpty(), qPrintable(caught.join(QLatin1Char('\n'))));
+    }
+
+    // In the client's root view: registration opens over the sign-in screen and its back
+    // button returns; a sign-in replaces the whole stack with the dashboard.
+    void signInFlowInTheRootView() {
+        AuthPanel panel({{"email_verify", false}, {"invite_force", false}});
+        const StartupSteps saved = startupSteps();
+        startupSteps() = {};
+        startupSteps().initApi = [url = panel.baseUrl()]() -> QCoro::Task<std::optional<QString>> {
+            co_return url;
+        };
+        startupSteps().checkLogin = []() -> QCoro::Task<bool> { co_return false; };
+
+        QQmlComponent component(sharedEngine(), QUrl(QStringLiteral("qrc:/Ovelin/Main.qml")));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        QVERIFY(window);
+        QTRY_COMPARE_WITH_TIMEOUT(StartupApp::instance()->screenName(), QStringLiteral("unauth"),
+                                  10000);
+        QQuickItem* scene = window->contentItem();
+        LoginController* login = nullptr;
+        QTRY_VERIFY((login = heldInScene<LoginController>(scene)) != nullptr);
+        QTest::qWait(300);
+
+        clickItem(window, visualItems(scene, QStringLiteral("registerLink")).value(0));
+        QTRY_VERIFY(heldInScene<RegisterController>(scene));
+        QTest::qWait(500);
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(32, 28)); // the form's back arrow
+        QTRY_VERIFY(!heldInScene<RegisterController>(scene));
+        QCOMPARE(heldInScene<LoginController>(scene), login);
+
+        for (QQuickItem* field : visualItems(scene, QStringLiteral("emailField")))
+            field->setProperty("text", fakepanel::kNoPlanEmail);
+        for (QQuickItem* field : visualItems(scene, QStringLiteral("passwordField")))
+            field->setProperty("text", fakepanel::kDemoPassword);
+        login->submit();
+        QTRY_VERIFY_WITH_TIMEOUT(heldInScene<DashboardController>(scene), 10000);
+        QTRY_VERIFY(!heldInScene<LoginController>(scene));
+        QVERIFY(cachedAuthToken());
+        root.reset();
+        startupSteps() = saved;
     }
 };
 
