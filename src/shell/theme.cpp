@@ -10,6 +10,9 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QVariantAnimation>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace ovelin {
 
@@ -78,6 +81,11 @@ bool Theme::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+bool Theme::anyWindowShown() {
+    const auto windows = QGuiApplication::topLevelWindows();
+    return std::any_of(windows.begin(), windows.end(), [](QWindow* w) { return w->isVisible(); });
+}
+
 ThemePalette Theme::target() const {
     return m_dark ? ThemePalette::dark(m_seed) : ThemePalette::light(m_seed);
 }
@@ -91,7 +99,9 @@ void Theme::retarget(bool animate) {
     if (darkFlipped)
         emit darkChanged();
     m_blend->stop();
-    if (animate && darkFlipped) {
+    // Nothing on screen yet (the stored mode loaded at start): no blend, so the first frame
+    // is already in the right colours.
+    if (animate && darkFlipped && anyWindowShown()) {
         m_from = m_shown;
         m_blend->setDuration(int(timings().themeTransition.count()));
         m_blend->start();

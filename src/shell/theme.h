@@ -86,6 +86,7 @@ private:
     Theme();
     void retarget(bool animate);
     ThemePalette target() const;
+    static bool anyWindowShown();
     void applyTypeface();
 
     QColor m_seed;

@@ -25,8 +25,8 @@ namespace {
 // GET `url` through the core's mixed inbound; the body, or empty text on failure.
 QByteArray getThroughCore(const QUrl& url, int mixedPort) {
     QNetworkAccessManager nam;
-    nam.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
-                               quint16(mixedPort)));
+    nam.setProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), quint16(mixedPort)));
     std::unique_ptr<QNetworkReply> reply(nam.get(QNetworkRequest(url)));
     if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 10000))
         return {};
@@ -83,8 +83,8 @@ private slots:
         }));
         QCOMPARE(state.currentNode(), QStringLiteral("自动选择（推荐）"));
         QCOMPARE(TrayService::allNodes(), names);
-        QTRY_VERIFY_WITH_TIMEOUT(!state.latencyLoading() && state.latencyMap().size() == names.size(),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !state.latencyLoading() && state.latencyMap().size() == names.size(), 20000);
         QVERIFY(state.latencyOf(kChosen).toLongLong() >= 1);
         QVERIFY(!f.connectivity.requests.isEmpty()); // measured for real, on loopback
 
@@ -100,9 +100,9 @@ private slots:
         QCOMPARE(f.systemProxy(), QStringLiteral("127.0.0.1:%1").arg(port));
         RawHttpServer origin;
         origin.answer(200, "hello through the core");
-        QCOMPARE(getThroughCore(QUrl(QStringLiteral("http://%1/via-mixed").arg(origin.address())),
-                                port),
-                 QByteArray("hello through the core"));
+        QCOMPARE(
+            getThroughCore(QUrl(QStringLiteral("http://%1/via-mixed").arg(origin.address())), port),
+            QByteArray("hello through the core"));
         QCOMPARE(origin.requests.size(), 1);
         QVERIFY(origin.requests.first().target.endsWith("/via-mixed"));
 
@@ -112,8 +112,11 @@ private slots:
         await(state._toggleTunMode());
         QVERIFY(state.tunEnabled());
         QCOMPARE(f.coreStarts(), 2);
-        QCOMPARE(f.core.host.calls().constLast().arguments.value(QStringLiteral("tunMode")),
-                 QVariant(true));
+        QVariantMap lastStart;
+        for (const auto& call : f.core.host.calls())
+            if (call.method == QStringLiteral("start"))
+                lastStart = call.arguments;
+        QCOMPARE(lastStart.value(QStringLiteral("tunMode")), QVariant(true));
         QCOMPARE(SingboxService::mixedPort(), std::optional(port));
         QCOMPARE(SingboxService::clashApiAddress(), api);
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -145,32 +148,56 @@ private slots:
 
     // From the subscription answer to a running core with names shown, the client should
     // add nothing but its two described waits (1.5 s start check, 3 s first poll) and a
-    // little work of its own. Prints the figures; fails only when its own work is far off.
+    // little work of its own. The log's times split the path into its three stretches;
+    // the figures are printed, and the test fails only when the work is far off.
     void timingOfTheMainPath() {
         HomeFixture f;
         mutableTimingsForTest().coreStartCheck = 1500ms;
         mutableTimingsForTest().selectorFirstPoll = 3000ms;
         f.signIn();
-        const qint64 waits = 1500 + 3000;
 
-        QList<qint64> own;
+        QList<qint64> totals;
         for (int run = 0; run < 3; ++run) {
+            LogBuffer::instance().clear();
             QElapsedTimer clock;
             clock.start();
             await(apiClient().get(QStringLiteral("user/getSubscribe")));
-            const qint64 answer = clock.restart();
+            const qint64 answer = clock.elapsed();
+            const QDateTime created = QDateTime::currentDateTime();
             HomePageState state;
             QVERIFY(waitUntilReady(state));
-            const qint64 total = clock.elapsed();
-            own << total - answer - waits;
-            qInfo("run %d: subscription answer %lld ms, answer to names shown %lld ms, "
-                  "client's own work %lld ms",
-                  run, answer, total - answer, own.last());
+            const QDateTime shown = QDateTime::currentDateTime();
+            const QDateTime connect =
+                loggedAt(QStringLiteral("[SingboxService] connectWithNodes:"));
+            const QDateTime poll = loggedAt(QStringLiteral("[SelectorInfo] start polling"));
+            QVERIFY(connect.isValid() && poll.isValid());
+
+            // Subscription answer, node list and the decision (no wait in it).
+            const qint64 before = created.msecsTo(connect) - answer;
+            // Configuration, launch, the 1.5 s check.
+            const qint64 start = connect.msecsTo(poll) - 1500;
+            // The 3 s wait, the group question, the saved node and mode.
+            const qint64 first = poll.msecsTo(shown) - 3000;
+            totals << before + start + first;
+            qInfo("run %d: panel round trip %lld ms; own work: before the start %lld ms, "
+                  "start beyond its 1.5 s check %lld ms, poll beyond its 3 s wait %lld ms; "
+                  "total %lld ms",
+                  run, answer, before, start, first, totals.last());
             await(SingboxService::stop());
         }
-        std::sort(own.begin(), own.end());
-        qInfo("client's own work: best %lld ms, median %lld ms", own.first(), own[1]);
-        QVERIFY2(own.first() < 1000, "the main path spends far more than its waits");
+        std::sort(totals.begin(), totals.end());
+        qInfo("client's own work from answer to names shown: best %lld ms, median %lld ms",
+              totals.first(), totals[1]);
+        QVERIFY2(totals.first() < 1000, "the main path spends far more than its waits");
+    }
+
+private:
+    static QDateTime loggedAt(const QString& text) {
+        const auto entries = LogBuffer::instance().entries();
+        for (const LogEntry& entry : entries)
+            if (entry.message.contains(text))
+                return entry.time;
+        return {};
     }
 };
 

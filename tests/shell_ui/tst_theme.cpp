@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 using namespace ovelin;
 
@@ -45,18 +46,34 @@ private slots:
         }
     }
 
-    void modeChangeBlendsToTheNewPalette() {
+    void modeChangeBlendsOnlyWhileSomethingIsShown_data() {
+        QTest::addColumn<bool>("windowShown");
+        QTest::newRow("window shown: blend") << true;
+        QTest::newRow("nothing shown yet: jump") << false;
+    }
+
+    void modeChangeBlendsOnlyWhileSomethingIsShown() {
+        QFETCH(bool, windowShown);
         test::TestEnvironment env(0.5);
+        QWindow window;
+        if (windowShown)
+            window.show();
         ThemePrefs::set(ThemePrefs::Light);
         Theme* theme = Theme::instance();
         theme->finishTransition();
         QCOMPARE(theme->background(), QColor("#F2F2F7"));
+        QSignalSpy steps(theme, &Theme::paletteChanged);
 
         ThemePrefs::set(ThemePrefs::Dark);
 
         QVERIFY(theme->dark());
+        if (!windowShown) {
+            // The stored mode loaded before the first frame: already in place.
+            QCOMPARE(theme->background(), QColor("#121212"));
+            return;
+        }
         // The colours move over several frames instead of jumping.
-        QSignalSpy steps(theme, &Theme::paletteChanged);
+        QVERIFY(theme->background() != QColor("#121212"));
         QTRY_COMPARE(theme->background(), QColor("#121212"));
         QVERIFY(steps.count() > 2);
     }
