@@ -4,6 +4,7 @@
 #include "shell/app_config.h"
 #include "shell/localization.h"
 #include "shell/startup_app.h"
+#include "shell/theme_prefs.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
 
     ovelin::Localization::instance()->init();
+    ovelin::ThemePrefs::load();
     ovelin::registerQmlTypes();
     ovelin::installStartupWiring();
 
