@@ -9,8 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto decoded = ovelin::ProtoUtils::decodeBase64Flex(text);
     if (!decoded)
@@ -24,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     standard.replace('-', '+').replace('_', '/');
     while (standard.size() % 4 != 0)
         standard.append('=');
-    const auto qt = QByteArray::fromBase64Encoding(standard, QByteArray::AbortOnBase64DecodingErrors);
+    const auto qt =
+        QByteArray::fromBase64Encoding(standard, QByteArray::AbortOnBase64DecodingErrors);
     if (!qt || QByteArray::fromStdString(*decoded) != *qt)
         std::abort();
     return 0;

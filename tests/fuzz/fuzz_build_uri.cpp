@@ -17,17 +17,59 @@ using Json = nlohmann::ordered_json;
 
 Json randomValue(FuzzedDataProvider& in, int depth);
 
-Json randomObject(FuzzedDataProvider& in, int depth)
-{
-    static const char* const kKeys[] = {
-        "type", "name", "host", "port", "ports", "mport", "tls", "network", "network_settings",
-        "networkSettings", "tls_settings", "tlsSettings", "server_name", "serverName",
-        "allow_insecure", "allowInsecure", "insecure", "fingerprint", "public_key", "short_id",
-        "ech", "ech_config", "flow", "encryption", "encryption_settings", "mode", "rtt",
-        "client_padding", "password", "cipher", "created_at", "obfs", "obfs-host", "obfs-path",
-        "obfs_password", "protocol_settings", "reality_settings", "utls", "plugin",
-        "plugin_opts", "open", "enabled", "path", "headers", "Host", "host", "serviceName",
-        "header", "request", "seed", "extra", "security"};
+Json randomObject(FuzzedDataProvider& in, int depth) {
+    static const char* const kKeys[] = {"type",
+                                        "name",
+                                        "host",
+                                        "port",
+                                        "ports",
+                                        "mport",
+                                        "tls",
+                                        "network",
+                                        "network_settings",
+                                        "networkSettings",
+                                        "tls_settings",
+                                        "tlsSettings",
+                                        "server_name",
+                                        "serverName",
+                                        "allow_insecure",
+                                        "allowInsecure",
+                                        "insecure",
+                                        "fingerprint",
+                                        "public_key",
+                                        "short_id",
+                                        "ech",
+                                        "ech_config",
+                                        "flow",
+                                        "encryption",
+                                        "encryption_settings",
+                                        "mode",
+                                        "rtt",
+                                        "client_padding",
+                                        "password",
+                                        "cipher",
+                                        "created_at",
+                                        "obfs",
+                                        "obfs-host",
+                                        "obfs-path",
+                                        "obfs_password",
+                                        "protocol_settings",
+                                        "reality_settings",
+                                        "utls",
+                                        "plugin",
+                                        "plugin_opts",
+                                        "open",
+                                        "enabled",
+                                        "path",
+                                        "headers",
+                                        "Host",
+                                        "host",
+                                        "serviceName",
+                                        "header",
+                                        "request",
+                                        "seed",
+                                        "extra",
+                                        "security"};
     Json object = Json::object();
     const int count = in.ConsumeIntegralInRange(0, 8);
     for (int i = 0; i < count && in.remaining_bytes() > 0; ++i)
@@ -35,20 +77,38 @@ Json randomObject(FuzzedDataProvider& in, int depth)
     return object;
 }
 
-Json randomValue(FuzzedDataProvider& in, int depth)
-{
-    static const char* const kTexts[] = {"tcp", "ws", "grpc", "h2", "kcp", "httpupgrade",
-                                         "xhttp", "http", "vless", "vmess", "trojan", "ss",
-                                         "hysteria", "anytls", "1", "2", "", "cloudflare",
-                                         "custom", "2022-blake3-aes-128-gcm", "2001:db8::1",
-                                         "mlkem768x25519plus", "20000-30000", "443,1000-2000"};
+Json randomValue(FuzzedDataProvider& in, int depth) {
+    static const char* const kTexts[] = {"tcp",
+                                         "ws",
+                                         "grpc",
+                                         "h2",
+                                         "kcp",
+                                         "httpupgrade",
+                                         "xhttp",
+                                         "http",
+                                         "vless",
+                                         "vmess",
+                                         "trojan",
+                                         "ss",
+                                         "hysteria",
+                                         "anytls",
+                                         "1",
+                                         "2",
+                                         "",
+                                         "cloudflare",
+                                         "custom",
+                                         "2022-blake3-aes-128-gcm",
+                                         "2001:db8::1",
+                                         "mlkem768x25519plus",
+                                         "20000-30000",
+                                         "443,1000-2000"};
     switch (in.ConsumeIntegralInRange(0, depth > 3 ? 4 : 6)) {
     case 0:
         return in.PickValueInArray(kTexts);
     case 1: {
         // Panel answers come through a JSON parser: their texts are always UTF-8.
         std::string text = in.ConsumeRandomLengthString(64);
-        return links::isValidUtf8(text) ? Json(text) : Json("?");
+        return ovelin::links::isValidUtf8(text) ? Json(text) : Json("?");
     }
     case 2:
         return in.ConsumeIntegral<std::int64_t>();
@@ -70,8 +130,7 @@ Json randomValue(FuzzedDataProvider& in, int depth)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ovelin;
     static const bool quiet = [] {
         appLogger.setConsoleEnabled(false);

@@ -12,8 +12,7 @@
 
 namespace {
 
-void checkRecord(const nlohmann::ordered_json& r)
-{
+void checkRecord(const nlohmann::ordered_json& r) {
     static const char* const kKeys[] = {"protocol", "name", "address", "port"};
     if (!r.is_object() || r.size() < 5)
         std::abort();
@@ -30,8 +29,7 @@ void checkRecord(const nlohmann::ordered_json& r)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const char* const kPrefixes[] = {"vmess://", "vless://",     "trojan://", "ss://",
                                             "hy2://",   "hysteria2://", "anytls://", ""};
     if (size == 0)
