@@ -306,17 +306,22 @@ private slots:
         QVERIFY(!TrayService::systemProxyOn());
     }
 
-    // The page going away mid-flight leaves its work unfinished but harmless, and the
-    // tray no longer calls into it.
+    // The page going away while the core starts: the start finishes, nothing after it
+    // touches the page.
     void pageGoneDuringTheStart() {
         HomeFixture f;
+        mutableTimingsForTest().coreStartCheck = 1000ms; // room to leave within the start
         f.signIn();
         auto state = std::make_unique<HomePageState>();
         QTRY_VERIFY_WITH_TIMEOUT(f.coreStarts() == 1, 20000);
         state.reset();
-        QTest::qWait(500);
-        TrayService::_toggleTun();
-        QVERIFY(!SingboxService::tunEnabled());
+        // The core still comes up; the continuations that would have polled it find the
+        // page gone and stop.
+        QTRY_VERIFY_WITH_TIMEOUT(SingboxService::isRunning(), 10000);
+        QTest::qWait(int(timings().coreStartCheck.count() + timings().selectorFirstPoll.count() +
+                         timings().cachedLatencyPass.count()) *
+                     2);
+        QVERIFY(!f.logged(QStringLiteral("[SelectorInfo] start polling")));
     }
 };
 
