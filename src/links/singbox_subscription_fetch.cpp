@@ -3,12 +3,10 @@
 #include "links/singbox_subscription.h"
 
 #include "links/link_text.h"
+#include "links/subscription_download.h"
 #include "panel/api_client.h"
 #include "panel/bounded_json.h"
-#include "panel/http_client.h"
-#include "panel/user_agent.h"
 #include "shell/app_logger.h"
-#include "shell/timings.h"
 
 #include <exception>
 
@@ -24,20 +22,6 @@ QString errorText(const std::exception_ptr& error) {
     } catch (...) {
         return QStringLiteral("unknown error");
     }
-}
-
-// A client of its own, not the panel's: the subscription host is another server, and
-// its answer may be large.
-HttpClient subscriptionClient() {
-    HttpClientOptions options;
-    const QString ua = cachedUserAgent();
-    options.headers.append(
-        {"User-Agent", (ua.isEmpty() ? QStringLiteral("OvelinClient") : ua).toUtf8()});
-    options.limits.connectTimeout = timings().subscriptionConnectTimeout;
-    options.limits.receiveTimeout = timings().subscriptionReceiveTimeout;
-    options.limits.maxBodyBytes = SingboxSubscription::maxBodyBytes;
-    options.plainTextAnswers = true;
-    return HttpClient(std::move(options));
 }
 
 } // namespace
@@ -78,11 +62,8 @@ QCoro::Task<NodeList> SingboxSubscription::fetchNodesFromSubscription(QString ur
         throw SubscriptionError(QStringLiteral("订阅地址为空"));
     appLogger.d(QStringLiteral("[订阅解析] 下载订阅指定订阅链接"));
 
-    const HttpClient client = subscriptionClient();
-    const HttpResponse response = co_await client.get(url);
-    const std::string_view body =
-        response.body.is_string() ? std::string_view(response.body.get_ref<const std::string&>())
-                                  : std::string_view();
+    const QByteArray bytes = co_await downloadSubscription(url, maxBodyBytes);
+    const std::string_view body(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (!links::isValidUtf8(body))
         throw SubscriptionError(QStringLiteral("订阅内容不是有效的 UTF-8 文本"));
     co_return _applyNameFilter(parseNodesFromSubscriptionText(body));

@@ -13,6 +13,8 @@
 #include "shell/log_buffer.h"
 #include "support/test_support.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -26,8 +28,7 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 // Messages logged at `level` since the buffer was last cleared, without their symbol.
-QStringList logged(LogLevel level)
-{
+QStringList logged(LogLevel level) {
     QStringList out;
     for (const auto& entry : LogBuffer::instance().entries()) {
         if (entry.level == level)
@@ -44,8 +45,7 @@ public:
             fakepanel::PanelSwitches s;
             s.apply(switches);
             return s;
-        }())
-    {
+        }()) {
         const quint16 port = m_server.listen(0);
         Q_ASSERT(port != 0);
         _setupApiClient(QStringLiteral("http://127.0.0.1:%1").arg(port));
@@ -58,8 +58,7 @@ public:
     fakepanel::PanelState& state() { return m_server.state(); }
     QString subscribeUrl() { return state().subscribeUrl(account); }
     // Requests that reached `route` below the API prefix.
-    std::vector<Json> requests(const QString& route)
-    {
+    std::vector<Json> requests(const QString& route) {
         std::vector<Json> out;
         const std::string path = state().apiPath(route).toStdString();
         for (const auto& r : state().recentRequests()) {
@@ -79,8 +78,8 @@ private:
 // head has arrived.
 class RawServer {
 public:
-    explicit RawServer(std::function<void(QTcpSocket*)> answer) : m_answer(std::move(answer))
-    {
+    explicit RawServer(std::function<void(QTcpSocket*)> answer)
+        : m_answer(std::move(answer)) {
         m_server.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
             QTcpSocket* socket = m_server.nextPendingConnection();
@@ -93,7 +92,9 @@ public:
             });
         });
     }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/sub").arg(m_server.serverPort()); }
+    QString url() const {
+        return QStringLiteral("http://127.0.0.1:%1/sub").arg(m_server.serverPort());
+    }
     QByteArray request() const { return m_request; }
 
 private:
@@ -103,20 +104,41 @@ private:
     bool m_answered = false;
 };
 
-void answerWith(QTcpSocket* socket, const QByteArray& body)
-{
+void answerWith(QTcpSocket* socket, const QByteArray& body) {
     socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
                   QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     socket->disconnectFromHost();
 }
 
-NodeList fetchSubscription(const QString& url)
-{
-    return QCoro::waitFor(SingboxSubscription::fetchNodesFromSubscription(url));
+// Runs a task to its end in a nested event loop and hands on its result or its exception
+// (QCoro's own waitFor never returns when the task throws).
+template <typename T> T finish(QCoro::Task<T> task) {
+    QEventLoop loop;
+    std::optional<T> result;
+    std::exception_ptr error;
+    bool done = false;
+    auto run = [&]() -> QCoro::Task<> {
+        try {
+            result = co_await task;
+        } catch (...) {
+            error = std::current_exception();
+        }
+        done = true;
+        loop.quit();
+    };
+    auto running = run();
+    if (!done)
+        loop.exec();
+    if (error)
+        std::rethrow_exception(error);
+    return std::move(*result);
 }
 
-QStringList names(const NodeList& records)
-{
+NodeList fetchSubscription(const QString& url) {
+    return finish(SingboxSubscription::fetchNodesFromSubscription(url));
+}
+
+QStringList names(const NodeList& records) {
     QStringList out;
     for (const auto& r : records)
         out << node::name(r);
@@ -130,8 +152,7 @@ class TestSubscriptionFetch : public QObject {
 
 private slots:
     void initTestCase() { useSecretStore(std::make_shared<MemorySecretStore>()); }
-    void init()
-    {
+    void init() {
         config::resetForTest();
         resetUserAgentForTest();
         LogBuffer::instance().clear();
@@ -153,45 +174,46 @@ private:
     test::TestEnvironment m_env;
 };
 
-void TestSubscriptionFetch::panelRoadFirst_data()
-{
+void TestSubscriptionFetch::panelRoadFirst_data() {
     QTest::addColumn<QString>("flavour");
     QTest::addColumn<QString>("backend");
     QTest::addColumn<int>("shape");
-    QTest::newRow("XiaoV2Board") << "XiaoV2Board" << "XiaoV2Board" << int(fakepanel::NodeShape::V2BoardFork);
-    QTest::newRow("V2Board 1.7") << "V2Board" << "V2Board" << int(fakepanel::NodeShape::V2Board17);
-    QTest::newRow("XBoard full nodes") << "XBoard" << "XBoard" << int(fakepanel::NodeShape::XBoardFull);
+    QTest::newRow("XiaoV2Board") << "XiaoV2Board"
+                                 << "XiaoV2Board" << int(fakepanel::NodeShape::V2BoardFork);
+    QTest::newRow("V2Board 1.7") << "V2Board"
+                                 << "V2Board" << int(fakepanel::NodeShape::V2Board17);
+    QTest::newRow("XBoard full nodes") << "XBoard"
+                                       << "XBoard" << int(fakepanel::NodeShape::XBoardFull);
 }
 
-void TestSubscriptionFetch::panelRoadFirst()
-{
+void TestSubscriptionFetch::panelRoadFirst() {
     QFETCH(QString, flavour);
     QFETCH(QString, backend);
     QFETCH(int, shape);
     config::overrideForTest(QStringLiteral("backend_type"), backend);
     Panel panel(Json{{"flavour", flavour.toStdString()}});
-    const NodeList records = QCoro::waitFor(
-        SingboxSubscription::fetchNodes(panel.subscribeUrl(), panel.account.uuid));
+    const NodeList records =
+        finish(SingboxSubscription::fetchNodes(panel.subscribeUrl(), panel.account.uuid));
 
     // The panel's own list, converted in the brand's form, without the information lines;
     // the subscription link is never fetched.
     const Json nodes = fakepanel::demoNodes(static_cast<fakepanel::NodeShape>(shape));
     QCOMPARE(records.size(), nodes.size() - 3);
-    const NodeList expected = SingboxSubscription::_applyNameFilter(
-        SingboxSubscription::convertPanelNodes(nodes, panel.account.uuid.toStdString(),
-                                               ProtoUtils::panelForm()));
+    const NodeList expected =
+        SingboxSubscription::_applyNameFilter(SingboxSubscription::convertPanelNodes(
+            nodes, panel.account.uuid.toStdString(), ProtoUtils::panelForm()));
     for (std::size_t i = 0; i < records.size(); ++i)
         QCOMPARE(test::shown(records[i]), test::shown(expected[i]));
     QCOMPARE(panel.requests(QStringLiteral("client/subscribe")).size(), std::size_t(0));
     QVERIFY(logged(LogLevel::Debug)
                 .contains(QStringLiteral("[节点获取] 原生接口返回 %1 个节点").arg(nodes.size())));
-    QVERIFY(logged(LogLevel::Debug).contains(QStringLiteral("[订阅解析] 节点过滤: %1 → %2 (过滤 3 个)")
-                                                 .arg(nodes.size())
-                                                 .arg(nodes.size() - 3)));
+    QVERIFY(logged(LogLevel::Debug)
+                .contains(QStringLiteral("[订阅解析] 节点过滤: %1 → %2 (过滤 3 个)")
+                              .arg(nodes.size())
+                              .arg(nodes.size() - 3)));
 }
 
-void TestSubscriptionFetch::fallsBackToTheSubscription_data()
-{
+void TestSubscriptionFetch::fallsBackToTheSubscription_data() {
     QTest::addColumn<QByteArray>("switches");
     QTest::addColumn<QString>("reason");      // the debug line, up to its error text
     QTest::addColumn<int>("skippedWarnings"); // nodes skipped on the panel road
@@ -201,22 +223,21 @@ void TestSubscriptionFetch::fallsBackToTheSubscription_data()
     QTest::newRow("data not a list")
         << QByteArray(R"({"wrong_types":true})") << "[节点获取] 原生接口无数据，回退订阅链接" << 0;
     QTest::newRow("node list fails")
-        << QByteArray(R"({"error_status":500,"error_path":"user/server"})")
+        << QByteArray(R"({"error_status":500,"error_path":"/api/v1/user/server/fetch"})")
         << "[节点获取] 原生接口失败，回退订阅链接: " << 0;
 }
 
-void TestSubscriptionFetch::fallsBackToTheSubscription()
-{
+void TestSubscriptionFetch::fallsBackToTheSubscription() {
     QFETCH(QByteArray, switches);
     QFETCH(QString, reason);
     QFETCH(int, skippedWarnings);
     Panel panel(Json::parse(switches.toStdString()));
-    const NodeList records = QCoro::waitFor(
-        SingboxSubscription::fetchNodes(panel.subscribeUrl(), panel.account.uuid));
+    const NodeList records =
+        finish(SingboxSubscription::fetchNodes(panel.subscribeUrl(), panel.account.uuid));
 
     // The records of the subscription body the panel serves, information lines filtered.
-    const NodeList body = SingboxSubscription::_applyNameFilter(
-        SingboxSubscription::parseNodesFromSubscriptionText(
+    const NodeList body =
+        SingboxSubscription::_applyNameFilter(SingboxSubscription::parseNodesFromSubscriptionText(
             fakepanel::demoSubscriptionBody(panel.account.uuid.toUtf8()).toStdString()));
     QVERIFY(!body.empty());
     QCOMPARE(names(records), names(body));
@@ -230,29 +251,28 @@ void TestSubscriptionFetch::fallsBackToTheSubscription()
     QCOMPARE(logged(LogLevel::Warning).size(), skippedWarnings);
 }
 
-void TestSubscriptionFetch::downloadFailuresReachTheCaller()
-{
+void TestSubscriptionFetch::downloadFailuresReachTheCaller() {
     Panel panel(Json{{"fail_nodes", true}});
     try {
-        QCoro::waitFor(SingboxSubscription::fetchNodes(panel.subscribeUrl(), panel.account.uuid));
+        finish(SingboxSubscription::fetchNodes(panel.subscribeUrl(), panel.account.uuid));
         QFAIL("a failed download must fail the call");
     } catch (const HttpError& e) {
         QVERIFY(e.kind() == HttpErrorKind::BadStatus);
         QCOMPARE(e.status(), 500);
     }
     // The panel road's failure was logged and not raised.
-    QVERIFY(logged(LogLevel::Debug).first().startsWith(QStringLiteral("[节点获取] 原生接口失败，回退订阅链接: ")));
+    QVERIFY(logged(LogLevel::Debug)
+                .first()
+                .startsWith(QStringLiteral("[节点获取] 原生接口失败，回退订阅链接: ")));
 }
 
-void TestSubscriptionFetch::emptyUrl_data()
-{
+void TestSubscriptionFetch::emptyUrl_data() {
     QTest::addColumn<QString>("url");
     QTest::newRow("empty") << "";
     QTest::newRow("blank") << " \t ";
 }
 
-void TestSubscriptionFetch::emptyUrl()
-{
+void TestSubscriptionFetch::emptyUrl() {
     QFETCH(QString, url);
     try {
         fetchSubscription(url);
@@ -262,12 +282,12 @@ void TestSubscriptionFetch::emptyUrl()
     }
 }
 
-void TestSubscriptionFetch::userAgent()
-{
+void TestSubscriptionFetch::userAgent() {
     // Before the panel client has built its User-Agent the download names the product.
     RawServer first([](QTcpSocket* s) { answerWith(s, "x"); });
     fetchSubscription(first.url());
-    QVERIFY2(first.request().contains("\r\nUser-Agent: OvelinClient\r\n"), first.request().constData());
+    QVERIFY2(first.request().contains("\r\nUser-Agent: OvelinClient\r\n"),
+             first.request().constData());
 
     const QString ua = buildUserAgent();
     RawServer second([](QTcpSocket* s) { answerWith(s, "x"); });
@@ -276,8 +296,7 @@ void TestSubscriptionFetch::userAgent()
              second.request().constData());
 }
 
-void TestSubscriptionFetch::unusableBodies()
-{
+void TestSubscriptionFetch::unusableBodies() {
     const QByteArray html = "<html><head><title>502 Bad Gateway</title></head></html>";
     RawServer page([&](QTcpSocket* s) { answerWith(s, html); });
     QVERIFY(fetchSubscription(page.url()).empty());
@@ -289,8 +308,7 @@ void TestSubscriptionFetch::unusableBodies()
     QVERIFY_THROWS_EXCEPTION(SubscriptionError, fetchSubscription(bytes.url()));
 }
 
-void TestSubscriptionFetch::receiveTimeout()
-{
+void TestSubscriptionFetch::receiveTimeout() {
     // A panel that takes longer than the (scaled) 20 s receive time-out.
     Panel panel(Json{{"delay_ms", 3000}, {"delay_path", "/api/v1/client/subscribe"}});
     QElapsedTimer clock;
@@ -304,8 +322,7 @@ void TestSubscriptionFetch::receiveTimeout()
     QVERIFY(clock.elapsed() < 2500);
 }
 
-void TestSubscriptionFetch::bodyTooLarge()
-{
+void TestSubscriptionFetch::bodyTooLarge() {
     // A server that never stops sending: the download is cut off just past the bound.
     qint64 sent = 0;
     bool closed = false;
@@ -326,12 +343,13 @@ void TestSubscriptionFetch::bodyTooLarge()
     try {
         fetchSubscription(endless.url());
         QFAIL("an endless body must fail");
-    } catch (const HttpError& e) {
-        QVERIFY2(e.message().contains(QStringLiteral("larger than 67108864 bytes")),
+    } catch (const SubscriptionError& e) {
+        QVERIFY2(e.message().startsWith(QStringLiteral("订阅内容超过 64 MiB 上限，已中止下载")),
                  qPrintable(e.message()));
     }
     QTRY_VERIFY(closed);
-    QVERIFY2(sent < SingboxSubscription::maxBodyBytes + (16 << 20), qPrintable(QString::number(sent)));
+    QVERIFY2(sent < SingboxSubscription::maxBodyBytes + (16 << 20),
+             qPrintable(QString::number(sent)));
 }
 
 QTEST_GUILESS_MAIN(TestSubscriptionFetch)
