@@ -68,19 +68,23 @@ constexpr char kHex[] = "0123456789ABCDEF";
 
 void appendEncoded(std::string& out, std::string_view text, const std::array<bool, 256>& keep,
                    bool spaceToPlus) {
-    out.reserve(out.size() + text.size());
+    // Room for the worst case, written through a pointer, then cut to size.
+    const std::size_t start = out.size();
+    out.resize(start + text.size() * 3);
+    char* o = out.data() + start;
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         if (keep[c]) {
-            out.push_back(ch);
+            *o++ = ch;
         } else if (spaceToPlus && c == ' ') {
-            out.push_back('+');
+            *o++ = '+';
         } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 15]);
+            *o++ = '%';
+            *o++ = kHex[c >> 4];
+            *o++ = kHex[c & 15];
         }
     }
+    out.resize(static_cast<std::size_t>(o - out.data()));
 }
 
 constexpr std::array<std::int8_t, 256> makeHexTable() {
@@ -344,8 +348,17 @@ void appendJsonValue(std::string& out, const Json& value) {
     }
     static constexpr char kHexLower[] = "0123456789abcdef";
     out += '"';
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p != end) {
+        // Plain runs go in at once; only quotes, backslashes and controls need escapes.
+        const char* run = p;
+        while (p != end && *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20)
+            ++p;
+        out.append(run, p);
+        if (p == end)
+            break;
+        const auto c = static_cast<unsigned char>(*p++);
         switch (c) {
         case '"':
             out += "\\\"";
@@ -369,13 +382,9 @@ void appendJsonValue(std::string& out, const Json& value) {
             out += "\\t";
             break;
         default:
-            if (c < 0x20) {
-                out += "\\u00";
-                out += kHexLower[c >> 4];
-                out += kHexLower[c & 15];
-            } else {
-                out += ch;
-            }
+            out += "\\u00";
+            out += kHexLower[c >> 4];
+            out += kHexLower[c & 15];
         }
     }
     out += '"';

@@ -263,12 +263,31 @@ void BM_ConvertPanelNodes(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The same with each round's records freed outside the clock, as for the parse.
+void BM_ConvertPanelNodesOnly(benchmark::State& state) {
+    appLogger.setConsoleEnabled(false);
+    const Json& nodes = panelNodes(static_cast<int>(state.range(0)));
+    std::size_t records = 0;
+    for (auto _ : state) {
+        NodeList list = SingboxSubscription::convertPanelNodes(nodes, kUuid, PanelForm::V2Board);
+        state.PauseTiming();
+        records = list.size();
+        list = NodeList();
+        malloc_trim(0);
+        state.ResumeTiming();
+    }
+    if (records != static_cast<std::size_t>(state.range(0)))
+        state.SkipWithError("not every node became a record");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
-BENCHMARK(BM_ParseSubscription)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseSubscription)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseSubscriptionOnly)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildRecordsOnly)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeAndSplit)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeAndSplit)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertPanelNodes)->Args({10000, 0})->Args({100000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertPanelNodesOnly)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -55,7 +55,7 @@ void QueryMap::set(std::string_view key, std::string value) {
             return;
         }
     }
-    m_items.emplace_back(std::string(key), std::move(value));
+    m_items.emplace_back(key, std::move(value));
 }
 
 void QueryMap::set(std::string_view key, const nlohmann::ordered_json* value) {
@@ -68,7 +68,7 @@ void QueryMap::set(std::string_view key, const nlohmann::ordered_json* value) {
             return;
         }
     }
-    m_items.emplace_back(std::string(key), std::move(text));
+    m_items.emplace_back(key, std::move(text));
 }
 
 const std::optional<std::string>* QueryMap::find(std::string_view key) const {

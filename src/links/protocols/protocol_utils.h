@@ -16,7 +16,8 @@ namespace ovelin {
 enum class PanelForm { V2Board, XBoard };
 
 // The query of a link being written: keys keep the place of their first setting, a later
-// setting replaces the value in place. A null value is kept but never written.
+// setting replaces the value in place. A null value is kept but never written. Keys are
+// held as views: pass names that outlive the map (the writers use literals).
 class QueryMap {
 public:
     QueryMap() { m_items.reserve(16); }
@@ -27,7 +28,7 @@ public:
     const auto& items() const { return m_items; }
 
 private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_items;
+    std::vector<std::pair<std::string_view, std::optional<std::string>>> m_items;
 };
 
 // Helpers shared by the link parsers and the panel node converters.

@@ -35,7 +35,9 @@ std::optional<Credentials> credentialsOf(std::string_view userPart) {
 std::string md5Hex(std::string_view text) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+    // Fetching the algorithm is the costly part of a digest this small: do it once.
+    static EVP_MD* const md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    EVP_Digest(text.data(), text.size(), digest, &length, md5 ? md5 : EVP_md5(), nullptr);
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     for (unsigned int i = 0; i < length; ++i) {
