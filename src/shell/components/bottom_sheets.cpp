@@ -70,6 +70,8 @@ QJSValue BottomSheets::showAppBottomSheet(QQuickItem* context, const QJSValue& b
     if (content->metaObject()->indexOfProperty("sheet") >= 0)
         content->setProperty("sheet", QVariant::fromValue(sheet));
     component->completeCreate();
+    // The content lives and dies with its sheet.
+    content->setParent(sheet);
     sheet->setProperty("content", QVariant::fromValue(content));
     connect(sheet, SIGNAL(finished(QVariant)), sheet, SLOT(deleteLater()));
 
