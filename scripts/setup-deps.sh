@@ -15,7 +15,7 @@ PACKAGES=(
   fonts-noto-cjk xvfb xauth dbus gnome-keyring dconf-gsettings-backend dconf-service
   gsettings-desktop-schemas libglib2.0-bin
   libbenchmark-dev libgtest-dev clang libclang-rt-14-dev clang-format imagemagick curl
-  openssl
+  openssl valgrind
 )
 
 missing=()

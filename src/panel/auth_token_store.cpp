@@ -52,8 +52,13 @@ QCoro::Task<> persistLoop() {
     while (s.persistedGeneration != s.generation) {
         const quint64 generation = s.generation;
         const std::optional<QString> token = s.cache;
-        const SecretStore::Result result =
-            token ? co_await store->write(kTokenKey, *token) : co_await store->remove(kTokenKey);
+        // Two statements, not a conditional: g++ 12 destroys the result of a co_await
+        // inside ?: twice.
+        SecretStore::Result result;
+        if (token)
+            result = co_await store->write(kTokenKey, *token);
+        else
+            result = co_await store->remove(kTokenKey);
         if (result.status == SecretStore::Status::Unavailable)
             warnUnavailable(result.error);
         s.persistedGeneration = generation;
