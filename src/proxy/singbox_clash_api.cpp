@@ -46,9 +46,10 @@ QString describe(const std::exception& error) {
     return QString::fromUtf8(error.what());
 }
 
-// One request on its own never-proxied client; the body of whatever answer came back.
-// Only a missing answer is a failure: an HTTP error status still has a body to look at.
-QCoro::Task<QByteArray> exchange(QByteArray verb, QUrl url, QByteArray body, bool hasBody) {
+// One request on its own never-proxied client; whatever answer came back. Only a missing
+// answer is a failure here: an HTTP error status still has a body to look at.
+QCoro::Task<SingboxClashApi::Answer> exchange(QByteArray verb, QUrl url, QByteArray body,
+                                              bool hasBody) {
     if (url.isEmpty())
         throw ClashApiError("the core's control API address is not known");
     // The reply resumes us from inside its own finished signal, where neither it nor its
@@ -90,9 +91,23 @@ QCoro::Task<QByteArray> exchange(QByteArray verb, QUrl url, QByteArray body, boo
     if (reply->error() != QNetworkReply::NoError && !answered)
         throw ClashApiError(reply->errorString().toStdString());
     // Every other status is the core's answer; this one says the call never reached it.
-    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 401)
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 401)
         throw ClashApiError("the core refused the control-API secret");
-    co_return reply->readAll();
+    co_return SingboxClashApi::Answer{status, reply->readAll()};
+}
+
+// A change the core did not make is a failure, with the core's reason when it gave one.
+void requireSuccess(const SingboxClashApi::Answer& answer) {
+    if (answer.succeeded())
+        return;
+    std::string reason = "the core answered HTTP " + std::to_string(answer.status);
+    const auto decoded = nlohmann::ordered_json::parse(answer.body.constBegin(),
+                                                       answer.body.constEnd(), nullptr, false);
+    const auto message = decoded.is_object() ? decoded.find("message") : decoded.end();
+    if (message != decoded.end() && message->is_string())
+        reason += ": " + message->get<std::string>();
+    throw ClashApiError(reason);
 }
 
 QByteArray encodeJson(const nlohmann::ordered_json& body) {
@@ -155,14 +170,14 @@ QUrl SingboxClashApi::_url(const QString& pathPrefix, const QString& segment,
     return QUrl::fromEncoded(encoded, QUrl::StrictMode);
 }
 
-QCoro::Task<QByteArray> SingboxClashApi::_httpGet(QUrl url) {
+QCoro::Task<SingboxClashApi::Answer> SingboxClashApi::_httpGet(QUrl url) {
     try {
-        const QByteArray body = co_await exchange("GET", url, {}, false);
+        Answer answer = co_await exchange("GET", url, {}, false);
         QStringDecoder strict(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-        const QString text = strict.decode(body);
+        const QString text = strict.decode(answer.body);
         if (strict.hasError())
             throw ClashApiError("answer is not UTF-8 text");
-        co_return body;
+        co_return answer;
     } catch (const std::exception& e) {
         appLogger.e(QStringLiteral("[ClashAPI] GET ") + url.toString() +
                     QStringLiteral(" FAILED: ") + describe(e));
@@ -172,7 +187,7 @@ QCoro::Task<QByteArray> SingboxClashApi::_httpGet(QUrl url) {
 
 QCoro::Task<> SingboxClashApi::_httpPut(QUrl url, nlohmann::ordered_json body) {
     try {
-        co_await exchange("PUT", url, encodeJson(body), true);
+        requireSuccess(co_await exchange("PUT", url, encodeJson(body), true));
     } catch (const std::exception& e) {
         appLogger.e(QStringLiteral("[ClashAPI] PUT ") + url.toString() +
                     QStringLiteral(" FAILED: ") + describe(e));
@@ -181,7 +196,7 @@ QCoro::Task<> SingboxClashApi::_httpPut(QUrl url, nlohmann::ordered_json body) {
 }
 
 QCoro::Task<> SingboxClashApi::_httpPatch(QUrl url, nlohmann::ordered_json body) {
-    co_await exchange("PATCH", url, encodeJson(body), true);
+    requireSuccess(co_await exchange("PATCH", url, encodeJson(body), true));
 }
 
 // --- Operations ------------------------------------------------------------------------------
@@ -197,7 +212,10 @@ QCoro::Task<> SingboxClashApi::switchNode(QString name) {
 
 QCoro::Task<std::optional<nlohmann::ordered_json>> SingboxClashApi::fetchGroupInfo() {
     try {
-        co_return jsonObject(co_await _httpGet(_url(QStringLiteral("/group/"), kSelector)));
+        const Answer answer = co_await _httpGet(_url(QStringLiteral("/group/"), kSelector));
+        // A missing group answers 404 with a message object, which is no group.
+        if (answer.succeeded())
+            co_return jsonObject(answer.body);
     } catch (const std::exception& e) {
         appLogger.d(QStringLiteral("fetchGroupInfo(") + kSelector + QStringLiteral(") failed: ") +
                     describe(e));
@@ -213,7 +231,7 @@ SingboxClashApi::measureNodeLatencyViaClashApi(QString name, std::chrono::millis
                               endpoints::value(QStringLiteral("connectivity_check"))));
     try {
         const auto answer =
-            jsonObject(co_await _httpGet(_url(QStringLiteral("/proxies/"), name, query)));
+            jsonObject((co_await _httpGet(_url(QStringLiteral("/proxies/"), name, query))).body);
         if (answer)
             co_return integerField(*answer, "delay");
     } catch (const std::exception& e) {
@@ -225,7 +243,8 @@ SingboxClashApi::measureNodeLatencyViaClashApi(QString name, std::chrono::millis
 
 QCoro::Task<std::optional<qint64>> SingboxClashApi::fetchNodeCachedLatency(QString name) {
     try {
-        const auto answer = jsonObject(co_await _httpGet(_url(QStringLiteral("/proxies/"), name)));
+        const auto answer =
+            jsonObject((co_await _httpGet(_url(QStringLiteral("/proxies/"), name))).body);
         if (!answer)
             co_return std::nullopt;
         const auto history = answer->find("history");
@@ -250,7 +269,7 @@ QCoro::Task<> SingboxClashApi::setClashMode(QString mode) {
 
 QCoro::Task<std::optional<nlohmann::ordered_json>> SingboxClashApi::fetchClashConfig() {
     try {
-        co_return jsonObject(co_await _httpGet(_url(QStringLiteral("/configs"))));
+        co_return jsonObject((co_await _httpGet(_url(QStringLiteral("/configs")))).body);
     } catch (const std::exception& e) {
         appLogger.d(QStringLiteral("fetchClashConfig failed: ") + describe(e));
     }

@@ -60,9 +60,10 @@ public:
     // Answers larger than this are dropped as failures rather than held in memory.
     static constexpr qint64 kMaxAnswerBytes = 8 * 1024 * 1024;
 
-    // Selects `name` in the selector group. Throws ClashApiError.
+    // Selects `name` in the selector group. Throws ClashApiError, also when the core refuses
+    // (an unknown name answers 400).
     static QCoro::Task<> switchNode(QString name);
-    // The selector group as the core describes it, or none.
+    // The selector group as the core describes it, or none (also for an error status).
     static QCoro::Task<std::optional<nlohmann::ordered_json>> fetchGroupInfo();
     // A fresh delay test of one node through the connectivity-check URL; the integer "delay"
     // of the answer, or none. The answer must still begin within the control-API wait.
@@ -70,7 +71,8 @@ public:
     measureNodeLatencyViaClashApi(QString name, std::chrono::milliseconds timeout);
     // The node's last recorded delay when it is above 0, or none.
     static QCoro::Task<std::optional<qint64>> fetchNodeCachedLatency(QString name);
-    // Sets the routing mode ("rule" or "global"). Throws ClashApiError.
+    // Sets the routing mode ("rule" or "global"). Throws ClashApiError, also when the core
+    // refuses.
     static QCoro::Task<> setClashMode(QString mode);
     // The core's "/configs" object, or none.
     static QCoro::Task<std::optional<nlohmann::ordered_json>> fetchClashConfig();
@@ -83,7 +85,13 @@ public:
     // "http://" + address + path, with `segment` percent-encoded as one path segment.
     static QUrl _url(const QString& pathPrefix, const QString& segment = {},
                      const QString& pathSuffix = {});
-    static QCoro::Task<QByteArray> _httpGet(QUrl url);
+    // What the core answered: its HTTP status and the whole body.
+    struct Answer {
+        int status = 0;
+        QByteArray body;
+        bool succeeded() const { return status >= 200 && status < 300; }
+    };
+    static QCoro::Task<Answer> _httpGet(QUrl url);
     static QCoro::Task<> _httpPut(QUrl url, nlohmann::ordered_json body);
     static QCoro::Task<> _httpPatch(QUrl url, nlohmann::ordered_json body);
 

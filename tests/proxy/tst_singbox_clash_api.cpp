@@ -156,6 +156,8 @@ private slots:
         QTest::newRow("group") << Read::Group << 200 << QByteArray(R"({"now":"a","all":[]})")
                                << "object";
         QTest::newRow("group not an object") << Read::Group << 200 << QByteArray("null") << "none";
+        QTest::newRow("group unknown to the core")
+            << Read::Group << 404 << QByteArray(R"({"message":"Resource not found"})") << "none";
         QTest::newRow("config") << Read::Config << 200 << QByteArray(R"({"mode":"Rule"})")
                                 << "object";
         QTest::newRow("config empty body") << Read::Config << 200 << QByteArray() << "none";
@@ -205,12 +207,39 @@ private slots:
         QVERIFY2(clock.elapsed() < 4 * limit + 1000, qPrintable(QString::number(clock.elapsed())));
     }
 
-    // An error status is an answer: the writes pass, the caller reads the core's state.
-    void errorStatusIsNotATransportFailure() {
-        m_server->answer(400, R"({"message":"Selector update error: not found"})");
-        runTask(SingboxClashApi::switchNode(QStringLiteral("gone")));
-        runTask(SingboxClashApi::setClashMode(QStringLiteral("rule")));
+    // A change the core refused did not happen: the writes fail with the core's reason.
+    void refusedWritesFail_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown member")
+            << 400 << QByteArray(R"({"message":"Selector update error: not found"})")
+            << "the core answered HTTP 400: Selector update error: not found";
+        QTest::newRow("no group") << 404 << QByteArray(R"({"message":"Resource not found"})")
+                                  << "the core answered HTTP 404: Resource not found";
+        QTest::newRow("no reason given")
+            << 500 << QByteArray("oops") << "the core answered HTTP 500";
+    }
+    void refusedWritesFail() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, reason);
+        m_server->answer(status, body);
+        for (auto* write :
+             {+[] { return SingboxClashApi::switchNode(QStringLiteral("gone")); },
+              +[] { return SingboxClashApi::setClashMode(QStringLiteral("rule")); }}) {
+            try {
+                runTask(write());
+                QFAIL("a refused change passed as done");
+            } catch (const ClashApiError& e) {
+                QCOMPARE(QString::fromUtf8(e.what()), reason);
+            }
+        }
         QCOMPARE(m_server->requests.size(), 2);
+        // 204 without a body is how the core says done.
+        m_server->answer(204, {});
+        runTask(SingboxClashApi::switchNode(QStringLiteral("a")));
+        runTask(SingboxClashApi::setClashMode(QStringLiteral("rule")));
     }
 
     void hugeAnswerGivesNone() {
