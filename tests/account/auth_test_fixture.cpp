@@ -5,6 +5,7 @@
 #include "shell/app_toast.h"
 #include "shell/log_buffer.h"
 #include "shell/navigator.h"
+#include "support/task_wait.h"
 
 namespace ovelin::test {
 
@@ -22,7 +23,7 @@ fakepanel::PanelSwitches startSwitches(const Json& patch) {
 // Reads the API client's answer the way a screen would, in a nested event loop.
 Json fetch(const QString& path) {
     try {
-        return QCoro::waitFor(apiClient().get(path));
+        return runTask(apiClient().get(path));
     } catch (const std::exception& e) {
         qWarning("fake panel did not answer %s: %s", qPrintable(path), e.what());
         return {};

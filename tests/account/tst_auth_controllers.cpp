@@ -11,6 +11,7 @@
 #include "shell/app_config.h"
 #include "shell/localization.h"
 #include "shell/timings.h"
+#include "support/task_wait.h"
 #include "support/test_support.h"
 
 #include <QSignalSpy>
@@ -169,7 +170,7 @@ private slots:
         const QString subscriptionToken = panel.state().findByEmail(fakepanel::kDemoEmail)->token;
         QCOMPARE(*token == subscriptionToken, outcome == QLatin1String("token"));
         if (outcome == QLatin1String("auth_data")) {
-            QVERIFY(QCoro::waitFor(checkLogin()));
+            QVERIFY(runTask(checkLogin()));
         }
     }
 

@@ -7,7 +7,7 @@
 #include "platform/app_paths.h"
 #include "platform/recording_system_proxy_backend.h"
 #include "platform/system_proxy.h"
-#include "platform/task_wait.h"
+#include "support/task_wait.h"
 #include "proxy/tray_service.h"
 #include "shell/log_buffer.h"
 #include "shell/preferences.h"

@@ -11,6 +11,7 @@
 #include "panel_server.h"
 #include "shell/app_config.h"
 #include "shell/log_buffer.h"
+#include "support/task_wait.h"
 #include "support/test_support.h"
 
 #include <QElapsedTimer>
@@ -23,6 +24,7 @@
 #include <memory>
 
 using namespace ovelin;
+using ovelin::test::runTask;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -52,7 +54,7 @@ public:
         fakepanel::Account* demo = m_server.state().findByEmail(QStringLiteral("demo@ovelin.test"));
         Q_ASSERT(demo);
         account = *demo;
-        QCoro::waitFor(saveAuthToken(m_server.state().issueAuthData(*demo)));
+        runTask(saveAuthToken(m_server.state().issueAuthData(*demo)));
     }
 
     fakepanel::PanelState& state() { return m_server.state(); }
@@ -110,32 +112,8 @@ void answerWith(QTcpSocket* socket, const QByteArray& body) {
     socket->disconnectFromHost();
 }
 
-// Runs a task to its end in a nested event loop and hands on its result or its exception
-// (QCoro's own waitFor never returns when the task throws).
-template <typename T> T finish(QCoro::Task<T> task) {
-    QEventLoop loop;
-    std::optional<T> result;
-    std::exception_ptr error;
-    bool done = false;
-    auto run = [&]() -> QCoro::Task<> {
-        try {
-            result = co_await task;
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-        loop.quit();
-    };
-    auto running = run();
-    if (!done)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*result);
-}
-
 NodeList fetchSubscription(const QString& url) {
-    return finish(SingboxSubscription::fetchNodesFromSubscription(url));
+    return runTask(SingboxSubscription::fetchNodesFromSubscription(url));
 }
 
 QStringList names(const NodeList& records) {
@@ -193,7 +171,7 @@ void TestSubscriptionFetch::panelRoadFirst() {
     config::overrideForTest(QStringLiteral("backend_type"), backend);
     Panel panel(Json{{"flavour", flavour.toStdString()}});
     const NodeList records =
-        finish(SingboxSubscription::fetchNodes(panel.subscribeUrl(), panel.account.uuid));
+        runTask(SingboxSubscription::fetchNodes(panel.subscribeUrl(), panel.account.uuid));
 
     // The panel's own list, converted in the brand's form, without the information lines;
     // the subscription link is never fetched.
@@ -233,7 +211,7 @@ void TestSubscriptionFetch::fallsBackToTheSubscription() {
     QFETCH(int, skippedWarnings);
     Panel panel(Json::parse(switches.toStdString()));
     const NodeList records =
-        finish(SingboxSubscription::fetchNodes(panel.subscribeUrl(), panel.account.uuid));
+        runTask(SingboxSubscription::fetchNodes(panel.subscribeUrl(), panel.account.uuid));
 
     // The records of the subscription body the panel serves, information lines filtered.
     const NodeList body =
@@ -254,7 +232,7 @@ void TestSubscriptionFetch::fallsBackToTheSubscription() {
 void TestSubscriptionFetch::downloadFailuresReachTheCaller() {
     Panel panel(Json{{"fail_nodes", true}});
     try {
-        finish(SingboxSubscription::fetchNodes(panel.subscribeUrl(), panel.account.uuid));
+        runTask(SingboxSubscription::fetchNodes(panel.subscribeUrl(), panel.account.uuid));
         QFAIL("a failed download must fail the call");
     } catch (const HttpError& e) {
         QVERIFY(e.kind() == HttpErrorKind::BadStatus);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/task_wait.h"
+
 #include <nlohmann/json.hpp>
 #include <qcoro/qcorotask.h>
 
@@ -16,35 +18,10 @@
 // Real servers on 127.0.0.1 for the panel client's tests.
 namespace ovelin::test {
 
-namespace detail {
-
-template <typename T>
-using Outcome =
-    std::variant<std::conditional_t<std::is_void_v<T>, std::monostate, T>, std::exception_ptr>;
-
-template <typename T> QCoro::Task<Outcome<T>> capture(QCoro::Task<T> task) {
-    try {
-        if constexpr (std::is_void_v<T>) {
-            co_await std::move(task);
-            co_return Outcome<T>(std::monostate{});
-        } else {
-            co_return Outcome<T>(co_await std::move(task));
-        }
-    } catch (...) {
-        co_return Outcome<T>(std::current_exception());
-    }
-}
-
-} // namespace detail
-
 // Runs `task` to its end in a nested event loop and returns its value or rethrows its
-// exception (QCoro::waitFor never returns when the task throws).
+// exception.
 template <typename T> T await(QCoro::Task<T> task) {
-    auto outcome = QCoro::waitFor(detail::capture(std::move(task)));
-    if (auto* error = std::get_if<std::exception_ptr>(&outcome))
-        std::rethrow_exception(*error);
-    if constexpr (!std::is_void_v<T>)
-        return std::get<0>(std::move(outcome));
+    return runTask(std::move(task));
 }
 
 // The exception `task` ends with, or null.

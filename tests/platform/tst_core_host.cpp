@@ -4,7 +4,7 @@
 #include "process_helpers.h"
 #include "shell/timings.h"
 #include "support/test_support.h"
-#include "task_wait.h"
+#include "support/task_wait.h"
 
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>

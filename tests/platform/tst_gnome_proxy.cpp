@@ -3,7 +3,7 @@
 #include "platform/system_proxy_linux.h"
 #include "shell/timings.h"
 #include "support/test_support.h"
-#include "task_wait.h"
+#include "support/task_wait.h"
 
 #include <QCoro/QCoroTask>
 #include <QProcess>

@@ -2,7 +2,7 @@
 #include "platform/recording_system_proxy_backend.h"
 #include "platform/system_proxy.h"
 #include "support/test_support.h"
-#include "task_wait.h"
+#include "support/task_wait.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>

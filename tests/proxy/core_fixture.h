@@ -5,7 +5,7 @@
 #include "platform/orphan_killer.h"
 #include "platform/recording_system_proxy_backend.h"
 #include "platform/system_proxy.h"
-#include "platform/task_wait.h"
+#include "support/task_wait.h"
 #include "platform/test_core_host.h"
 #include "proxy/singbox_binary.h"
 #include "proxy/singbox_service.h"

@@ -1,4 +1,4 @@
-#include "platform/task_wait.h"
+#include "support/task_wait.h"
 #include "proxy/singbox_clash_api.h"
 #include "proxy/singbox_service.h"
 #include "raw_http_server.h"

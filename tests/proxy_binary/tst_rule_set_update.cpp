@@ -1,4 +1,4 @@
-#include "../platform/task_wait.h"
+#include "support/task_wait.h"
 #include "platform/app_paths.h"
 #include "proxy/singbox_binary.h"
 #include "shell/endpoints.h"

@@ -2,6 +2,7 @@
 #include "shell/app_logger.h"
 #include "shell/log_buffer.h"
 #include "shell/startup_app.h"
+#include "support/task_wait.h"
 
 #include <QCoro/QCoroTimer>
 #include <QProcess>
@@ -12,6 +13,7 @@
 #include <cstring>
 
 using namespace ovelin;
+using ovelin::test::runTask;
 using namespace std::chrono_literals;
 
 namespace {
@@ -86,7 +88,7 @@ private slots:
         StartupApp app;
         QStringList progress;
         connect(&app, &StartupApp::progressChanged, [&] { progress << app.progress(); });
-        QCoro::waitFor(app._bootstrap());
+        runTask(app._bootstrap());
         QTEST(app.screenName(), "screen");
         QTEST(log.calls, "calls");
         QVERIFY(!app.busy());
@@ -105,7 +107,7 @@ private slots:
         startupSteps().stopCore = log.step("stopCore", true);
         startupSteps().ensureCoreBinary = log.step("binary", true);
         StartupApp app;
-        QCoro::waitFor(app._bootstrap());
+        runTask(app._bootstrap());
         QCOMPARE(app.screenName(), QString("auth"));
         QVERIFY(LogBuffer::instance().exportText().contains(
             "sing-box binary pre-import failed: failed: binary"));
@@ -116,11 +118,11 @@ private slots:
         installDoubles(log, QString("http://p.test/"), true);
         startupSteps().initTray = log.step("tray", true);
         StartupApp app;
-        QCoro::waitFor(app._bootstrap());
+        runTask(app._bootstrap());
         QVERIFY(!app.busy());
         QCOMPARE(app.screenName(), QString("error"));
         startupSteps().initTray = log.step("tray");
-        QCoro::waitFor(app._retryBootstrap());
+        runTask(app._retryBootstrap());
         QCOMPARE(app.screenName(), QString("auth"));
         QVERIFY(app.errorKey().isEmpty());
     }
@@ -133,12 +135,12 @@ private slots:
         QVERIFY(app.busy());
         app.retry();
         app.startSequence();
-        QCoro::waitFor(std::move(running));
+        runTask(std::move(running));
         QCOMPARE(log.calls.count("window"), 1);
         QCOMPARE(app.screenName(), QString("error"));
         // Once idle, retry runs the sequence again from the start.
         QSignalSpy screens(&app, &StartupApp::screenChanged);
-        QCoro::waitFor(app._retryBootstrap());
+        runTask(app._retryBootstrap());
         QCOMPARE(log.calls.count("window"), 2);
         QCOMPARE(screens.count(), 2); // loading, then error again
     }
