@@ -132,7 +132,8 @@ QCoro::Task<> HomePageState::_fetchSelectorInfo() {
                 co_await restoreSavedNodeInCore(current, members, epoch);
             if (!restored)
                 co_return;
-            if (!co_await restoreSavedMode(epoch))
+            const bool modeRestored = co_await restoreSavedMode(epoch);
+            if (!modeRestored)
                 co_return;
             if (!self)
                 co_return;

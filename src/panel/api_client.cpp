@@ -177,7 +177,8 @@ QString extractErrorMessage(const std::exception_ptr& error, const QString& fall
 }
 
 QCoro::Task<bool> checkLogin() {
-    if (!co_await getAuthToken())
+    const auto token = co_await getAuthToken();
+    if (!token)
         co_return false;
     HttpRequest request;
     request.path = QStringLiteral("user/info");

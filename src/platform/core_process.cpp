@@ -163,7 +163,8 @@ SupervisedCoreProcess::launch(QString elevationProgram, QStringList elevationArg
     QStringList args = elevationArguments;
     args << QStringLiteral("/bin/sh") << QStringLiteral("-c") << kSupervisorScript
          << QStringLiteral("ovelin-core") << binaryPath << arguments;
-    if (!co_await startProcess(proc, elevationProgram, args)) {
+    const bool started = co_await startProcess(proc, elevationProgram, args);
+    if (!started) {
         throw CoreHostError(corehost::kElevationFailed,
                             QStringLiteral("Cannot ask for administrator rights: ") +
                                 elevationProgram + QStringLiteral(" is unavailable"),

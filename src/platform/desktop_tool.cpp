@@ -15,7 +15,8 @@ namespace ovelin {
 QCoro::Task<std::optional<QByteArray>> runDesktopTool(QString program, QStringList arguments) {
     auto process = std::make_unique<QProcess>();
     const QString command = program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
-    if (!co_await startProcess(*process, program, arguments)) {
+    const bool started = co_await startProcess(*process, program, arguments);
+    if (!started) {
         appLogger.d(QStringLiteral("[SystemProxy] cannot run ") + program + QStringLiteral(": ") +
                     process->errorString());
         co_return std::nullopt;

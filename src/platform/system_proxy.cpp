@@ -119,7 +119,8 @@ QCoro::Task<bool> replay(const Journal& journal) {
         removeJournal();
         co_return true;
     }
-    if (!co_await backend.write(journal.previous)) {
+    const bool restored = co_await backend.write(journal.previous);
+    if (!restored) {
         appLogger.w(QStringLiteral("[SystemProxy] could not restore the previous system proxy"));
         co_return false;
     }
@@ -166,10 +167,12 @@ QCoro::Task<bool> SystemProxy::enable(quint16 port) {
                     journalPath() + QStringLiteral("; not changed"));
         co_return false;
     }
-    if (!co_await proxy.write(target)) {
+    const bool written = co_await proxy.write(target);
+    if (!written) {
         // Undo whatever part was written, so the user keeps a working setting.
         appLogger.w(QStringLiteral("[SystemProxy] setting the system proxy failed; restoring"));
-        if (co_await proxy.write(journal.previous))
+        const bool undone = co_await proxy.write(journal.previous);
+        if (undone)
             removeJournal();
         co_return false;
     }

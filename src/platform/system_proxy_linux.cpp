@@ -94,7 +94,8 @@ QCoro::Task<bool> GnomeProxyBackend::write(ProxySnapshot snapshot) {
         const QStringList arguments =
             value.isEmpty() ? QStringList{QStringLiteral("reset"), known.schema, known.key}
                             : QStringList{QStringLiteral("set"), known.schema, known.key, value};
-        if (!co_await runDesktopTool(m_program, arguments))
+        const auto written = co_await runDesktopTool(m_program, arguments);
+        if (!written)
             co_return false;
     }
     co_return true;
@@ -148,7 +149,8 @@ QCoro::Task<bool> KdeProxyBackend::write(ProxySnapshot snapshot) {
             arguments << QStringLiteral("--delete");
         else
             arguments << value;
-        if (!co_await runDesktopTool(m_writeProgram, arguments))
+        const auto written = co_await runDesktopTool(m_writeProgram, arguments);
+        if (!written)
             co_return false;
     }
     // Running KIO programs re-read their proxy settings on this signal.

@@ -15,9 +15,12 @@ QCoro::Task<CoreCheckResult> runCoreCheck(QString binaryPath, QString configPath
     process.setWorkingDirectory(appSupportDirectory());
     process.setProgram(binaryPath);
     process.setArguments({QStringLiteral("check"), QStringLiteral("-c"), configPath});
-    if (!co_await qCoro(process).start(QIODevice::ReadOnly, timings().coreCheckTimeout))
+    const bool started =
+        co_await qCoro(process).start(QIODevice::ReadOnly, timings().coreCheckTimeout);
+    if (!started)
         throw std::runtime_error(process.errorString().toStdString());
-    if (!co_await qCoro(process).waitForFinished(timings().coreCheckTimeout)) {
+    const bool finished = co_await qCoro(process).waitForFinished(timings().coreCheckTimeout);
+    if (!finished) {
         process.kill();
         co_await qCoro(process).waitForFinished(timings().coreCheckTimeout);
         throw std::runtime_error("the check did not finish in time");

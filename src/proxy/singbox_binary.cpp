@@ -260,7 +260,8 @@ QCoro::Task<bool> SingboxBinary::ensureBinaryFromAssetsIfMissing(bool force) {
                 QString::number(bytes->size()) + QStringLiteral(" bytes"));
     const QString path = _binaryPath();
     _atomicWriteBinary(path, *bytes);
-    if (!co_await coreHost().installBinary(path))
+    const bool installed = co_await coreHost().installBinary(path);
+    if (!installed)
         throw SingboxBinaryError(trId("singbox.install_permission_failed"));
     co_return true;
 }

@@ -191,7 +191,8 @@ QCoro::Task<bool> retryAfterCacheCleanup(QString binaryPath, QString plainPath) 
     SingboxService::_clearCacheFile();
     try {
         co_await invokeStart(binaryPath, plainPath);
-        if (co_await stillRunningAfterCheckDelay()) {
+        const bool recovered = co_await stillRunningAfterCheckDelay();
+        if (recovered) {
             appLogger.i(QStringLiteral("[SingboxService] recovered after cache.db cleanup"));
             co_return true;
         }
@@ -205,10 +206,12 @@ QCoro::Task<bool> retryAfterCacheCleanup(QString binaryPath, QString plainPath) 
 // Steps from the host's start to the verdict; platform errors are left to the caller.
 QCoro::Task<> startAndVerify(QString binaryPath, QString plainPath) {
     co_await invokeStart(binaryPath, plainPath);
-    if (co_await stillRunningAfterCheckDelay())
+    const bool running = co_await stillRunningAfterCheckDelay();
+    if (running)
         co_return;
     const Diagnosis diagnosis = co_await diagnoseEarlyExit(binaryPath, plainPath);
-    if (diagnosis.passed && co_await retryAfterCacheCleanup(binaryPath, plainPath))
+    const bool retried = diagnosis.passed && co_await retryAfterCacheCleanup(binaryPath, plainPath);
+    if (retried)
         co_return;
     throw CoreStartError(trId("singbox.start_failed_detail").arg(diagnosis.reason));
 }
@@ -495,12 +498,14 @@ void SingboxService::_clearCacheFile() {
 
 QCoro::Task<> SingboxService::setSystemProxy() {
     const auto port = state().mixedPort;
-    if (!port || !co_await SystemProxy::enable(quint16(*port)))
+    const bool enabled = port && co_await SystemProxy::enable(quint16(*port));
+    if (!enabled)
         throw SystemProxyError(trId("singbox.system_proxy_failed"));
 }
 
 QCoro::Task<> SingboxService::clearSystemProxy() {
-    if (!co_await SystemProxy::clear())
+    const bool cleared = co_await SystemProxy::clear();
+    if (!cleared)
         throw SystemProxyError(trId("singbox.system_proxy_failed"));
 }
 
