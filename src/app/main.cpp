@@ -1,6 +1,7 @@
 #include "app/qml_types.h"
 #include "app/startup_wiring.h"
 #include "platform/exit_requests.h"
+#include "platform/graphics_probe.h"
 #include "shell/app_config.h"
 #include "shell/localization.h"
 #include "shell/startup_app.h"
@@ -8,9 +9,14 @@
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QSessionManager>
 
 int main(int argc, char** argv) {
+    // Without a graphics device, Qt Quick's software renderer draws this interface at a
+    // fraction of the memory of OpenGL emulated on the CPU.
+    if (!ovelin::sceneGraphBackendChosenByEnvironment() && !ovelin::hasHardwareGraphics())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication app(argc, argv);
     app.setOrganizationName(QStringLiteral("Ovelin"));
     app.setApplicationName(ovelin::config::value(u"title", QStringLiteral("Ovelin")));
