@@ -45,6 +45,14 @@ void installStartupWiring() {
     steps.copyToClipboard = [](const QString& text) {
         QGuiApplication::clipboard()->setText(text);
     };
+
+    // A closed window lives on behind the tray icon; where the desktop has no tray, nothing
+    // could bring it back, so closing it leaves the client (with the usual clean-up).
+    QObject::connect(DesktopWindow::instance(), &DesktopWindow::closeRequested,
+                     StartupApp::instance(), [] {
+                         if (!TrayService::trayAvailable())
+                             StartupApp::instance()->handleExitRequest();
+                     });
 }
 
 } // namespace ovelin
