@@ -1,5 +1,6 @@
 #include "links/flat_json.h"
 
+#include "links/link_text.h"
 #include "panel/bounded_json.h"
 
 #include <cstdint>
@@ -25,49 +26,61 @@ public:
         ++m_p;
         return true;
     }
-    bool peek(char c) {
-        skipSpace();
-        return m_p != m_end && *m_p == c;
-    }
 
-    std::optional<std::string> string() {
+    // A string's contents: a view into the text when it has no escapes, else decoded
+    // into `unescaped` (which then holds it) and viewed there.
+    bool string(std::string_view& out, std::vector<std::string>& unescaped) {
         if (!consume('"'))
-            return std::nullopt;
-        std::string out;
+            return false;
+        const char* run = m_p;
+        while (m_p != m_end && *m_p != '"' && *m_p != '\\' &&
+               static_cast<unsigned char>(*m_p) >= 0x20)
+            ++m_p;
+        if (m_p == m_end || static_cast<unsigned char>(*m_p) < 0x20)
+            return false;
+        if (*m_p == '"') {
+            out = std::string_view(run, static_cast<std::size_t>(m_p - run));
+            ++m_p;
+            return true;
+        }
+        std::string decoded(run, m_p);
         while (m_p != m_end) {
-            const char* run = m_p;
+            if (*m_p++ == '"') {
+                out = unescaped.emplace_back(std::move(decoded));
+                return true;
+            }
+            if (!escape(decoded))
+                return false;
+            run = m_p;
             while (m_p != m_end && *m_p != '"' && *m_p != '\\' &&
                    static_cast<unsigned char>(*m_p) >= 0x20)
                 ++m_p;
-            out.append(run, m_p);
+            decoded.append(run, m_p);
             if (m_p == m_end || static_cast<unsigned char>(*m_p) < 0x20)
-                return std::nullopt;
-            if (*m_p++ == '"')
-                return out;
-            if (!escape(out))
-                return std::nullopt;
+                return false;
         }
-        return std::nullopt;
+        return false;
     }
 
-    // A scalar value; none for anything the full parser should look at.
-    std::optional<nlohmann::ordered_json> scalar() {
+    enum class Scalar { String, Signed, Unsigned, True, False, Null, Other };
+
+    // A scalar value; Other for anything the full parser should look at.
+    Scalar scalar(std::string_view& text, std::uint64_t& number,
+                  std::vector<std::string>& unescaped) {
         skipSpace();
         if (m_p == m_end)
-            return std::nullopt;
+            return Scalar::Other;
         switch (*m_p) {
         case '"':
-            if (auto s = string())
-                return nlohmann::ordered_json(std::move(*s));
-            return std::nullopt;
+            return string(text, unescaped) ? Scalar::String : Scalar::Other;
         case 't':
-            return literal("true", true);
+            return literal("true") ? Scalar::True : Scalar::Other;
         case 'f':
-            return literal("false", false);
+            return literal("false") ? Scalar::False : Scalar::Other;
         case 'n':
-            return literal("null", nullptr);
+            return literal("null") ? Scalar::Null : Scalar::Other;
         default:
-            return integer();
+            return integer(number);
         }
     }
 
@@ -77,16 +90,16 @@ private:
             ++m_p;
     }
 
-    std::optional<nlohmann::ordered_json> literal(std::string_view word, nlohmann::ordered_json v) {
+    bool literal(std::string_view word) {
         if (std::string_view(m_p, m_end - m_p).substr(0, word.size()) != word)
-            return std::nullopt;
+            return false;
         m_p += word.size();
-        return v;
+        return true;
     }
 
-    // Integers of up to 18 digits, stored as the full parser stores them: unsigned when
-    // not negative.
-    std::optional<nlohmann::ordered_json> integer() {
+    // Integers of up to 18 digits, kept as the full parser keeps them: unsigned when not
+    // negative. A negative one is returned as its two's complement.
+    Scalar integer(std::uint64_t& number) {
         const bool negative = *m_p == '-';
         if (negative)
             ++m_p;
@@ -96,12 +109,11 @@ private:
             value = value * 10 + (*m_p++ - '0');
         const auto count = m_p - digits;
         if (count == 0 || count > 18 || (count > 1 && *digits == '0'))
-            return std::nullopt;
+            return Scalar::Other;
         if (m_p != m_end && (*m_p == '.' || *m_p == 'e' || *m_p == 'E'))
-            return std::nullopt;
-        if (negative)
-            return nlohmann::ordered_json(-value);
-        return nlohmann::ordered_json(static_cast<std::uint64_t>(value));
+            return Scalar::Other;
+        number = static_cast<std::uint64_t>(negative ? -value : value);
+        return negative ? Scalar::Signed : Scalar::Unsigned;
     }
 
     std::optional<unsigned> hex4() {
@@ -197,51 +209,141 @@ private:
 
 } // namespace
 
-std::optional<JsonMembers> JsonMembers::parseFlat(std::string_view text) {
-    FlatReader r(text);
-    JsonMembers members;
-    if (!r.consume('{'))
-        return std::nullopt;
-    if (!r.consume('}')) {
-        members.m_members.reserve(16);
-        do {
-            auto key = r.string();
-            if (!key || !r.consume(':'))
-                return std::nullopt;
-            auto value = r.scalar();
-            if (!value)
-                return std::nullopt;
-            members.m_members.emplace_back(std::move(*key), std::move(*value));
-        } while (r.consume(','));
-        if (!r.consume('}'))
-            return std::nullopt;
-    }
-    if (!r.atEnd())
-        return std::nullopt;
-    return members;
+bool JsonMembers::Value::isInteger() const {
+    if (m_json)
+        return m_json->is_number_integer() || m_json->is_number_unsigned();
+    return m_kind == Kind::Signed || m_kind == Kind::Unsigned;
 }
 
-std::optional<JsonMembers> JsonMembers::parseObject(std::string_view text) {
-    if (auto flat = parseFlat(text))
-        return flat;
+void JsonMembers::add(const Value& value) {
+    if (m_count < kInline) {
+        m_inline[m_count++] = value;
+        return;
+    }
+    if (m_spilled.empty())
+        m_spilled.assign(m_inline.begin(), m_inline.end());
+    m_spilled.push_back(value);
+}
+
+bool JsonMembers::parseFlat(std::string_view text) {
+    // Every decoded string takes at least one backslash: with room for that many, the
+    // views into the decoded strings never move.
+    if (const std::size_t escapes = countChar(text, '\\'))
+        m_unescaped.reserve(escapes);
+    FlatReader r(text);
+    if (!r.consume('{'))
+        return false;
+    if (!r.consume('}')) {
+        do {
+            Value v;
+            if (!r.string(v.m_key, m_unescaped) || !r.consume(':'))
+                return false;
+            switch (r.scalar(v.m_text, v.m_number, m_unescaped)) {
+            case FlatReader::Scalar::String:
+                v.m_kind = Value::Kind::Text;
+                break;
+            case FlatReader::Scalar::Signed:
+                v.m_kind = Value::Kind::Signed;
+                break;
+            case FlatReader::Scalar::Unsigned:
+                v.m_kind = Value::Kind::Unsigned;
+                break;
+            case FlatReader::Scalar::True:
+                v.m_kind = Value::Kind::True;
+                break;
+            case FlatReader::Scalar::False:
+                v.m_kind = Value::Kind::False;
+                break;
+            case FlatReader::Scalar::Null:
+                v.m_kind = Value::Kind::Null;
+                break;
+            case FlatReader::Scalar::Other:
+                return false;
+            }
+            add(v);
+        } while (r.consume(','));
+        if (!r.consume('}'))
+            return false;
+    }
+    return r.atEnd();
+}
+
+bool JsonMembers::parse(std::string_view text) {
+    if (parseFlat(text))
+        return true;
+    m_count = 0;
+    m_spilled.clear();
     // Depth-bounded: a record keeps these values, and they are later written out
     // recursively.
     auto value = decodeJson(text);
     if (!value || !value->is_object())
-        return std::nullopt;
-    JsonMembers members;
-    members.m_members.reserve(value->size());
-    for (auto& [key, member] : value->get_ref<Json::object_t&>())
-        members.m_members.emplace_back(key, std::move(member));
-    return members;
+        return false;
+    m_document = std::move(*value);
+    for (auto& [key, member] : m_document.get_ref<Json::object_t&>()) {
+        Value v;
+        v.m_kind = Value::Kind::Parsed;
+        v.m_key = key;
+        v.m_json = &member;
+        add(v);
+    }
+    return true;
 }
 
-nlohmann::ordered_json* JsonMembers::find(std::string_view key) {
-    for (auto it = m_members.rbegin(); it != m_members.rend(); ++it) {
-        if (it->first == key)
-            return &it->second;
+const JsonMembers::Value* JsonMembers::find(std::string_view key) const {
+    const Value* begin = m_spilled.empty() ? m_inline.data() : m_spilled.data();
+    const Value* end = begin + (m_spilled.empty() ? m_count : m_spilled.size());
+    for (const Value* it = end; it != begin;) {
+        --it;
+        if (it->m_key == key)
+            return it;
     }
     return nullptr;
+}
+
+JsonMembers::Json JsonMembers::json(const Value& value) const {
+    switch (value.m_kind) {
+    case Value::Kind::Text:
+        return Json(std::string(value.m_text));
+    case Value::Kind::Signed:
+        return Json(static_cast<std::int64_t>(value.m_number));
+    case Value::Kind::Unsigned:
+        return Json(value.m_number);
+    case Value::Kind::True:
+        return Json(true);
+    case Value::Kind::False:
+        return Json(false);
+    case Value::Kind::Null:
+        return Json();
+    case Value::Kind::Parsed:
+        break;
+    }
+    return *value.m_json;
+}
+
+JsonMembers::Json JsonMembers::take(const Value& value) {
+    if (value.m_kind == Value::Kind::Parsed)
+        return std::move(*value.m_json);
+    return json(value);
+}
+
+std::string JsonMembers::text(const Value& value) const {
+    switch (value.m_kind) {
+    case Value::Kind::Text:
+        return std::string(value.m_text);
+    case Value::Kind::Signed:
+        return std::to_string(static_cast<std::int64_t>(value.m_number));
+    case Value::Kind::Unsigned:
+        return std::to_string(value.m_number);
+    case Value::Kind::True:
+        return "true";
+    case Value::Kind::False:
+        return "false";
+    case Value::Kind::Null:
+        return {};
+    case Value::Kind::Parsed:
+        break;
+    }
+    return textOf(*value.m_json);
 }
 
 } // namespace ovelin::links

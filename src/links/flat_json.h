@@ -2,32 +2,70 @@
 
 #include <nlohmann/json.hpp>
 
-#include <optional>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace ovelin::links {
 
 // The members of a JSON object, in text order; a later duplicate key overrides an
 // earlier one on lookup.
+//
+// A vmess link's object is flat: strings, integers, true, false, null. Such a text is read
+// in place: its members stay views into the text, which must outlive this object, and a
+// value becomes a JSON value or a text only when asked for. Anything else (nested values,
+// fractions, exponents, and every malformed text) goes to the full parser, which decides.
 class JsonMembers {
 public:
     using Json = nlohmann::ordered_json;
 
-    // A vmess link's object is flat: strings, integers, true, false, null. Such a text is
-    // read here directly, without building a document; anything else (nested values,
-    // fractions, exponents, and every malformed text) goes to the full parser, which
-    // decides. None when the text is not a JSON object.
-    static std::optional<JsonMembers> parseObject(std::string_view text);
+    // One member's value.
+    class Value {
+    public:
+        bool isNull() const { return m_kind == Kind::Null || (m_json && m_json->is_null()); }
+        bool isInteger() const;
 
-    // The value of the last member named `key`; null when absent.
-    Json* find(std::string_view key);
+    private:
+        friend class JsonMembers;
+        enum class Kind : std::uint8_t { Text, Signed, Unsigned, True, False, Null, Parsed };
+        Kind m_kind = Kind::Null;
+        std::string_view m_key;
+        std::string_view m_text; // a string's contents, unescaped
+        std::uint64_t m_number = 0;
+        Json* m_json = nullptr; // a member of the fully parsed document
+    };
+
+    JsonMembers() = default;
+    JsonMembers(const JsonMembers&) = delete;
+    JsonMembers& operator=(const JsonMembers&) = delete;
+
+    // Reads `text`; false when it is not a JSON object.
+    bool parse(std::string_view text);
+
+    // The last member named `key`, or none.
+    const Value* find(std::string_view key) const;
+
+    // The value as a JSON document holds it.
+    Json json(const Value& value) const;
+    // The same, moved out where the value was fully parsed: take each value once.
+    Json take(const Value& value);
+    // The plain text form of the value, as textOf gives it.
+    std::string text(const Value& value) const;
 
 private:
-    static std::optional<JsonMembers> parseFlat(std::string_view text);
-    std::vector<std::pair<std::string, Json>> m_members;
+    bool parseFlat(std::string_view text);
+    void add(const Value& value);
+
+    // Link objects hold a dozen or two members: keep them without an allocation.
+    static constexpr std::size_t kInline = 24;
+    std::array<Value, kInline> m_inline{};
+    std::size_t m_count = 0;
+    std::vector<Value> m_spilled;
+    // Strings that had escapes, decoded; reserved up front so that views stay valid.
+    std::vector<std::string> m_unescaped;
+    Json m_document; // when the full parser read the text
 };
 
 } // namespace ovelin::links

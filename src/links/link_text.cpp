@@ -148,7 +148,14 @@ bool isValidUtf8(std::string_view text) {
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n) {
-        // Most links are ASCII: skip eight bytes at a time while no high bit is set.
+        // Most links are ASCII: skip 32, then 8 bytes at a time while no high bit is set.
+        while (i + 32 <= n) {
+            std::uint64_t block[4];
+            std::memcpy(block, s + i, 32);
+            if ((block[0] | block[1] | block[2] | block[3]) & 0x8080808080808080ULL)
+                break;
+            i += 32;
+        }
         while (i + 8 <= n) {
             std::uint64_t block;
             std::memcpy(&block, s + i, 8);
@@ -259,6 +266,45 @@ std::optional<std::string> percentDecode(std::string_view text, bool plusIsSpace
     if (!percentDecodeInto(out, text, plusIsSpace))
         return std::nullopt;
     return out;
+}
+
+bool hasFormEscapes(std::string_view text) {
+    // Eight bytes at a time: a byte equal to "%" or "+" becomes zero after the XOR, and
+    // the classic test finds a zero byte.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    auto hasZeroByte = [](std::uint64_t v) { return ((v - kOnes) & ~v & kHigh) != 0; };
+    const char* p = text.data();
+    const char* end = p + text.size();
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t block;
+        std::memcpy(&block, p, 8);
+        if (hasZeroByte(block ^ (kOnes * '%')) || hasZeroByte(block ^ (kOnes * '+')))
+            return true;
+    }
+    for (; p != end; ++p) {
+        if (*p == '%' || *p == '+')
+            return true;
+    }
+    return false;
+}
+
+bool isFormDecodable(std::string_view text) {
+    // Escapes of ASCII characters cannot break the UTF-8 around them: only a text with an
+    // escape of a higher byte needs decoding to be checked.
+    bool highEscape = false;
+    for (std::size_t i = text.find('%'); i != std::string_view::npos; i = text.find('%', i + 3)) {
+        if (text.size() - i < 3)
+            return false;
+        const int h = hexValue(text[i + 1]);
+        if ((h | hexValue(text[i + 2])) < 0)
+            return false;
+        highEscape = highEscape || h >= 8;
+    }
+    if (!highEscape)
+        return true;
+    thread_local std::string scratch;
+    return percentDecodeInto(scratch, text, true);
 }
 
 void appendNameEncoded(std::string& out, std::string_view text) {

@@ -32,6 +32,10 @@ std::size_t countChar(std::string_view text, char c);
 std::optional<std::string> percentDecode(std::string_view text, bool plusIsSpace);
 // The same into `out` (whose buffer is reused); false where percentDecode gives none.
 bool percentDecodeInto(std::string& out, std::string_view text, bool plusIsSpace);
+// Whether `text` holds a "%" or a "+", the characters form decoding changes.
+bool hasFormEscapes(std::string_view text);
+// Whether form-decoding the UTF-8 `text` succeeds, without keeping the result.
+bool isFormDecodable(std::string_view text);
 
 // Name encoding: UTF-8 percent-encoding that keeps letters, digits and - _ . ! ~ * ' ( ).
 void appendNameEncoded(std::string& out, std::string_view text);

@@ -2,27 +2,19 @@
 
 namespace ovelin::links {
 
-std::optional<AuthorityLink> parseAuthorityLink(std::string_view link) {
+bool parseAuthorityLink(std::string_view link, AuthorityLink& out) {
     if (!isValidUtf8(link))
-        return std::nullopt;
+        return false;
     const auto uri = splitUri(link);
     if (!uri || uri->host.empty() || uri->userInfo.empty())
-        return std::nullopt;
-    AuthorityLink out;
+        return false;
     out.userInfo = uri->userInfo;
     out.host = uri->host;
     out.port = uri->port.value_or(443);
-    if (uri->hasFragment) {
-        auto name = percentDecode(uri->fragment, false);
-        if (!name)
-            return std::nullopt;
-        out.name = std::move(*name);
-    }
-    auto query = QueryParams::parse(uri->query);
-    if (!query)
-        return std::nullopt;
-    out.query = std::move(*query);
-    return out;
+    out.name.clear();
+    if (uri->hasFragment && !percentDecodeInto(out.name, uri->fragment, false))
+        return false;
+    return out.query.read(uri->query);
 }
 
 } // namespace ovelin::links

@@ -41,7 +41,8 @@ inline bool isTrueText(const std::optional<std::string>& text) {
 
 // What vless, trojan, hysteria2 and anytls links have in common: a URI with a non-empty
 // host and user-info part (taken as written), the explicit port or 443, the fragment
-// percent-decoded as the name ("+" kept) and the form-decoded query.
+// percent-decoded as the name ("+" kept) and the form-decoded query. The views point into
+// the link.
 struct AuthorityLink {
     std::string_view userInfo;
     std::string_view host;
@@ -49,6 +50,7 @@ struct AuthorityLink {
     std::string name;
     QueryParams query;
 };
-std::optional<AuthorityLink> parseAuthorityLink(std::string_view link);
+// Reads `link` into `out`; false when it is not such a link.
+bool parseAuthorityLink(std::string_view link, AuthorityLink& out);
 
 } // namespace ovelin::links

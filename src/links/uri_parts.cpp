@@ -236,50 +236,40 @@ std::optional<UriParts> splitServerAddress(std::string_view server) {
     return parts;
 }
 
-std::optional<QueryParams> QueryParams::parse(std::string_view query) {
-    QueryParams params;
-    if (query.empty())
-        return params;
-    const std::size_t count = countChar(query, '&') + 1;
-    auto encoded = [](std::string_view text) {
-        for (char c : text) {
-            if (c == '%' || c == '+')
-                return true;
-        }
-        return false;
-    };
-    while (true) {
+bool QueryParams::read(std::string_view query) {
+    m_count = 0;
+    m_spilled.clear();
+    m_decodedKeys.clear();
+    while (!query.empty()) {
         const std::size_t amp = query.find('&');
         const std::string_view item = query.substr(0, amp);
         const std::size_t eq = item.find('=');
         // "=value" has no name and is dropped; "name" alone has the empty value.
         if (!item.empty() && eq != 0) {
-            Item entry;
-            entry.key = item.substr(0, eq);
+            Item entry{item.substr(0, eq), {}, false};
             if (eq != std::string_view::npos)
                 entry.value = item.substr(eq + 1);
-            if (encoded(entry.key)) {
+            if (hasFormEscapes(entry.key)) {
                 auto key = percentDecode(entry.key, true);
                 if (!key)
-                    return std::nullopt;
-                if (params.m_decodedKeys.empty())
-                    params.m_decodedKeys.reserve(count);
-                entry.key = params.m_decodedKeys.emplace_back(std::move(*key));
+                    return false;
+                if (m_decodedKeys.empty())
+                    m_decodedKeys.reserve(countChar(query, '&') + 1);
+                entry.key = m_decodedKeys.emplace_back(std::move(*key));
             }
-            if (encoded(entry.value)) {
-                // Checked now, decoded when taken; the scratch buffer spares an allocation.
-                thread_local std::string scratch;
-                if (!percentDecodeInto(scratch, entry.value, true))
-                    return std::nullopt;
+            if (hasFormEscapes(entry.value)) {
+                // Checked now, decoded when taken.
+                if (!isFormDecodable(entry.value))
+                    return false;
                 entry.valueEncoded = true;
             }
-            params.add(entry);
+            add(entry);
         }
         if (amp == std::string_view::npos)
             break;
         query.remove_prefix(amp + 1);
     }
-    return params;
+    return true;
 }
 
 void QueryParams::add(const Item& item) {

@@ -36,7 +36,12 @@ std::optional<UriParts> splitServerAddress(std::string_view server);
 // decodes to bytes that are not UTF-8, makes the whole query invalid.
 class QueryParams {
 public:
-    static std::optional<QueryParams> parse(std::string_view query);
+    QueryParams() = default;
+    QueryParams(const QueryParams&) = delete;
+    QueryParams& operator=(const QueryParams&) = delete;
+
+    // Reads `query` (UTF-8, which the views below point into); false when it is invalid.
+    bool read(std::string_view query);
 
     // The decoded value of the last parameter named `key`; none when absent.
     std::optional<std::string> take(std::string_view key) const;
@@ -45,14 +50,15 @@ private:
     struct Item {
         std::string_view key;   // decoded (pointing into m_decodedKeys) when it had escapes
         std::string_view value; // as written
-        bool valueEncoded = false;
+        bool valueEncoded;
     };
     void add(const Item& item);
     std::span<const Item> items() const;
 
-    // Links rarely carry more than a dozen parameters: keep them without an allocation.
+    // Links rarely carry more than a dozen parameters: keep them without an allocation
+    // (and without initialising slots that are never used).
     static constexpr std::size_t kInline = 16;
-    std::array<Item, kInline> m_inline{};
+    std::array<Item, kInline> m_inline;
     std::size_t m_count = 0;
     std::vector<Item> m_spilled;
     std::vector<std::string> m_decodedKeys; // reserved up front, so views into it stay valid

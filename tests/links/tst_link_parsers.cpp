@@ -118,6 +118,15 @@ void TestLinkParsers::vmess_data() {
         << expected(R"({"protocol":"vmess","name":"","address":"","port":443,"uuid":"U",
             "rawConfig":{"aid":0,"scy":"auto","net":"tcp","type":null,"host":"h.example.test",
             "path":null,"tls":null,"sni":null,"alpn":null,"fp":null}})");
+    QTest::newRow("escaped keys and values, the last duplicate wins")
+        << QByteArray(R"({"p\u0073":"a\"b\\c\n\u00e9\ud83d\ude80","add":"x","add":"h",)"
+                      R"("id":"U","port":-0,"path":"\/p\t","host":"\u0068"})")
+        << expected(R"({"protocol":"vmess","name":"a\"b\\c\né🚀","address":"h","port":0,
+            "uuid":"U","rawConfig":{"aid":0,"scy":"auto","net":"tcp","type":null,"host":"h",
+            "path":"/p\t","tls":null,"sni":null,"alpn":null,"fp":null}})");
+    QTest::newRow("bad escape") << QByteArray(R"({"ps":"\x","add":"h"})") << expected("none");
+    QTest::newRow("lone surrogate")
+        << QByteArray(R"({"ps":"\udc00","add":"h"})") << expected("none");
     QTest::newRow("JSON array") << QByteArray(R"([1,2])") << expected("none");
     QTest::newRow("not JSON") << QByteArray("hello") << expected("none");
     QTest::newRow("empty body") << QByteArray("") << expected("none");

@@ -9,13 +9,13 @@ namespace ovelin {
 using namespace links;
 
 std::optional<NodeRecord> AnyTls::parseUri(std::string_view link) {
-    auto parsed = parseAuthorityLink(link);
-    if (!parsed)
+    AuthorityLink parsed;
+    if (!parseAuthorityLink(link, parsed))
         return std::nullopt;
-    auto& q = parsed->query;
+    auto& q = parsed.query;
     const bool insecure = isTrueText(q.take("insecure"));
     Json raw = RecordBuilder(11)
-                   .add("password", std::string(parsed->userInfo))
+                   .add("password", std::string(parsed.userInfo))
                    .add("sni", stringOrNull(q.take("sni")))
                    .add("fp", stringOrNull(q.take("fp")))
                    .add("security", stringOrNull(q.take("security")))
@@ -29,9 +29,9 @@ std::optional<NodeRecord> AnyTls::parseUri(std::string_view link) {
                    .take();
     return RecordBuilder(5)
         .add("protocol", "anytls")
-        .add("name", std::move(parsed->name))
-        .add("address", std::string(parsed->host))
-        .add("port", parsed->port)
+        .add("name", std::move(parsed.name))
+        .add("address", std::string(parsed.host))
+        .add("port", parsed.port)
         .add("rawConfig", std::move(raw))
         .take();
 }

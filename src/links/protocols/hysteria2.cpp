@@ -9,13 +9,13 @@ namespace ovelin {
 using namespace links;
 
 std::optional<NodeRecord> Hysteria2::parseUri(std::string_view link) {
-    auto parsed = parseAuthorityLink(link);
-    if (!parsed)
+    AuthorityLink parsed;
+    if (!parseAuthorityLink(link, parsed))
         return std::nullopt;
-    auto& q = parsed->query;
+    auto& q = parsed.query;
     const bool insecure = isTrueText(q.take("insecure"));
     RecordBuilder raw(5);
-    raw.add("password", std::string(parsed->userInfo))
+    raw.add("password", std::string(parsed.userInfo))
         .add("sni", stringOrNull(q.take("sni")))
         .add("insecure", insecure);
     if (auto obfs = q.take("obfs"))
@@ -23,9 +23,9 @@ std::optional<NodeRecord> Hysteria2::parseUri(std::string_view link) {
     raw.add("obfs_password", stringOrNull(q.take("obfs-password")));
     return RecordBuilder(5)
         .add("protocol", "hysteria2")
-        .add("name", std::move(parsed->name))
-        .add("address", std::string(parsed->host))
-        .add("port", parsed->port)
+        .add("name", std::move(parsed.name))
+        .add("address", std::string(parsed.host))
+        .add("port", parsed.port)
         .add("rawConfig", raw.take())
         .take();
 }

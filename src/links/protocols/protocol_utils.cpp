@@ -5,7 +5,9 @@
 #include "shell/endpoints.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace ovelin {
 
@@ -80,23 +82,47 @@ const std::optional<std::string>* QueryMap::find(std::string_view key) const {
 }
 
 std::optional<std::string> ProtoUtils::decodeBase64Flex(std::string_view text) {
+    std::string out;
+    if (!decodeBase64FlexInto(out, text))
+        return std::nullopt;
+    return out;
+}
+
+bool ProtoUtils::decodeBase64FlexInto(std::string& out, std::string_view text) {
     const std::string_view t = trimmed(text);
     const std::size_t n = t.size();
     if (n % 4 == 1)
-        return std::nullopt; // three "=" would be needed: never valid
-    if (n == 0)
-        return std::string();
+        return false; // three "=" would be needed: never valid
+    if (n == 0) {
+        out.clear();
+        return true;
+    }
     const auto* p = reinterpret_cast<const unsigned char*>(t.data());
     // Every quad but the last is plain alphabet; the last may end in (added) padding.
     const std::size_t last = (n - 1) / 4 * 4;
-    std::string out;
     out.resize(last / 4 * 3 + 3);
     char* o = out.data();
-    for (std::size_t i = 0; i < last; i += 4) {
+    std::size_t i = 0;
+    // Two quads at a time, their six bytes written with one eight-byte store: the buffer
+    // has room for the two bytes beyond, which the next step overwrites.
+    for (; i + 8 <= last; i += 8) {
+        const std::uint32_t a =
+            kQuad0[p[i]] | kQuad1[p[i + 1]] | kQuad2[p[i + 2]] | kQuad3[p[i + 3]];
+        const std::uint32_t b =
+            kQuad0[p[i + 4]] | kQuad1[p[i + 5]] | kQuad2[p[i + 6]] | kQuad3[p[i + 7]];
+        if ((a | b) & 0x80000000u)
+            return false;
+        std::uint64_t v = (std::uint64_t(a) << 40) | (std::uint64_t(b) << 16);
+        if constexpr (std::endian::native == std::endian::little)
+            v = __builtin_bswap64(v);
+        std::memcpy(o, &v, 8);
+        o += 6;
+    }
+    for (; i < last; i += 4) {
         const std::uint32_t v =
             kQuad0[p[i]] | kQuad1[p[i + 1]] | kQuad2[p[i + 2]] | kQuad3[p[i + 3]];
         if (v & 0x80000000u)
-            return std::nullopt;
+            return false;
         *o++ = static_cast<char>(v >> 16);
         *o++ = static_cast<char>(v >> 8);
         *o++ = static_cast<char>(v);
@@ -106,7 +132,7 @@ std::optional<std::string> ProtoUtils::decodeBase64Flex(std::string_view text) {
         q[i - last] = kDecode[p[i]];
     if ((q[0] | q[1]) & 0xC0 || q[2] == kInvalid || q[3] == kInvalid ||
         (q[2] == kPad && q[3] != kPad))
-        return std::nullopt;
+        return false;
     const std::uint32_t v = (std::uint32_t(q[0]) << 18) | (std::uint32_t(q[1]) << 12) |
                             (std::uint32_t(q[2] & 63) << 6) | (q[3] & 63);
     *o++ = static_cast<char>(v >> 16);
@@ -115,9 +141,7 @@ std::optional<std::string> ProtoUtils::decodeBase64Flex(std::string_view text) {
     if (q[3] != kPad)
         *o++ = static_cast<char>(v);
     out.resize(static_cast<std::size_t>(o - out.data()));
-    if (!isValidUtf8(out))
-        return std::nullopt;
-    return out;
+    return isValidUtf8(out);
 }
 
 namespace {

@@ -40,6 +40,9 @@ public:
     // Base64 in either alphabet, padding optional, surrounding white space ignored; the
     // bytes must be UTF-8. None for anything else (line breaks inside included).
     static std::optional<std::string> decodeBase64Flex(std::string_view text);
+    // The same into `out`, whose buffer is reused; false where decodeBase64Flex gives none
+    // (`out` then holds anything).
+    static bool decodeBase64FlexInto(std::string& out, std::string_view text);
 
     // key=value pairs joined by "&", both form-encoded; null and empty values left out.
     static std::string buildQuery(const QueryMap& query);

@@ -92,10 +92,10 @@ std::optional<NodeRecord> Shadowsocks::parseUri(std::string_view link) {
     Json plugin, pluginOpts;
     const std::size_t question = head.find('?');
     if (question != std::string_view::npos) {
-        auto query = QueryParams::parse(head.substr(question + 1));
-        if (!query)
+        QueryParams query;
+        if (!query.read(head.substr(question + 1)))
             return std::nullopt;
-        if (const auto value = query->take("plugin")) {
+        if (const auto value = query.take("plugin")) {
             const std::size_t semicolon = value->find(';');
             plugin = value->substr(0, semicolon);
             if (semicolon != std::string::npos)

@@ -9,13 +9,13 @@ namespace ovelin {
 using namespace links;
 
 std::optional<NodeRecord> Trojan::parseUri(std::string_view link) {
-    auto parsed = parseAuthorityLink(link);
-    if (!parsed)
+    AuthorityLink parsed;
+    if (!parseAuthorityLink(link, parsed))
         return std::nullopt;
-    auto& q = parsed->query;
+    auto& q = parsed.query;
     const bool allowInsecure = isTrueText(q.take("allowInsecure"));
     Json raw = RecordBuilder(7)
-                   .add("password", std::string(parsed->userInfo))
+                   .add("password", std::string(parsed.userInfo))
                    .add("sni", stringOrNull(q.take("sni")))
                    .add("type", q.take("type").value_or("tcp"))
                    .add("host", stringOrNull(q.take("host")))
@@ -25,9 +25,9 @@ std::optional<NodeRecord> Trojan::parseUri(std::string_view link) {
                    .take();
     return RecordBuilder(5)
         .add("protocol", "trojan")
-        .add("name", std::move(parsed->name))
-        .add("address", std::string(parsed->host))
-        .add("port", parsed->port)
+        .add("name", std::move(parsed.name))
+        .add("address", std::string(parsed.host))
+        .add("port", parsed.port)
         .add("rawConfig", std::move(raw))
         .take();
 }

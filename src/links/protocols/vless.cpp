@@ -43,10 +43,10 @@ std::string mlkemEncryption(const Json& s) {
 } // namespace
 
 std::optional<NodeRecord> Vless::parseUri(std::string_view link) {
-    auto parsed = parseAuthorityLink(link);
-    if (!parsed)
+    AuthorityLink parsed;
+    if (!parseAuthorityLink(link, parsed))
         return std::nullopt;
-    auto& q = parsed->query;
+    auto& q = parsed.query;
     Json raw = RecordBuilder(11)
                    .add("type", q.take("type").value_or("tcp"))
                    .add("security", stringOrNull(q.take("security")))
@@ -62,10 +62,10 @@ std::optional<NodeRecord> Vless::parseUri(std::string_view link) {
                    .take();
     return RecordBuilder(6)
         .add("protocol", "vless")
-        .add("name", std::move(parsed->name))
-        .add("address", std::string(parsed->host))
-        .add("port", parsed->port)
-        .add("uuid", std::string(parsed->userInfo))
+        .add("name", std::move(parsed.name))
+        .add("address", std::string(parsed.host))
+        .add("port", parsed.port)
+        .add("uuid", std::string(parsed.userInfo))
         .add("rawConfig", std::move(raw))
         .take();
 }

@@ -13,20 +13,20 @@ namespace {
 
 constexpr std::string_view kScheme = "vmess://";
 
-// Moves a member out of the decoded object; null when absent.
+// The value of the last member named `key`, moved out; null when absent.
 Json takeField(JsonMembers& object, std::string_view key) {
-    Json* v = object.find(key);
-    return v ? std::move(*v) : Json();
+    const JsonMembers::Value* v = object.find(key);
+    return v ? object.take(*v) : Json();
 }
 
-Json portOf(JsonMembers& object) {
+Json portOf(const JsonMembers& object) {
     for (const char* key : {"port", "server_port", "add_port"}) {
-        const Json* v = object.find(key);
-        if (!v || v->is_null())
+        const JsonMembers::Value* v = object.find(key);
+        if (!v || v->isNull())
             continue;
-        if (v->is_number_integer() || v->is_number_unsigned())
-            return *v;
-        return parseDecimal(textOf(*v)).value_or(443);
+        if (v->isInteger())
+            return object.json(*v);
+        return parseDecimal(object.text(*v)).value_or(443);
     }
     return 443;
 }
@@ -196,19 +196,20 @@ void applyXboardTransport(VmessObject& config, const std::string& net, const Jso
 std::optional<NodeRecord> Vmess::parseUri(std::string_view link) {
     if (link.size() < kScheme.size())
         return std::nullopt;
-    const auto decoded = ProtoUtils::decodeBase64Flex(link.substr(kScheme.size()));
-    if (!decoded || decoded->empty())
+    // The decoded object is only read while the record is made: one buffer serves every
+    // link of a subscription.
+    thread_local std::string decoded;
+    if (!ProtoUtils::decodeBase64FlexInto(decoded, link.substr(kScheme.size())) || decoded.empty())
         return std::nullopt;
-    auto parsed = JsonMembers::parseObject(*decoded);
-    if (!parsed)
+    JsonMembers object;
+    if (!object.parse(decoded))
         return std::nullopt;
-    JsonMembers& object = *parsed;
 
     auto textOr = [&](std::string_view key, std::string_view fallbackKey) {
-        const Json* v = object.find(key);
-        if ((!v || v->is_null()) && !fallbackKey.empty())
+        const JsonMembers::Value* v = object.find(key);
+        if ((!v || v->isNull()) && !fallbackKey.empty())
             v = object.find(fallbackKey);
-        return v && !v->is_null() ? textOf(*v) : std::string();
+        return v && !v->isNull() ? object.text(*v) : std::string();
     };
     Json port = portOf(object);
     std::string name = textOr("ps", {});
