@@ -33,9 +33,7 @@ public:
         if (!consume('"'))
             return false;
         const char* run = m_p;
-        while (m_p != m_end && *m_p != '"' && *m_p != '\\' &&
-               static_cast<unsigned char>(*m_p) >= 0x20)
-            ++m_p;
+        m_p = findJsonSpecial(m_p, m_end);
         if (m_p == m_end || static_cast<unsigned char>(*m_p) < 0x20)
             return false;
         if (*m_p == '"') {
@@ -52,9 +50,7 @@ public:
             if (!escape(decoded))
                 return false;
             run = m_p;
-            while (m_p != m_end && *m_p != '"' && *m_p != '\\' &&
-                   static_cast<unsigned char>(*m_p) >= 0x20)
-                ++m_p;
+            m_p = findJsonSpecial(m_p, m_end);
             decoded.append(run, m_p);
             if (m_p == m_end || static_cast<unsigned char>(*m_p) < 0x20)
                 return false;
@@ -235,7 +231,7 @@ bool JsonMembers::parseFlat(std::string_view text) {
         return false;
     if (!r.consume('}')) {
         do {
-            Value v;
+            Value v{};
             if (!r.string(v.m_key, m_unescaped) || !r.consume(':'))
                 return false;
             switch (r.scalar(v.m_text, v.m_number, m_unescaped)) {
@@ -280,7 +276,7 @@ bool JsonMembers::parse(std::string_view text) {
         return false;
     m_document = std::move(*value);
     for (auto& [key, member] : m_document.get_ref<Json::object_t&>()) {
-        Value v;
+        Value v{};
         v.m_kind = Value::Kind::Parsed;
         v.m_key = key;
         v.m_json = &member;
@@ -294,7 +290,7 @@ const JsonMembers::Value* JsonMembers::find(std::string_view key) const {
     const Value* end = begin + (m_spilled.empty() ? m_count : m_spilled.size());
     for (const Value* it = end; it != begin;) {
         --it;
-        if (it->m_key == key)
+        if (sameName(it->m_key, key))
             return it;
     }
     return nullptr;

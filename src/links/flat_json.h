@@ -30,11 +30,12 @@ public:
     private:
         friend class JsonMembers;
         enum class Kind : std::uint8_t { Text, Signed, Unsigned, True, False, Null, Parsed };
-        Kind m_kind = Kind::Null;
+        // Every field is set when a member is read (slots never read stay untouched).
+        Kind m_kind;
         std::string_view m_key;
         std::string_view m_text; // a string's contents, unescaped
-        std::uint64_t m_number = 0;
-        Json* m_json = nullptr; // a member of the fully parsed document
+        std::uint64_t m_number;  // an integer's value (a negative one's two's complement)
+        Json* m_json;            // a member of the fully parsed document, else null
     };
 
     JsonMembers() = default;
@@ -60,7 +61,7 @@ private:
 
     // Link objects hold a dozen or two members: keep them without an allocation.
     static constexpr std::size_t kInline = 24;
-    std::array<Value, kInline> m_inline{};
+    std::array<Value, kInline> m_inline;
     std::size_t m_count = 0;
     std::vector<Value> m_spilled;
     // Strings that had escapes, decoded; reserved up front so that views stay valid.

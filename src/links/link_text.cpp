@@ -108,11 +108,12 @@ int hexValue(char c) {
 
 constexpr char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-std::string base64With(std::string_view bytes, const char* alphabet, bool pad) {
+void appendBase64With(std::string& out, std::string_view bytes, const char* alphabet, bool pad) {
     const std::size_t full = bytes.size() / 3;
     const std::size_t rest = bytes.size() % 3;
-    std::string out(full * 4 + (rest == 0 ? 0 : (pad ? 4 : rest + 1)), '=');
-    char* o = out.data();
+    const std::size_t start = out.size();
+    out.resize(start + full * 4 + (rest == 0 ? 0 : (pad ? 4 : rest + 1)), '=');
+    char* o = out.data() + start;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     for (std::size_t i = 0; i < full; ++i, p += 3) {
         const std::uint32_t v = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
@@ -130,8 +131,9 @@ std::string base64With(std::string_view bytes, const char* alphabet, bool pad) {
         if (rest == 2)
             *o++ = alphabet[(v >> 6) & 63];
     }
-    return out;
 }
+
+constexpr char kB64Url[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
 } // namespace
 
@@ -208,6 +210,26 @@ std::string_view leadingCodePoints(std::string_view text, std::size_t count) {
             ++i;
     }
     return text.substr(0, i);
+}
+
+const char* findJsonSpecial(const char* p, const char* end) {
+    // Eight bytes at a time while none is special: a quote or a backslash becomes a zero
+    // byte after the XOR, and the classic tests find a zero byte and one below 0x20.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    auto hasByteBelow = [](std::uint64_t v, std::uint64_t n) {
+        return ((v - kOnes * n) & ~v & kHigh) != 0;
+    };
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t block;
+        std::memcpy(&block, p, 8);
+        if (hasByteBelow(block ^ (kOnes * '"'), 1) || hasByteBelow(block ^ (kOnes * '\\'), 1) ||
+            hasByteBelow(block, 0x20))
+            break;
+    }
+    while (p != end && *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20)
+        ++p;
+    return p;
 }
 
 std::size_t findLineBreak(std::string_view text) {
@@ -350,13 +372,23 @@ std::optional<std::int64_t> parseDecimal(std::string_view text) {
 }
 
 std::string base64Encode(std::string_view bytes) {
-    return base64With(bytes, kB64, true);
+    std::string out;
+    appendBase64(out, bytes);
+    return out;
+}
+
+void appendBase64(std::string& out, std::string_view bytes) {
+    appendBase64With(out, bytes, kB64, true);
 }
 
 std::string base64UrlEncodeUnpadded(std::string_view bytes) {
-    static constexpr char kUrl[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-    return base64With(bytes, kUrl, false);
+    std::string out;
+    appendBase64UrlUnpadded(out, bytes);
+    return out;
+}
+
+void appendBase64UrlUnpadded(std::string& out, std::string_view bytes) {
+    appendBase64With(out, bytes, kB64Url, false);
 }
 
 std::string textOf(const Json& value) {
@@ -387,9 +419,12 @@ void appendJsonValue(std::string& out, const Json& value) {
         out += jsonText(value);
         return;
     }
-    const std::string& text = value.get_ref<const std::string&>();
+    appendJsonString(out, value.get_ref<const std::string&>());
+}
+
+void appendJsonString(std::string& out, std::string_view text) {
     if (!isValidUtf8(text)) {
-        out += jsonText(value); // the serialiser's replacement rules
+        out += jsonText(Json(std::string(text))); // the serialiser's replacement rules
         return;
     }
     static constexpr char kHexLower[] = "0123456789abcdef";
@@ -399,8 +434,7 @@ void appendJsonValue(std::string& out, const Json& value) {
     while (p != end) {
         // Plain runs go in at once; only quotes, backslashes and controls need escapes.
         const char* run = p;
-        while (p != end && *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20)
-            ++p;
+        p = findJsonSpecial(p, end);
         out.append(run, p);
         if (p == end)
             break;

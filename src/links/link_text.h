@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,17 @@ bool isValidUtf8(std::string_view text);
 
 // The first `count` code points of valid UTF-8 `text` (all of it when shorter).
 std::string_view leadingCodePoints(std::string_view text, std::size_t count);
+
+// Equality of two short names, such as keys: length and first byte are compared before
+// the rest, which settles most of the comparisons a linear lookup makes.
+inline bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
+}
+
+// The first byte from `p` on that a JSON string cannot hold as it is: a quote, a backslash
+// or a control character; `end` when there is none.
+const char* findJsonSpecial(const char* p, const char* end);
 
 // The position of the first CR or LF in `text`, or npos.
 std::size_t findLineBreak(std::string_view text);
@@ -49,8 +61,10 @@ std::optional<std::int64_t> parseDecimal(std::string_view text);
 
 // Standard Base64 with padding.
 std::string base64Encode(std::string_view bytes);
+void appendBase64(std::string& out, std::string_view bytes);
 // Base64 without padding in the URL-safe alphabet.
 std::string base64UrlEncodeUnpadded(std::string_view bytes);
+void appendBase64UrlUnpadded(std::string& out, std::string_view bytes);
 
 using Json = nlohmann::ordered_json;
 
@@ -69,9 +83,37 @@ inline const Json* field(const Json& object, std::string_view key) {
 std::string textOf(const Json& value);
 // textOf of a field, or "" when absent.
 std::string textOf(const Json& object, std::string_view key);
+
+// textOf of a value held where it can be viewed: the value's own text when it is a string
+// (the value must then outlive this), else made here; `fallback` when the value is absent
+// or null.
+class TextOf {
+public:
+    explicit TextOf(const Json* value, std::string_view fallback = {}) {
+        if (!value || value->is_null()) {
+            m_view = fallback;
+        } else if (value->is_string()) {
+            m_view = value->get_ref<const std::string&>();
+        } else {
+            m_owned = textOf(*value);
+            m_view = m_owned;
+        }
+    }
+    TextOf(const TextOf&) = delete;
+    TextOf& operator=(const TextOf&) = delete;
+
+    std::string_view view() const { return m_view; }
+    operator std::string_view() const { return m_view; }
+
+private:
+    std::string m_owned;
+    std::string_view m_view;
+};
 // Appends the compact JSON text of a value, exactly as jsonText writes it (strings are
 // escaped here directly, which is much cheaper than the general serialiser).
 void appendJsonValue(std::string& out, const Json& value);
+// The same for a JSON string holding `text`.
+void appendJsonString(std::string& out, std::string_view text);
 // The compact JSON text of a value, never failing on bad UTF-8.
 std::string jsonText(const Json& value);
 

@@ -120,13 +120,18 @@ std::optional<std::string> SingboxSubscription::_nativeToUri(std::string_view us
 
 std::optional<std::string> SingboxSubscription::_nativeToUri(std::string_view userUuid,
                                                              const Json& node, PanelForm form) {
-    if (textOf(node, "host").empty() || !field(node, "port") || textOf(node, "port").empty())
+    if (TextOf(field(node, "host")).view().empty() || TextOf(field(node, "port")).view().empty())
         return std::nullopt;
-    std::string type = textOf(node, "type");
-    for (char& c : type) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    // The type in ASCII lower case; no converter's name is longer than eleven letters.
+    const TextOf typeText(field(node, "type"));
+    if (typeText.view().size() > 11)
+        return std::nullopt;
+    char lower[11];
+    for (std::size_t i = 0; i < typeText.view().size(); ++i) {
+        const char c = typeText.view()[i];
+        lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
+    const std::string_view type(lower, typeText.view().size());
     if (type == "shadowsocks" || type == "ss")
         return Shadowsocks::buildUri(userUuid, node, form);
     if (type == "vmess")

@@ -291,7 +291,7 @@ std::span<const QueryParams::Item> QueryParams::items() const {
 std::optional<std::string> QueryParams::take(std::string_view key) const {
     const auto all = items();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        if (it->key != key)
+        if (!sameName(it->key, key))
             continue;
         if (!it->valueEncoded)
             return std::string(it->value);

@@ -56,9 +56,9 @@ std::string AnyTls::_buildUriV2Board(std::string_view userUuid, const Json& node
     const Json* fingerprint = field(tls, "fingerprint");
 
     QueryMap q;
-    q.set("type", network ? textOf(*network) : std::string("tcp"));
-    q.set("insecure", insecure ? textOf(*insecure) : std::string("0"));
-    q.set("fp", fingerprint ? textOf(*fingerprint) : std::string("chrome"));
+    q.setTextOr("type", network, "tcp");
+    q.setTextOr("insecure", insecure, "0");
+    q.setTextOr("fp", fingerprint, "chrome");
     const Json* sni = field(node, "server_name");
     if (!sni)
         sni = field(tls, "server_name");
@@ -66,9 +66,9 @@ std::string AnyTls::_buildUriV2Board(std::string_view userUuid, const Json& node
         q.set("sni", sni);
     const Json* tlsMode = field(node, "tls");
     if (tlsMode && tlsMode->is_number() && tlsMode->get<double>() == 2.0) {
-        q.set("security", std::string("reality"));
-        q.set("pbk", textOf(tls, "public_key"));
-        q.set("sid", textOf(tls, "short_id"));
+        q.setView("security", "reality");
+        q.set("pbk", field(tls, "public_key"));
+        q.set("sid", field(tls, "short_id"));
     }
     if (network && field(node, "network_settings"))
         ProtoUtils::configureNetworkSettings(node, q);
@@ -81,9 +81,9 @@ std::string AnyTls::_buildUriXboard(std::string_view userUuid, const Json& node)
     QueryMap q;
     q.set("sni", tls ? field(*tls, "server_name") : nullptr);
     const bool insecure = tls && isSet(field(*tls, "allow_insecure"));
-    q.set("insecure", std::string(insecure ? "true" : "false"));
-    return ProtoUtils::buildLink("anytls://", XboardHelpers::password(node, userUuid), node, "?",
-                                 q);
+    q.setView("insecure", insecure ? "true" : "false");
+    const TextOf password(field(node, "password"), userUuid);
+    return ProtoUtils::buildLink("anytls://", password, node, "?", q);
 }
 
 } // namespace ovelin

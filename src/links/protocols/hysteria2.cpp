@@ -42,31 +42,50 @@ std::string Hysteria2::buildUri(std::string_view userUuid, const Json& node, Pan
 std::string Hysteria2::_buildUriV2Board(std::string_view userUuid, const Json& node) {
     // A port list or range ("443,20000-30000") is written with its first port; the whole
     // range travels in "mport".
-    const std::string portText = textOf(node, "port");
-    const std::size_t comma = portText.find(',');
-    const std::string_view first = std::string_view(portText).substr(0, comma);
+    const TextOf portText(field(node, "port"));
+    const std::size_t comma = portText.view().find(',');
+    const std::string_view first = portText.view().substr(0, comma);
     const std::size_t dash = first.find('-');
     const std::string_view port = first.substr(0, dash);
 
     const Json* tls = ProtoUtils::nestedMap(node, {"tls_settings", "tlsSettings"});
-    const Json* insecure = tls ? field(*tls, "allow_insecure") : nullptr;
-    std::string link = "hysteria2://" + std::string(userUuid) + "@" +
-                       ProtoUtils::formatHost(textOf(node, "host")) + ":" + std::string(port) +
-                       "/?insecure=" + (insecure ? textOf(*insecure) : std::string("0")) +
-                       "&sni=" + (tls ? textOf(*tls, "server_name") : std::string());
+    std::string link;
+    link.reserve(256);
+    link += "hysteria2://";
+    link += userUuid;
+    link += '@';
+    const TextOf host(field(node, "host"));
+    if (host.view().empty() || host.view().front() == '[' ||
+        host.view().find(':') == host.view().rfind(':')) {
+        link += host;
+    } else { // an IPv6 literal
+        link += '[';
+        link += host;
+        link += ']';
+    }
+    link += ':';
+    link += port;
+    link += "/?insecure=";
+    link += TextOf(tls ? field(*tls, "allow_insecure") : nullptr, "0").view();
+    link += "&sni=";
+    link += TextOf(tls ? field(*tls, "server_name") : nullptr).view();
     const Json* obfs = field(node, "obfs");
     const Json* obfsPassword = field(node, "obfs_password");
     if (obfs && obfsPassword) {
-        link += "&obfs=" + textOf(*obfs) + "&obfs-password=";
-        appendNameEncoded(link, textOf(*obfsPassword));
+        link += "&obfs=";
+        link += TextOf(obfs).view();
+        link += "&obfs-password=";
+        appendNameEncoded(link, TextOf(obfsPassword));
     }
     const bool hopping = comma != std::string::npos || dash != std::string_view::npos;
     if (hopping) {
-        if (const Json* mport = field(node, "mport"))
-            link += "&mport=" + textOf(*mport);
+        if (const Json* mport = field(node, "mport")) {
+            link += "&mport=";
+            link += TextOf(mport).view();
+        }
     }
     link += '#';
-    link += ProtoUtils::encodedName(node);
+    appendNameEncoded(link, TextOf(field(node, "name")));
     return link;
 }
 
@@ -78,18 +97,16 @@ std::string Hysteria2::_buildUriXboard(std::string_view userUuid, const Json& no
     QueryMap q;
     if (const Json* sni = field(tls, "server_name"))
         q.set("sni", sni);
-    q.set("insecure", std::string(isSet(field(tls, "allow_insecure")) ? "1" : "0"));
+    q.setView("insecure", isSet(field(tls, "allow_insecure")) ? "1" : "0");
     const Json* obfs = objectField(s, "obfs");
     if (obfs && isSet(field(*obfs, "open"))) {
-        q.set("obfs", std::string("salamander"));
+        q.setView("obfs", "salamander");
         if (const Json* password = field(*obfs, "password"))
             q.set("obfs-password", password);
     }
-    const std::string ports = textOf(node, "ports");
-    if (!ports.empty())
-        q.set("mport", ports);
-    return ProtoUtils::buildLink("hysteria2://", XboardHelpers::password(node, userUuid), node, "?",
-                                 q);
+    q.set("mport", field(node, "ports"));
+    const TextOf password(field(node, "password"), userUuid);
+    return ProtoUtils::buildLink("hysteria2://", password, node, "?", q);
 }
 
 } // namespace ovelin

@@ -50,35 +50,55 @@ constexpr auto kQuad3 = makeShifted(0);
 
 } // namespace
 
+QueryMap::Item& QueryMap::slot(std::string_view key) {
+    Item* begin = m_spilled.empty() ? m_inline.data() : m_spilled.data();
+    Item* end = begin + (m_spilled.empty() ? m_count : m_spilled.size());
+    for (Item* it = begin; it != end; ++it) {
+        if (sameName(it->key, key))
+            return *it;
+    }
+    Item* item;
+    if (m_count < m_inline.size()) {
+        item = &m_inline[m_count++];
+    } else {
+        if (m_spilled.empty())
+            m_spilled.assign(std::make_move_iterator(m_inline.begin()),
+                             std::make_move_iterator(m_inline.end()));
+        item = &m_spilled.emplace_back();
+    }
+    item->key = key;
+    return *item;
+}
+
+std::span<const QueryMap::Item> QueryMap::items() const {
+    if (!m_spilled.empty())
+        return m_spilled;
+    return std::span<const Item>(m_inline.data(), m_count);
+}
+
 void QueryMap::set(std::string_view key, std::string value) {
-    for (auto& item : m_items) {
-        if (item.first == key) {
-            item.second = std::move(value);
-            return;
-        }
-    }
-    m_items.emplace_back(key, std::move(value));
+    Item& item = slot(key);
+    item.text = std::move(value);
+    item.owned = true;
 }
 
-void QueryMap::set(std::string_view key, const nlohmann::ordered_json* value) {
-    std::optional<std::string> text;
-    if (value && !value->is_null())
-        text = textOf(*value);
-    for (auto& item : m_items) {
-        if (item.first == key) {
-            item.second = std::move(text);
-            return;
-        }
-    }
-    m_items.emplace_back(key, std::move(text));
+void QueryMap::setView(std::string_view key, std::string_view text) {
+    Item& item = slot(key);
+    item.view = text;
+    item.owned = false;
 }
 
-const std::optional<std::string>* QueryMap::find(std::string_view key) const {
-    for (const auto& item : m_items) {
-        if (item.first == key)
-            return &item.second;
-    }
-    return nullptr;
+void QueryMap::set(std::string_view key, const Json* value) {
+    setTextOr(key, value, {});
+}
+
+void QueryMap::setTextOr(std::string_view key, const Json* value, std::string_view fallback) {
+    if (!value || value->is_null())
+        setView(key, fallback);
+    else if (value->is_string())
+        setView(key, value->get_ref<const std::string&>());
+    else
+        set(key, textOf(*value));
 }
 
 std::optional<std::string> ProtoUtils::decodeBase64Flex(std::string_view text) {
@@ -148,44 +168,35 @@ namespace {
 
 void appendQuery(std::string& out, const QueryMap& query) {
     bool first = true;
-    for (const auto& [key, value] : query.items()) {
-        if (!value || value->empty())
-            continue;
+    query.forEachWritten([&](std::string_view key, std::string_view value) {
         if (!first)
             out.push_back('&');
         first = false;
         appendFormEncoded(out, key);
         out.push_back('=');
-        appendFormEncoded(out, *value);
-    }
-}
-
-void appendHostAndPort(std::string& out, const Json& node) {
-    const Json* host = field(node, "host");
-    const std::string hostText = host ? textOf(*host) : std::string();
-    if (!hostText.empty() && hostText.front() != '[' && hostText.find(':') != hostText.rfind(':')) {
-        out += '[';
-        out += hostText;
-        out += ']';
-    } else {
-        out += hostText;
-    }
-    out += ':';
-    if (const Json* port = field(node, "port"))
-        out += textOf(*port);
-}
-
-void appendEncodedName(std::string& out, const Json& node) {
-    const Json* name = field(node, "name");
-    if (!name)
-        return;
-    if (name->is_string())
-        appendNameEncoded(out, name->get_ref<const std::string&>());
-    else
-        appendNameEncoded(out, textOf(*name));
+        appendFormEncoded(out, value);
+    });
 }
 
 } // namespace
+
+void ProtoUtils::appendHostAndPort(std::string& out, const Json& node) {
+    const TextOf host(field(node, "host"));
+    const std::string_view text = host;
+    if (!text.empty() && text.front() != '[' && text.find(':') != text.rfind(':')) {
+        out += '[';
+        out += text;
+        out += ']';
+    } else {
+        out += text;
+    }
+    out += ':';
+    out += TextOf(field(node, "port")).view();
+}
+
+void ProtoUtils::appendEncodedName(std::string& out, const Json& node) {
+    appendNameEncoded(out, TextOf(field(node, "name")));
+}
 
 std::string ProtoUtils::buildQuery(const QueryMap& query) {
     std::string out;
@@ -232,49 +243,42 @@ std::string ProtoUtils::buildUriString(std::string_view userUuid, const Json& no
 
 void ProtoUtils::configureNetworkSettings(const Json& node, QueryMap& query) {
     static const Json kEmpty = Json::object();
-    const std::string network = textOf(node, "network");
+    const TextOf network(field(node, "network"));
     const Json* found = nestedMap(node, {"network_settings", "networkSettings"});
     const Json& s = found ? *found : kEmpty;
-    auto orEmpty = [&](std::string_view key) {
-        const Json* v = field(s, key);
-        return v ? textOf(*v) : std::string();
-    };
-    // The first element of a non-empty list, else "".
+    // The first element of a non-empty list, else none.
     auto firstOf = [](const Json* list) {
-        return list && list->is_array() && !list->empty() ? textOf(list->front()) : std::string();
+        return list && list->is_array() && !list->empty() ? &list->front() : nullptr;
     };
-    if (network == "tcp") {
+    if (network.view() == "tcp") {
         const Json* header = objectField(s, "header");
         const Json* type = header ? field(*header, "type") : nullptr;
         if (!type || *type != "http")
             return;
-        query.set("headerType", std::string("http"));
+        query.setView("headerType", "http");
         if (const Json* request = objectField(*header, "request")) {
             if (const Json* headers = objectField(*request, "headers"))
-                query.set("host", firstOf(field(*headers, "Host")));
-            query.set("path", firstOf(field(*request, "path")));
+                query.setTextOr("host", firstOf(field(*headers, "Host")), "");
+            query.setTextOr("path", firstOf(field(*request, "path")), "");
         }
-    } else if (network == "ws") {
-        query.set("path", orEmpty("path"));
+    } else if (network.view() == "ws") {
+        query.setTextOr("path", field(s, "path"), "");
         if (const Json* headers = objectField(s, "headers"))
-            query.set("host", textOf(*headers, "Host"));
-    } else if (network == "grpc") {
-        query.set("serviceName", orEmpty("serviceName"));
-    } else if (network == "kcp") {
-        if (const Json* header = objectField(s, "header")) {
-            const Json* type = field(*header, "type");
-            query.set("headerType", type ? textOf(*type) : std::string("none"));
-        }
+            query.setTextOr("host", field(*headers, "Host"), "");
+    } else if (network.view() == "grpc") {
+        query.setTextOr("serviceName", field(s, "serviceName"), "");
+    } else if (network.view() == "kcp") {
+        if (const Json* header = objectField(s, "header"))
+            query.setTextOr("headerType", field(*header, "type"), "none");
         if (const Json* seed = field(s, "seed"))
             query.set("seed", seed);
-    } else if (network == "httpupgrade") {
-        query.set("path", orEmpty("path"));
-        query.set("host", orEmpty("host"));
-    } else if (network == "xhttp") {
-        query.set("path", orEmpty("path"));
-        query.set("host", orEmpty("host"));
-        const Json* mode = field(s, "mode");
-        query.set("mode", mode ? textOf(*mode) : std::string("auto"));
+    } else if (network.view() == "httpupgrade") {
+        query.setTextOr("path", field(s, "path"), "");
+        query.setTextOr("host", field(s, "host"), "");
+    } else if (network.view() == "xhttp") {
+        query.setTextOr("path", field(s, "path"), "");
+        query.setTextOr("host", field(s, "host"), "");
+        query.setTextOr("mode", field(s, "mode"), "auto");
         if (const Json* extra = field(s, "extra"))
             query.set("extra", jsonText(*extra));
     }

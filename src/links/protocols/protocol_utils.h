@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,19 +18,49 @@ namespace ovelin {
 enum class PanelForm { V2Board, XBoard };
 
 // The query of a link being written: keys keep the place of their first setting, a later
-// setting replaces the value in place. A null value is kept but never written. Keys are
-// held as views: pass names that outlive the map (the writers use literals).
+// setting replaces the value in place. An empty or null value is kept but never written.
+// Keys are held as views: pass names that outlive the map (the writers use literals).
 class QueryMap {
 public:
-    QueryMap() { m_items.reserve(16); }
+    using Json = nlohmann::ordered_json;
+
+    QueryMap() = default;
+    QueryMap(const QueryMap&) = delete;
+    QueryMap& operator=(const QueryMap&) = delete;
+
+    // A text the map keeps.
     void set(std::string_view key, std::string value);
-    // The text form of a JSON value; null when absent or null.
-    void set(std::string_view key, const nlohmann::ordered_json* value);
-    const std::optional<std::string>* find(std::string_view key) const;
-    const auto& items() const { return m_items; }
+    // The text form of a JSON value, null when absent or null. A string value is viewed:
+    // it must outlive the map.
+    void set(std::string_view key, const Json* value);
+    // The same, or `fallback` (which must outlive the map) when the value is absent or null.
+    void setTextOr(std::string_view key, const Json* value, std::string_view fallback);
+    // A text that outlives the map.
+    void setView(std::string_view key, std::string_view text);
+
+    // Calls visit(key, value) for every non-empty value, in order.
+    template <class Visit> void forEachWritten(Visit&& visit) const {
+        for (const Item& item : items()) {
+            const std::string_view text = item.owned ? std::string_view(item.text) : item.view;
+            if (!text.empty())
+                visit(item.key, text);
+        }
+    }
 
 private:
-    std::vector<std::pair<std::string_view, std::optional<std::string>>> m_items;
+    struct Item {
+        std::string_view key;
+        std::string_view view;
+        std::string text;
+        bool owned = false;
+    };
+    Item& slot(std::string_view key);
+    std::span<const Item> items() const;
+
+    // Links carry a dozen or two parameters: keep them without an allocation.
+    std::array<Item, 20> m_inline;
+    std::size_t m_count = 0;
+    std::vector<Item> m_spilled;
 };
 
 // Helpers shared by the link parsers and the panel node converters.
@@ -63,8 +95,10 @@ public:
     static PanelForm panelForm();
     // formatHost(text of "host") + ":" + text of "port".
     static std::string hostAndPort(const Json& node);
+    static void appendHostAndPort(std::string& out, const Json& node);
     // The name-encoded text of the node's "name".
     static std::string encodedName(const Json& node);
+    static void appendEncodedName(std::string& out, const Json& node);
     // The ECH query value for TLS settings carrying "ech", or none.
     static std::optional<std::string> echQuery(const Json* tlsSettings);
 };

@@ -32,26 +32,46 @@ std::optional<Credentials> credentialsOf(std::string_view userPart) {
     return splitCredentials(decoded ? std::string_view(*decoded) : std::string_view());
 }
 
-std::string md5Hex(std::string_view text) {
+// The MD5 digest of `text` in lower-case hexadecimal, into `hex`.
+void md5Hex(std::string_view text, char (&hex)[32]) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     // Fetching the algorithm is the costly part of a digest this small: do it once.
     static EVP_MD* const md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
     EVP_Digest(text.data(), text.size(), digest, &length, md5 ? md5 : EVP_md5(), nullptr);
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out.push_back(kHex[digest[i] >> 4]);
-        out.push_back(kHex[digest[i] & 15]);
+    for (unsigned int i = 0; i < 16; ++i) {
+        hex[2 * i] = kHex[digest[i] >> 4];
+        hex[2 * i + 1] = kHex[digest[i] & 15];
     }
-    return out;
 }
 
-std::string userPart(std::string_view method, std::string_view password) {
-    std::string plain(method);
+// derivePassword, appended to `out`.
+void appendDerivedPassword(std::string& out, std::string_view method, std::string_view userUuid,
+                           const Json* createdAt) {
+    if (userUuid.empty())
+        return;
+    if (method.find("2022-blake3") == std::string_view::npos) {
+        out += userUuid;
+        return;
+    }
+    const std::size_t n = method == "2022-blake3-aes-128-gcm" ? 16 : 32;
+    char serverKey[32];
+    md5Hex(TextOf(createdAt), serverKey);
+    appendBase64(out, std::string_view(serverKey, n));
+    out += ':';
+    appendBase64(out, leadingCodePoints(userUuid, n));
+}
+
+// "ss://" + URL-safe Base64 of "method:password" + "@" + host:port, to `link`.
+void appendStart(std::string& link, std::string_view method, std::string_view password) {
+    thread_local std::string plain;
+    plain.assign(method);
     plain += ':';
     plain += password;
-    return base64UrlEncodeUnpadded(plain);
+    link += "ss://";
+    appendBase64UrlUnpadded(link, plain);
+    link += '@';
 }
 
 } // namespace
@@ -138,54 +158,60 @@ std::string Shadowsocks::buildUri(std::string_view userUuid, const Json& node, P
 
 std::string Shadowsocks::derivePassword(std::string_view method, std::string_view userUuid,
                                         const Json* createdAt) {
-    if (userUuid.empty())
-        return {};
-    if (method.find("2022-blake3") == std::string_view::npos)
-        return std::string(userUuid);
-    const std::size_t n = method == "2022-blake3-aes-128-gcm" ? 16 : 32;
-    const std::string serverKey = md5Hex(createdAt ? textOf(*createdAt) : std::string());
-    return base64Encode(std::string_view(serverKey).substr(0, n)) + ":" +
-           base64Encode(leadingCodePoints(userUuid, n));
+    std::string out;
+    appendDerivedPassword(out, method, userUuid, createdAt);
+    return out;
 }
 
 std::string Shadowsocks::_buildUriV2Board(std::string_view userUuid, const Json& node) {
-    const Json* cipher = field(node, "cipher");
-    const std::string method = cipher ? textOf(*cipher) : std::string("aes-256-gcm");
-    const std::string password = derivePassword(method, userUuid, field(node, "created_at"));
-    std::string link = "ss://" + userPart(method, password) + "@" + ProtoUtils::hostAndPort(node);
-    if (textOf(node, "obfs") == "http") {
+    const TextOf method(field(node, "cipher"), "aes-256-gcm");
+    thread_local std::string password;
+    password.clear();
+    appendDerivedPassword(password, method, userUuid, field(node, "created_at"));
+    std::string link;
+    link.reserve(256);
+    appendStart(link, method, password);
+    ProtoUtils::appendHostAndPort(link, node);
+    if (TextOf(field(node, "obfs")).view() == "http") {
         // The plugin options go into the link as they are, without query encoding.
-        link += "?plugin=obfs-local;obfs=http;obfs-host=" + textOf(node, "obfs-host") +
-                ";path=" + textOf(node, "obfs-path");
-    } else if (textOf(node, "network") == "http") {
+        link += "?plugin=obfs-local;obfs=http;obfs-host=";
+        link += TextOf(field(node, "obfs-host")).view();
+        link += ";path=";
+        link += TextOf(field(node, "obfs-path")).view();
+    } else if (TextOf(field(node, "network")).view() == "http") {
         const Json* s = ProtoUtils::nestedMap(node, {"network_settings", "networkSettings"});
-        const std::string host = s ? textOf(*s, "Host") : std::string();
-        if (!host.empty()) {
-            const Json* path = field(*s, "path");
-            link += "?plugin=obfs-local;obfs=tls;obfs-host=" + host +
-                    ";path=" + (path ? textOf(*path) : std::string("/"));
+        const TextOf host(s ? field(*s, "Host") : nullptr);
+        if (!host.view().empty()) {
+            link += "?plugin=obfs-local;obfs=tls;obfs-host=";
+            link += host;
+            link += ";path=";
+            link += TextOf(field(*s, "path"), "/").view();
         }
     }
     link += '#';
-    link += ProtoUtils::encodedName(node);
+    ProtoUtils::appendEncodedName(link, node);
     return link;
 }
 
 std::string Shadowsocks::_buildUriXboard(std::string_view userUuid, const Json& node) {
     const Json& s = XboardHelpers::settings(node);
-    const Json* cipher = field(s, "cipher");
-    const std::string method = cipher ? textOf(*cipher) : std::string("aes-256-gcm");
+    const TextOf method(field(s, "cipher"), "aes-256-gcm");
     // XBoard hands out 2022 keys itself, in the node's own password.
-    const std::string password = XboardHelpers::password(node, userUuid);
-    std::string link = "ss://" + userPart(method, password) + "@" + ProtoUtils::hostAndPort(node);
-    const std::string plugin = textOf(s, "plugin");
-    const std::string pluginOpts = textOf(s, "plugin_opts");
-    if (!plugin.empty() && !pluginOpts.empty()) {
+    const TextOf password(field(node, "password"), userUuid);
+    std::string link;
+    link.reserve(256);
+    appendStart(link, method, password);
+    ProtoUtils::appendHostAndPort(link, node);
+    const TextOf plugin(field(s, "plugin"));
+    const TextOf pluginOpts(field(s, "plugin_opts"));
+    if (!plugin.view().empty() && !pluginOpts.view().empty()) {
         link += "/?plugin=";
-        appendFormEncoded(link, plugin + ";" + pluginOpts);
+        appendFormEncoded(link, plugin);
+        link += "%3B"; // ";"
+        appendFormEncoded(link, pluginOpts);
     }
     link += '#';
-    link += ProtoUtils::encodedName(node);
+    ProtoUtils::appendEncodedName(link, node);
     return link;
 }
 

@@ -48,20 +48,17 @@ std::string Trojan::_buildUriV2Board(std::string_view userUuid, const Json& node
             return v;
         return tls ? field(*tls, key) : nullptr;
     };
-    const Json* sniValue = nodeOrTls("server_name");
-    const std::string sni = sniValue ? textOf(*sniValue) : std::string();
-    const Json* insecure = nodeOrTls("allow_insecure");
-    const Json* networkValue = field(node, "network");
-    const std::string network = networkValue ? textOf(*networkValue) : std::string("tcp");
+    const Json* sni = nodeOrTls("server_name");
+    const TextOf network(field(node, "network"), "tcp");
 
     QueryMap q;
-    q.set("allowInsecure", insecure ? textOf(*insecure) : std::string("0"));
+    q.setTextOr("allowInsecure", nodeOrTls("allow_insecure"), "0");
     q.set("peer", sni);
     q.set("sni", sni);
-    q.set("type", network);
-    if (network == "grpc" || network == "ws") {
+    q.setView("type", network);
+    if (network.view() == "grpc" || network.view() == "ws") {
         if (const Json* s = ProtoUtils::nestedMap(node, {"network_settings", "networkSettings"})) {
-            if (network == "grpc") {
+            if (network.view() == "grpc") {
                 if (const Json* name = field(*s, "serviceName"))
                     q.set("serviceName", name);
             } else {
@@ -84,19 +81,19 @@ std::string Trojan::_buildUriXboard(std::string_view userUuid, const Json& node)
     QueryMap q;
     if (XboardHelpers::tlsMode(s, 1) == 2) {
         const Json* reality = objectField(s, "reality_settings");
-        auto realityText = [&](std::string_view key) {
-            return reality ? textOf(*reality, key) : std::string();
+        auto realityValue = [&](std::string_view key) {
+            return reality ? field(*reality, key) : nullptr;
         };
-        q.set("security", std::string("reality"));
-        q.set("pbk", realityText("public_key"));
-        q.set("sid", realityText("short_id"));
-        q.set("sni", realityText("server_name"));
+        q.setView("security", "reality");
+        q.set("pbk", realityValue("public_key"));
+        q.set("sid", realityValue("short_id"));
+        q.set("sni", realityValue("server_name"));
     } else {
         const Json* tls = objectField(s, "tls_settings");
         const bool insecure = tls && isSet(field(*tls, "allow_insecure"));
-        q.set("allowInsecure", std::string(insecure ? "true" : "false"));
-        const std::string serverName = tls ? textOf(*tls, "server_name") : std::string();
-        if (!serverName.empty()) {
+        q.setView("allowInsecure", insecure ? "true" : "false");
+        const Json* serverName = tls ? field(*tls, "server_name") : nullptr;
+        if (!TextOf(serverName).view().empty()) {
             q.set("peer", serverName);
             q.set("sni", serverName);
         }
@@ -104,8 +101,8 @@ std::string Trojan::_buildUriXboard(std::string_view userUuid, const Json& node)
     if (auto fp = XboardHelpers::fingerprint(field(s, "utls")))
         q.set("fp", std::move(*fp));
     XboardHelpers::applyTransport(node, s, q, false);
-    return ProtoUtils::buildLink("trojan://", XboardHelpers::password(node, userUuid), node, "?",
-                                 q);
+    const TextOf password(field(node, "password"), userUuid);
+    return ProtoUtils::buildLink("trojan://", password, node, "?", q);
 }
 
 } // namespace ovelin

@@ -85,28 +85,24 @@ std::string Vless::_buildUriV2Board(std::string_view userUuid, const Json& node)
     const Json& tls = found ? *found : kEmpty;
     const std::int64_t t = integerOf(field(node, "tls")).value_or(0);
     const char* security = t == 0 ? "" : (t == 2 ? "reality" : "tls");
-    auto textOr = [](const Json& object, std::string_view key, const char* fallback) {
-        const Json* v = field(object, key);
-        return v ? textOf(*v) : std::string(fallback);
-    };
 
     QueryMap q;
-    q.set("type", textOr(node, "network", "tcp"));
-    q.set("encryption", std::string("none"));
-    q.set("host", std::string());
-    q.set("path", std::string());
-    q.set("headerType", std::string("none"));
-    q.set("quicSecurity", std::string("none"));
-    q.set("serviceName", std::string());
-    q.set("security", std::string(security));
-    q.set("flow", textOr(node, "flow", ""));
-    q.set("fp", textOr(tls, "fingerprint", "chrome"));
-    q.set("insecure", textOr(tls, "allow_insecure", "0"));
+    q.setTextOr("type", field(node, "network"), "tcp");
+    q.setView("encryption", "none");
+    q.setView("host", "");
+    q.setView("path", "");
+    q.setView("headerType", "none");
+    q.setView("quicSecurity", "none");
+    q.setView("serviceName", "");
+    q.setView("security", security);
+    q.setTextOr("flow", field(node, "flow"), "");
+    q.setTextOr("fp", field(tls, "fingerprint"), "chrome");
+    q.setTextOr("insecure", field(tls, "allow_insecure"), "0");
     if (t != 0)
-        q.set("sni", textOr(tls, "server_name", ""));
+        q.setTextOr("sni", field(tls, "server_name"), "");
     if (t == 2) {
-        q.set("pbk", textOr(tls, "public_key", ""));
-        q.set("sid", textOr(tls, "short_id", ""));
+        q.setTextOr("pbk", field(tls, "public_key"), "");
+        q.setTextOr("sid", field(tls, "short_id"), "");
     }
     if (auto ech = ProtoUtils::echQuery(&tls))
         q.set("ech", std::move(*ech));
@@ -121,48 +117,45 @@ std::string Vless::_buildUriV2Board(std::string_view userUuid, const Json& node)
 std::string Vless::_buildUriXboard(std::string_view userUuid, const Json& node) {
     const Json& s = XboardHelpers::settings(node);
     const Json* enc = objectField(s, "encryption");
-    std::string encryption = "none";
-    if (enc && isSet(field(*enc, "enabled"))) {
-        const Json* name = field(*enc, "encryption");
-        encryption = name ? textOf(*name) : std::string("none");
-    }
-    const Json* network = field(s, "network");
-    const Json* flow = field(s, "flow");
+    const Json* encryption = nullptr;
+    if (enc && isSet(field(*enc, "enabled")))
+        encryption = field(*enc, "encryption");
 
     QueryMap q;
-    q.set("mode", std::string("multi"));
-    q.set("security", std::string());
-    q.set("encryption", std::move(encryption));
-    q.set("type", network ? textOf(*network) : std::string("tcp"));
-    q.set("flow", flow ? textOf(*flow) : std::string());
+    q.setView("mode", "multi");
+    q.setView("security", "");
+    q.setTextOr("encryption", encryption, "none");
+    q.setTextOr("type", field(s, "network"), "tcp");
+    q.set("flow", field(s, "flow"));
 
     const std::int64_t t = XboardHelpers::tlsMode(s, 0);
     const Json* tls = objectField(s, "tls_settings");
     if (t == 1) {
-        q.set("security", std::string("tls"));
+        q.setView("security", "tls");
         if (auto fp = XboardHelpers::fingerprint(field(s, "utls")))
             q.set("fp", std::move(*fp));
         if (tls && field(*tls, "server_name"))
             q.set("sni", field(*tls, "server_name"));
         if (tls && isSet(field(*tls, "allow_insecure")))
-            q.set("allowInsecure", std::string("1"));
+            q.setView("allowInsecure", "1");
     } else if (t == 2) {
         const Json* reality = objectField(s, "reality_settings");
-        auto realityText = [&](std::string_view key) {
-            return reality ? textOf(*reality, key) : std::string();
+        auto realityValue = [&](std::string_view key) {
+            return reality ? field(*reality, key) : nullptr;
         };
-        q.set("security", std::string("reality"));
-        q.set("pbk", realityText("public_key"));
-        q.set("sid", realityText("short_id"));
-        q.set("sni", realityText("server_name"));
-        q.set("servername", realityText("server_name"));
-        q.set("spx", std::string("/"));
+        q.setView("security", "reality");
+        q.set("pbk", realityValue("public_key"));
+        q.set("sid", realityValue("short_id"));
+        q.set("sni", realityValue("server_name"));
+        q.set("servername", realityValue("server_name"));
+        q.setView("spx", "/");
         if (auto fp = XboardHelpers::fingerprint(field(s, "utls")))
             q.set("fp", std::move(*fp));
     }
     XboardHelpers::applyTransport(node, s, q, true);
 
-    return ProtoUtils::buildLink("vless://", XboardHelpers::password(node, userUuid), node, "?", q);
+    const TextOf password(field(node, "password"), userUuid);
+    return ProtoUtils::buildLink("vless://", password, node, "?", q);
 }
 
 } // namespace ovelin

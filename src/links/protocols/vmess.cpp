@@ -5,6 +5,11 @@
 #include "links/protocols/xboard_helpers.h"
 #include "links/share_link.h"
 
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
 namespace ovelin {
 
 using namespace links;
@@ -31,40 +36,123 @@ Json portOf(const JsonMembers& object) {
     return 443;
 }
 
-// The object a vmess link carries: keys keep the place of their first setting.
+// The object a vmess link carries: keys keep the place of their first setting. Values are
+// held as views where they can be: texts and JSON values of the node being written and
+// literals, all of which outlive the object.
 class VmessObject {
 public:
-    VmessObject() { m_fields.reserve(20); }
-
-    void set(std::string_view key, Json value) {
-        for (auto& [k, v] : m_fields) {
-            if (k == key) {
-                v = std::move(value);
-                return;
-            }
-        }
-        m_fields.emplace_back(key, std::move(value));
+    // A text, written as a JSON string.
+    void setText(std::string_view key, std::string_view text) {
+        Field& f = slot(key);
+        f.kind = Kind::Text;
+        f.text = text;
+    }
+    // The same for a text made here.
+    void setOwned(std::string_view key, std::string text) {
+        Field& f = slot(key);
+        f.kind = Kind::Owned;
+        f.owned = std::move(text);
+    }
+    // A value of the node, written as it is.
+    void setValue(std::string_view key, const Json& value) {
+        Field& f = slot(key);
+        f.kind = Kind::Value;
+        f.value = &value;
+    }
+    // The value of the node, or the text `fallback` when it is absent.
+    void setValueOr(std::string_view key, const Json* value, std::string_view fallback) {
+        if (value)
+            setValue(key, *value);
+        else
+            setText(key, fallback);
+    }
+    // The plain text form of the value (textOf), "" when it is absent.
+    void setTextOf(std::string_view key, const Json* value) {
+        if (!value)
+            setText(key, {});
+        else if (value->is_string())
+            setText(key, value->get_ref<const std::string&>());
+        else
+            setOwned(key, textOf(*value));
+    }
+    void setNumber(std::string_view key, std::int64_t number) {
+        Field& f = slot(key);
+        f.kind = Kind::Number;
+        f.number = number;
     }
 
     // "vmess://" + Base64 of the object's compact JSON text.
     std::string link() const {
-        std::string text;
-        text.reserve(512);
+        thread_local std::string text;
+        text.clear();
         text += '{';
-        for (const auto& [key, value] : m_fields) {
+        for (const Field& f : fields()) {
             if (text.size() > 1)
                 text += ',';
             text += '"';
-            text += key; // plain ASCII names
+            text += f.key; // plain ASCII names
             text += "\":";
-            appendJsonValue(text, value);
+            switch (f.kind) {
+            case Kind::Text:
+                appendJsonString(text, f.text);
+                break;
+            case Kind::Owned:
+                appendJsonString(text, f.owned);
+                break;
+            case Kind::Value:
+                appendJsonValue(text, *f.value);
+                break;
+            case Kind::Number:
+                text += std::to_string(f.number);
+                break;
+            }
         }
         text += '}';
-        return std::string(kScheme) + base64Encode(text);
+        std::string link;
+        link.reserve(kScheme.size() + (text.size() + 2) / 3 * 4);
+        link += kScheme;
+        appendBase64(link, text);
+        return link;
     }
 
 private:
-    std::vector<std::pair<std::string_view, Json>> m_fields;
+    enum class Kind : std::uint8_t { Text, Owned, Value, Number };
+    struct Field {
+        std::string_view key;
+        Kind kind = Kind::Text;
+        std::string_view text;
+        std::string owned;
+        const Json* value = nullptr;
+        std::int64_t number = 0;
+    };
+
+    Field& slot(std::string_view key) {
+        for (Field& f : fields()) {
+            if (sameName(f.key, key))
+                return f;
+        }
+        Field* f;
+        if (m_count < m_inline.size()) {
+            f = &m_inline[m_count++];
+        } else {
+            if (m_spilled.empty())
+                m_spilled.assign(std::make_move_iterator(m_inline.begin()),
+                                 std::make_move_iterator(m_inline.end()));
+            f = &m_spilled.emplace_back();
+        }
+        f->key = key;
+        return *f;
+    }
+    std::span<Field> fields() {
+        return m_spilled.empty() ? std::span<Field>(m_inline.data(), m_count)
+                                 : std::span<Field>(m_spilled);
+    }
+    std::span<const Field> fields() const { return const_cast<VmessObject*>(this)->fields(); }
+
+    // The writers set at most seventeen keys.
+    std::array<Field, 20> m_inline;
+    std::size_t m_count = 0;
+    std::vector<Field> m_spilled;
 };
 
 // True when "tls" is a non-zero number, true, or the text "1".
@@ -83,50 +171,44 @@ const Json& emptyObject() {
     return kEmpty;
 }
 
-// The value of `key`, or `fallback` when absent or null.
-Json valueOr(const Json& object, std::string_view key, Json fallback) {
-    const Json* v = field(object, key);
-    return v ? *v : std::move(fallback);
-}
-
 void applyV2BoardTransport(VmessObject& config, const std::string& net, const Json& s) {
     if (net == "tcp") {
         const Json* header = objectField(s, "header");
         const Json* type = header ? field(*header, "type") : nullptr;
         if (!type || *type != "http")
             return;
-        config.set("type", "http");
+        config.setText("type", "http");
         const Json* request = objectField(*header, "request");
         if (!request)
             return;
         if (const Json* headers = objectField(*request, "headers")) {
             const Json* host = field(*headers, "Host");
             if (host && host->is_array() && !host->empty())
-                config.set("host", host->front());
+                config.setValue("host", host->front());
         }
         const Json* path = field(*request, "path");
         if (path && path->is_array() && !path->empty())
-            config.set("path", path->front());
+            config.setValue("path", path->front());
     } else if (net == "ws") {
-        config.set("path", valueOr(s, "path", ""));
+        config.setValueOr("path", field(s, "path"), "");
         if (const Json* headers = objectField(s, "headers"))
-            config.set("host", valueOr(*headers, "Host", ""));
+            config.setValueOr("host", field(*headers, "Host"), "");
         if (const Json* security = field(s, "security"))
-            config.set("scy", *security);
+            config.setValue("scy", *security);
     } else if (net == "grpc") {
-        config.set("path", valueOr(s, "serviceName", ""));
+        config.setValueOr("path", field(s, "serviceName"), "");
     } else if (net == "kcp") {
         if (const Json* seed = field(s, "seed"))
-            config.set("path", *seed);
+            config.setValue("path", *seed);
         if (const Json* header = objectField(s, "header"))
-            config.set("type", valueOr(*header, "type", "none"));
+            config.setValueOr("type", field(*header, "type"), "none");
     } else if (net == "httpupgrade" || net == "xhttp") {
-        config.set("path", valueOr(s, "path", ""));
-        config.set("host", valueOr(s, "host", ""));
+        config.setValueOr("path", field(s, "path"), "");
+        config.setValueOr("host", field(s, "host"), "");
         if (net == "xhttp") {
-            config.set("mode", valueOr(s, "mode", "auto"));
+            config.setValueOr("mode", field(s, "mode"), "auto");
             if (const Json* extra = field(s, "extra"))
-                config.set("extra", jsonText(*extra));
+                config.setOwned("extra", jsonText(*extra));
         }
     }
 }
@@ -135,58 +217,55 @@ void applyXboardTransport(VmessObject& config, const std::string& net, const Jso
                           const Json& node) {
     auto setIfPresent = [&](const char* key, std::string_view from) {
         if (const Json* v = field(ns, from))
-            config.set(key, *v);
-    };
-    auto hostOrNodeHost = [&]() -> Json {
-        if (const Json* h = field(ns, "host"))
-            return *h;
-        if (const Json* h = field(node, "host"))
-            return *h;
-        return "";
+            config.setValue(key, *v);
     };
     if (net == "tcp") {
         const Json* header = objectField(ns, "header");
         if (!header)
             return;
-        const Json type = valueOr(*header, "type", "none");
-        if (type == "none")
+        const Json* type = field(*header, "type");
+        if (!type || *type == "none")
             return;
-        config.set("type", type);
+        config.setValue("type", *type);
         if (const Json* request = objectField(*header, "request")) {
             const Json* path = field(*request, "path");
-            config.set("path",
-                       path && path->is_array() && !path->empty() ? path->front() : Json("/"));
+            if (path && path->is_array() && !path->empty())
+                config.setValue("path", path->front());
+            else
+                config.setText("path", "/");
             const Json* headers = objectField(*request, "headers");
             const Json* host = headers ? field(*headers, "Host") : nullptr;
             if (host && host->is_array() && !host->empty())
-                config.set("host", host->front());
+                config.setValue("host", host->front());
         }
     } else if (net == "ws") {
-        config.set("type", "ws");
+        config.setText("type", "ws");
         setIfPresent("path", "path");
         if (const Json* headers = objectField(ns, "headers")) {
             if (const Json* host = field(*headers, "Host"))
-                config.set("host", *host);
+                config.setValue("host", *host);
         }
     } else if (net == "grpc") {
-        config.set("type", "grpc");
+        config.setText("type", "grpc");
         setIfPresent("path", "serviceName");
     } else if (net == "h2") {
-        config.set("net", "h2");
-        config.set("type", "h2");
+        config.setText("net", "h2");
+        config.setText("type", "h2");
         setIfPresent("path", "path");
         if (const Json* host = field(ns, "host"))
-            config.set("host", XboardHelpers::joinedHost(*host));
+            config.setOwned("host", XboardHelpers::joinedHost(*host));
     } else if (net == "httpupgrade" || net == "xhttp") {
-        config.set("net", net);
-        config.set("type", net);
+        config.setText("net", net);
+        config.setText("type", net);
         setIfPresent("path", "path");
-        config.set("host", hostOrNodeHost());
+        // The transport's own host, else the node's.
+        const Json* host = field(ns, "host");
+        config.setValueOr("host", host ? host : field(node, "host"), "");
         if (net == "xhttp") {
-            config.set("mode", valueOr(ns, "mode", "auto"));
+            config.setValueOr("mode", field(ns, "mode"), "auto");
             const Json* extra = field(ns, "extra");
             if (extra && extra->is_object() && !extra->empty())
-                config.set("extra", jsonText(*extra));
+                config.setOwned("extra", jsonText(*extra));
         }
     }
 }
@@ -257,30 +336,31 @@ std::string Vmess::_buildUriV2Board(std::string_view userUuid, const Json& node)
     const Json* network = field(node, "network");
     const std::string net = network ? textOf(*network) : std::string("tcp");
     VmessObject config;
-    config.set("v", "2");
-    config.set("ps", valueOr(node, "name", ""));
-    config.set("add", textOf(node, "host"));
-    config.set("port", textOf(node, "port"));
-    config.set("id", std::string(userUuid));
-    config.set("aid", "0");
-    config.set("scy", "auto");
-    config.set("net", net);
-    config.set("type", "none");
-    config.set("host", "");
-    config.set("path", "");
-    config.set("tls", tls ? "tls" : "");
-    config.set("fp", "chrome");
+    config.setText("v", "2");
+    config.setValueOr("ps", field(node, "name"), "");
+    config.setTextOf("add", field(node, "host"));
+    config.setTextOf("port", field(node, "port"));
+    config.setText("id", userUuid);
+    config.setText("aid", "0");
+    config.setText("scy", "auto");
+    config.setText("net", net);
+    config.setText("type", "none");
+    config.setText("host", "");
+    config.setText("path", "");
+    config.setText("tls", tls ? "tls" : "");
+    config.setText("fp", "chrome");
     if (tls) {
         const Json* s = ProtoUtils::nestedMap(node, {"tlsSettings", "tls_settings"});
         const Json& settings = s ? *s : emptyObject();
         const Json* insecure = field(settings, "allow_insecure");
         if (!insecure)
             insecure = field(settings, "allowInsecure");
-        config.set("allowInsecure", insecure ? parseDecimal(textOf(*insecure)).value_or(0) : 0);
+        config.setNumber("allowInsecure",
+                         insecure ? parseDecimal(textOf(*insecure)).value_or(0) : 0);
         const Json* sni = field(settings, "server_name");
         if (!sni)
             sni = field(settings, "serverName");
-        config.set("sni", sni ? *sni : Json(""));
+        config.setValueOr("sni", sni, "");
     }
     const Json* s = ProtoUtils::nestedMap(node, {"networkSettings", "network_settings"});
     applyV2BoardTransport(config, net, s ? *s : emptyObject());
@@ -292,23 +372,27 @@ std::string Vmess::_buildUriXboard(std::string_view userUuid, const Json& node) 
     const Json* network = field(s, "network");
     const std::string net = network ? textOf(*network) : std::string("tcp");
     VmessObject config;
-    config.set("v", "2");
-    config.set("ps", textOf(node, "name"));
-    config.set("add", textOf(node, "host"));
-    config.set("port", textOf(node, "port"));
-    config.set("id", XboardHelpers::password(node, userUuid));
-    config.set("aid", "0");
-    config.set("net", net);
-    config.set("type", "none");
-    config.set("host", "");
-    config.set("path", "");
-    config.set("tls", tlsOn(field(s, "tls")) ? "tls" : "");
+    config.setText("v", "2");
+    config.setTextOf("ps", field(node, "name"));
+    config.setTextOf("add", field(node, "host"));
+    config.setTextOf("port", field(node, "port"));
+    // The node's own password, else the user's uuid.
+    if (const Json* password = field(node, "password"))
+        config.setTextOf("id", password);
+    else
+        config.setText("id", userUuid);
+    config.setText("aid", "0");
+    config.setText("net", net);
+    config.setText("type", "none");
+    config.setText("host", "");
+    config.setText("path", "");
+    config.setText("tls", tlsOn(field(s, "tls")) ? "tls" : "");
     if (const Json* tlsSettings = objectField(s, "tls_settings")) {
         if (const Json* sni = field(*tlsSettings, "server_name"))
-            config.set("sni", *sni);
+            config.setValue("sni", *sni);
     }
     if (auto fp = XboardHelpers::fingerprint(field(s, "utls")))
-        config.set("fp", std::move(*fp));
+        config.setOwned("fp", std::move(*fp));
     const Json* ns = objectField(s, "network_settings");
     applyXboardTransport(config, net, ns ? *ns : emptyObject(), node);
     return config.link();

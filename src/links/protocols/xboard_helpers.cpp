@@ -62,8 +62,7 @@ std::string XboardHelpers::joinedHost(const Json& value) {
 
 void XboardHelpers::applyTransport(const Json& node, const Json& settings, QueryMap& query,
                                    bool withKcp) {
-    const Json* network = field(settings, "network");
-    const std::string net = network ? textOf(*network) : std::string("tcp");
+    const TextOf net(field(settings, "network"), "tcp");
     const Json* found = objectField(settings, "network_settings");
     const Json& ns = found ? *found : emptyObject();
     auto setIfPresent = [&](std::string_view queryKey, std::string_view key) {
@@ -71,42 +70,38 @@ void XboardHelpers::applyTransport(const Json& node, const Json& settings, Query
             query.set(queryKey, v);
     };
     // httpupgrade and xhttp fall back to the node's own host.
-    auto hostOrNodeHost = [&] {
+    auto setHostOrNodeHost = [&] {
         const Json* h = field(ns, "host");
-        if (!h)
-            h = field(node, "host");
-        return h ? textOf(*h) : std::string();
+        query.set("host", h ? h : field(node, "host"));
     };
-    if (net == "ws") {
-        query.set("type", std::string("ws"));
+    if (net.view() == "ws") {
+        query.setView("type", "ws");
         setIfPresent("path", "path");
         if (const Json* headers = objectField(ns, "headers")) {
             if (const Json* host = field(*headers, "Host"))
                 query.set("host", host);
         }
-    } else if (net == "grpc") {
-        query.set("type", std::string("grpc"));
+    } else if (net.view() == "grpc") {
+        query.setView("type", "grpc");
         setIfPresent("serviceName", "serviceName");
-    } else if (net == "h2") {
-        query.set("type", std::string("http"));
+    } else if (net.view() == "h2") {
+        query.setView("type", "http");
         setIfPresent("path", "path");
         if (const Json* host = field(ns, "host"))
             query.set("host", joinedHost(*host));
-    } else if (net == "kcp" && withKcp) {
+    } else if (net.view() == "kcp" && withKcp) {
         const Json* header = objectField(ns, "header");
-        const Json* type = header ? field(*header, "type") : nullptr;
-        query.set("headerType", type ? textOf(*type) : std::string("none"));
+        query.setTextOr("headerType", header ? field(*header, "type") : nullptr, "none");
         setIfPresent("seed", "seed");
-    } else if (net == "httpupgrade") {
-        query.set("type", std::string("httpupgrade"));
+    } else if (net.view() == "httpupgrade") {
+        query.setView("type", "httpupgrade");
         setIfPresent("path", "path");
-        query.set("host", hostOrNodeHost());
-    } else if (net == "xhttp") {
-        query.set("type", std::string("xhttp"));
+        setHostOrNodeHost();
+    } else if (net.view() == "xhttp") {
+        query.setView("type", "xhttp");
         setIfPresent("path", "path");
-        query.set("host", hostOrNodeHost());
-        const Json* mode = field(ns, "mode");
-        query.set("mode", mode ? textOf(*mode) : std::string("auto"));
+        setHostOrNodeHost();
+        query.setTextOr("mode", field(ns, "mode"), "auto");
         const Json* extra = field(ns, "extra");
         if (extra && extra->is_object() && !extra->empty())
             query.set("extra", jsonText(*extra));
