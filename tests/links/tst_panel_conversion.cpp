@@ -497,8 +497,13 @@ void TestPanelConversion::hysteriaPortRanges() {
 }
 
 void TestPanelConversion::namesRoundTrip() {
-    const char* names[] = {"香港 01 | 高速", "a+b #1 %20 50%",        "emoji 🚀 ~*'()!", "",
-                           "日本\t東京",     "&sni=evil.example.test"};
+    const char* names[] = {"香港 01 | 高速",
+                           "a+b #1 %20 50%",
+                           "emoji 🚀 ~*'()!",
+                           "",
+                           "日本\t東京",
+                           "&sni=evil.example.test",
+                           "say \"hi\" C:\\path\\ \x01\x1f\x7f\n"};
     const Json base =
         panelNode(R"({"host":"h.example.test","port":443,"tls":1,"cipher":"aes-256-gcm",
         "protocol_settings":{"tls":1}})");
