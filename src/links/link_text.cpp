@@ -254,30 +254,38 @@ std::size_t countChar(std::string_view text, char c) {
 }
 
 bool percentDecodeInto(std::string& out, std::string_view text, bool plusIsSpace) {
-    // Decoding never lengthens the text: write into place, then cut to size.
-    out.resize(text.size());
-    char* o = out.data();
+    // Decoding never lengthens the text: decode into a buffer kept for the purpose, then
+    // copy the result, which so takes only the room it needs.
+    thread_local std::string buffer;
+    if (buffer.size() < text.size())
+        buffer.resize(text.size());
+    char* const begin = buffer.data();
+    char* o = begin;
     const char* p = text.data();
     const char* end = p + text.size();
     bool escaped = false;
     while (p != end) {
-        const char c = *p++;
+        const char c = *p;
         if (c == '%') {
-            if (end - p < 2)
+            if (end - p < 3)
                 return false;
-            const int h = hexValue(p[0]);
-            const int l = hexValue(p[1]);
+            const int h = hexValue(p[1]);
+            const int l = hexValue(p[2]);
             if ((h | l) < 0)
                 return false;
             *o++ = static_cast<char>(h * 16 + l);
-            p += 2;
+            p += 3;
             escaped = true;
         } else {
             *o++ = (c == '+' && plusIsSpace) ? ' ' : c;
+            ++p;
         }
     }
-    out.resize(static_cast<std::size_t>(o - out.data()));
-    return !escaped || isValidUtf8(out);
+    const std::string_view decoded(begin, static_cast<std::size_t>(o - begin));
+    if (escaped && !isValidUtf8(decoded))
+        return false;
+    out.assign(decoded);
+    return true;
 }
 
 std::optional<std::string> percentDecode(std::string_view text, bool plusIsSpace) {
@@ -325,8 +333,8 @@ bool isFormDecodable(std::string_view text) {
     }
     if (!highEscape)
         return true;
-    thread_local std::string scratch;
-    return percentDecodeInto(scratch, text, true);
+    thread_local std::string decoded;
+    return percentDecodeInto(decoded, text, true);
 }
 
 void appendNameEncoded(std::string& out, std::string_view text) {

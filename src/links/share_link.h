@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 // Pieces shared by the six link parsers.
 namespace ovelin::links {
@@ -19,7 +21,8 @@ public:
         object().reserve(capacity);
     }
     RecordBuilder& add(std::string_view key, Json value) {
-        object().emplace_back(std::string(key), std::move(value));
+        object().emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                              std::forward_as_tuple(std::move(value)));
         return *this;
     }
     Json take() { return std::move(m_json); }

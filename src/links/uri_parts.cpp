@@ -3,6 +3,7 @@
 #include "links/link_text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ovelin::links {
 
@@ -30,39 +31,29 @@ bool isValidScheme(std::string_view s) {
     return true;
 }
 
-// Unreserved characters, sub-delimiters, percent-escapes and non-ASCII bytes (host names
-// in their Unicode form).
+// Unreserved characters, sub-delimiters and non-ASCII bytes (host names in their Unicode
+// form); "%" starts an escape.
+constexpr std::array<bool, 256> kRegNameChar = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[c] =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80;
+    for (char c : std::string_view("-._~!$&'()*+,;="))
+        t[static_cast<unsigned char>(c)] = true;
+    return t;
+}();
+
+// Unreserved characters, sub-delimiters, percent-escapes and non-ASCII bytes.
 bool isValidRegName(std::string_view s) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
-        if (isAlpha(c) || isDigit(c) || static_cast<unsigned char>(c) >= 0x80)
+        if (kRegNameChar[static_cast<unsigned char>(c)])
             continue;
-        switch (c) {
-        case '-':
-        case '.':
-        case '_':
-        case '~':
-        case '!':
-        case '$':
-        case '&':
-        case '\'':
-        case '(':
-        case ')':
-        case '*':
-        case '+':
-        case ',':
-        case ';':
-        case '=':
+        if (c == '%' && i + 2 < s.size() && isHex(s[i + 1]) && isHex(s[i + 2])) {
+            i += 2;
             continue;
-        case '%':
-            if (i + 2 < s.size() && isHex(s[i + 1]) && isHex(s[i + 2])) {
-                i += 2;
-                continue;
-            }
-            return false;
-        default:
-            return false;
         }
+        return false;
     }
     return true;
 }
@@ -240,6 +231,8 @@ bool QueryParams::read(std::string_view query) {
     m_count = 0;
     m_spilled.clear();
     m_decodedKeys.clear();
+    // Most queries have no escape at all: one look spares looking at each key and value.
+    const bool anyEscapes = hasFormEscapes(query);
     while (!query.empty()) {
         const std::size_t amp = query.find('&');
         const std::string_view item = query.substr(0, amp);
@@ -249,7 +242,7 @@ bool QueryParams::read(std::string_view query) {
             Item entry{item.substr(0, eq), {}, false};
             if (eq != std::string_view::npos)
                 entry.value = item.substr(eq + 1);
-            if (hasFormEscapes(entry.key)) {
+            if (anyEscapes && hasFormEscapes(entry.key)) {
                 auto key = percentDecode(entry.key, true);
                 if (!key)
                     return false;
@@ -257,7 +250,7 @@ bool QueryParams::read(std::string_view query) {
                     m_decodedKeys.reserve(countChar(query, '&') + 1);
                 entry.key = m_decodedKeys.emplace_back(std::move(*key));
             }
-            if (hasFormEscapes(entry.value)) {
+            if (anyEscapes && hasFormEscapes(entry.value)) {
                 // Checked now, decoded when taken.
                 if (!isFormDecodable(entry.value))
                     return false;
