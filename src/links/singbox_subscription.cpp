@@ -80,10 +80,10 @@ NodeList SingboxSubscription::parseNodesFromSubscriptionText(std::string_view te
     if (input.empty())
         return {};
     // A plain list of links is not Base64 (":" is outside the alphabet).
-    const std::optional<std::string> decoded = _decodeBase64Flex(input);
-    std::string_view body = input;
-    if (decoded && !trimmed(*decoded).empty())
-        body = trimmed(*decoded);
+    const std::optional<DecodedBytes> decoded = ProtoUtils::decodeBase64FlexBuffer(input);
+    const std::string_view content =
+        decoded && !trimmed(decoded->view()).empty() ? trimmed(decoded->view()) : input;
+    std::string_view body = content;
 
     NodeList records;
     // One record per line at most: reserving once spares a large list its regrowth.
@@ -105,10 +105,8 @@ NodeList SingboxSubscription::parseNodesFromSubscriptionText(std::string_view te
                         .arg(records.size())
                         .arg(protocolCounts(records)));
     } else {
-        const std::string_view used =
-            decoded && !trimmed(*decoded).empty() ? trimmed(*decoded) : input;
         appLogger.w(QStringLiteral("[订阅解析] 未识别到任何节点 (内容前100字: %1)")
-                        .arg(qs(leadingCodePoints(used, 100))));
+                        .arg(qs(leadingCodePoints(content, 100))));
     }
     return records;
 }

@@ -16,6 +16,7 @@ class TestLinkParsers : public QObject {
 private slots:
     void decodeBase64Flex_data();
     void decodeBase64Flex();
+    void decodeBase64FlexLong();
     void dispatch_data();
     void dispatch();
     void vmess_data();
@@ -55,6 +56,36 @@ void TestLinkParsers::decodeBase64Flex() {
     QFETCH(QByteArray, output);
     const auto decoded = ProtoUtils::decodeBase64Flex(input.toStdString());
     QCOMPARE(decoded ? QByteArray::fromStdString(*decoded) : QByteArray("<none>"), output);
+}
+
+void TestLinkParsers::decodeBase64FlexLong() {
+    // Long texts are decoded many characters at a time: every length around the block
+    // sizes, in both alphabets, with all 64 digits showing up, and a bad character at many
+    // places.
+    QByteArray text;
+    for (int length = 0; length < 120; ++length) {
+        if (length % 5 == 0)
+            text.append("é");
+        else
+            text.append(char(0x20 + length * 44 % 95));
+        for (const QByteArray::Base64Options options :
+             {QByteArray::Base64Options(QByteArray::Base64Encoding),
+              QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals}) {
+            const QByteArray encoded = text.toBase64(options);
+            const auto decoded = ProtoUtils::decodeBase64Flex(encoded.toStdString());
+            QVERIFY2(decoded, encoded.constData());
+            QCOMPARE(QByteArray::fromStdString(*decoded), text);
+            for (qsizetype at = 0; at + 4 < encoded.size(); at += 3) {
+                for (const char bad :
+                     {'*', '=', '\x80', '.', '@', '[', '`', '{', ':', ',', '\x7f'}) {
+                    QByteArray broken = encoded;
+                    broken[at] = bad;
+                    QVERIFY2(!ProtoUtils::decodeBase64Flex(broken.toStdString()),
+                             broken.constData());
+                }
+            }
+        }
+    }
 }
 
 void TestLinkParsers::dispatch_data() {

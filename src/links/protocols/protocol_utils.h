@@ -4,6 +4,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -63,6 +64,13 @@ private:
     std::vector<Item> m_spilled;
 };
 
+// Bytes in a buffer of their own (see decodeBase64FlexBuffer).
+struct DecodedBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    std::string_view view() const { return {data.get(), size}; }
+};
+
 // Helpers shared by the link parsers and the panel node converters.
 class ProtoUtils {
 public:
@@ -75,6 +83,8 @@ public:
     // The same into `out`, whose buffer is reused; false where decodeBase64Flex gives none
     // (`out` then holds anything).
     static bool decodeBase64FlexInto(std::string& out, std::string_view text);
+    // The same into a buffer that is not cleared before it is written: for large texts.
+    static std::optional<DecodedBytes> decodeBase64FlexBuffer(std::string_view text);
 
     // key=value pairs joined by "&", both form-encoded; null and empty values left out.
     static std::string buildQuery(const QueryMap& query);
