@@ -165,39 +165,43 @@ bool isValidUtf8(std::string_view text) {
                 break;
             i += 8;
         }
-        if (i >= n)
-            break;
-        const unsigned char c = s[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t len;
-        unsigned char lo = 0x80, hi = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            if (c == 0xE0)
-                lo = 0xA0;
-            else if (c == 0xED)
-                hi = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            if (c == 0xF0)
-                lo = 0x90;
-            else if (c == 0xF4)
-                hi = 0x8F;
-        } else {
-            return false;
-        }
-        if (i + len > n || s[i + 1] < lo || s[i + 1] > hi)
-            return false;
-        for (std::size_t k = 2; k < len; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80)
+        // Mixed text, one character at a time, until eight ASCII bytes in a row make the
+        // blocks worth trying again.
+        for (std::size_t ascii = 0; i < n && ascii < 8;) {
+            const unsigned char c = s[i];
+            if (c < 0x80) {
+                ++i;
+                ++ascii;
+                continue;
+            }
+            ascii = 0;
+            std::size_t len;
+            unsigned char lo = 0x80, hi = 0xBF;
+            if (c >= 0xC2 && c <= 0xDF) {
+                len = 2;
+            } else if (c >= 0xE0 && c <= 0xEF) {
+                len = 3;
+                if (c == 0xE0)
+                    lo = 0xA0;
+                else if (c == 0xED)
+                    hi = 0x9F;
+            } else if (c >= 0xF0 && c <= 0xF4) {
+                len = 4;
+                if (c == 0xF0)
+                    lo = 0x90;
+                else if (c == 0xF4)
+                    hi = 0x8F;
+            } else {
                 return false;
+            }
+            if (len > n - i || s[i + 1] < lo || s[i + 1] > hi)
+                return false;
+            for (std::size_t k = 2; k < len; ++k) {
+                if ((s[i + k] & 0xC0) != 0x80)
+                    return false;
+            }
+            i += len;
         }
-        i += len;
     }
     return true;
 }
