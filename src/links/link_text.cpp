@@ -1,9 +1,14 @@
 #include "links/link_text.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace ovelin::links {
 
@@ -152,10 +157,17 @@ bool isValidUtf8(std::string_view text) {
     while (i < n) {
         // Most links are ASCII: skip 32, then 8 bytes at a time while no high bit is set.
         while (i + 32 <= n) {
+#ifdef __SSE2__
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 16));
+            if (_mm_movemask_epi8(_mm_or_si128(a, b)))
+                break;
+#else
             std::uint64_t block[4];
             std::memcpy(block, s + i, 32);
             if ((block[0] | block[1] | block[2] | block[3]) & 0x8080808080808080ULL)
                 break;
+#endif
             i += 32;
         }
         while (i + 8 <= n) {
@@ -217,20 +229,21 @@ std::string_view leadingCodePoints(std::string_view text, std::size_t count) {
 }
 
 const char* findJsonSpecial(const char* p, const char* end) {
-    // Eight bytes at a time while none is special: a quote or a backslash becomes a zero
-    // byte after the XOR, and the classic tests find a zero byte and one below 0x20.
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-    auto hasByteBelow = [](std::uint64_t v, std::uint64_t n) {
-        return ((v - kOnes * n) & ~v & kHigh) != 0;
-    };
-    for (; end - p >= 8; p += 8) {
-        std::uint64_t block;
-        std::memcpy(&block, p, 8);
-        if (hasByteBelow(block ^ (kOnes * '"'), 1) || hasByteBelow(block ^ (kOnes * '\\'), 1) ||
-            hasByteBelow(block, 0x20))
-            break;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: quotes, backslashes and bytes that are their own minimum
+    // with 0x1F (controls) are marked, and the first mark is the answer.
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i marks =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
+                         _mm_cmpeq_epi8(_mm_min_epu8(v, lastControl), v));
+        if (const int mask = _mm_movemask_epi8(marks))
+            return p + std::countr_zero(static_cast<unsigned>(mask));
     }
+#endif
     while (p != end && *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20)
         ++p;
     return p;
@@ -303,19 +316,17 @@ std::optional<std::string> percentDecode(std::string_view text, bool plusIsSpace
 }
 
 bool hasFormEscapes(std::string_view text) {
-    // Eight bytes at a time: a byte equal to "%" or "+" becomes zero after the XOR, and
-    // the classic test finds a zero byte.
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-    auto hasZeroByte = [](std::uint64_t v) { return ((v - kOnes) & ~v & kHigh) != 0; };
     const char* p = text.data();
     const char* end = p + text.size();
-    for (; end - p >= 8; p += 8) {
-        std::uint64_t block;
-        std::memcpy(&block, p, 8);
-        if (hasZeroByte(block ^ (kOnes * '%')) || hasZeroByte(block ^ (kOnes * '+')))
+#ifdef __SSE2__
+    const __m128i percent = _mm_set1_epi8('%');
+    const __m128i plus = _mm_set1_epi8('+');
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, percent), _mm_cmpeq_epi8(v, plus))))
             return true;
     }
+#endif
     for (; p != end; ++p) {
         if (*p == '%' || *p == '+')
             return true;
