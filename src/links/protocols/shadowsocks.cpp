@@ -28,8 +28,11 @@ std::optional<Credentials> splitCredentials(std::string_view text) {
 std::optional<Credentials> credentialsOf(std::string_view userPart) {
     if (userPart.find(':') != std::string_view::npos)
         return splitCredentials(userPart);
-    const auto decoded = ProtoUtils::decodeBase64Flex(userPart);
-    return splitCredentials(decoded ? std::string_view(*decoded) : std::string_view());
+    // Only read while the credentials are split: one buffer serves every link.
+    thread_local std::string decoded;
+    if (!ProtoUtils::decodeBase64FlexInto(decoded, userPart))
+        return std::nullopt;
+    return splitCredentials(decoded);
 }
 
 // The MD5 digest of `text` in lower-case hexadecimal, into `hex`.
@@ -115,11 +118,14 @@ std::optional<NodeRecord> Shadowsocks::parseUri(std::string_view link) {
         QueryParams query;
         if (!query.read(head.substr(question + 1)))
             return std::nullopt;
-        if (const auto value = query.take("plugin")) {
+        if (auto value = query.take("plugin")) {
             const std::size_t semicolon = value->find(';');
             plugin = value->substr(0, semicolon);
-            if (semicolon != std::string::npos)
-                pluginOpts = value->substr(semicolon + 1);
+            if (semicolon != std::string::npos) {
+                // The options keep the value's own buffer.
+                value->erase(0, semicolon + 1);
+                pluginOpts = std::move(*value);
+            }
         }
     }
 
