@@ -143,7 +143,12 @@ bool parsePort(std::string_view s, std::optional<int>& port) {
 }
 
 bool splitAuthority(std::string_view authority, UriParts& parts) {
-    const std::size_t at = authority.rfind('@');
+    // The last "@": user parts seldom hold one, so searching forwards is quick.
+    std::size_t at = authority.find('@');
+    for (std::size_t next = at; next != std::string_view::npos;
+         next = authority.find('@', at + 1)) {
+        at = next;
+    }
     std::string_view hostPort = authority;
     if (at != std::string_view::npos) {
         parts.userInfo = authority.substr(0, at);
