@@ -273,10 +273,11 @@ std::size_t countChar(std::string_view text, char c) {
 bool percentDecodeInto(std::string& out, std::string_view text, bool plusIsSpace) {
     // Decoding never lengthens the text: decode into a buffer kept for the purpose, then
     // copy the result, which so takes only the room it needs.
-    thread_local std::string buffer;
-    if (buffer.size() < text.size())
-        buffer.resize(text.size());
-    char* const begin = buffer.data();
+    thread_local std::string storage;
+    const ScratchText buffer(storage);
+    if (buffer->size() < text.size())
+        buffer->resize(text.size());
+    char* const begin = buffer->data();
     char* o = begin;
     const char* p = text.data();
     const char* end = p + text.size();
@@ -348,8 +349,9 @@ bool isFormDecodable(std::string_view text) {
     }
     if (!highEscape)
         return true;
-    thread_local std::string decoded;
-    return percentDecodeInto(decoded, text, true);
+    thread_local std::string storage;
+    const ScratchText decoded(storage);
+    return percentDecodeInto(*decoded, text, true);
 }
 
 void appendNameEncoded(std::string& out, std::string_view text) {

@@ -23,6 +23,27 @@ bool isValidUtf8(std::string_view text);
 // The first `count` code points of valid UTF-8 `text` (all of it when shorter).
 std::string_view leadingCodePoints(std::string_view text, std::size_t count);
 
+// A text buffer that the calls of one thread reuse, so that a call needs no allocation of
+// its own. A buffer that a large input grew is given back when the call ends.
+class ScratchText {
+public:
+    explicit ScratchText(std::string& buffer)
+        : m_buffer(buffer) {}
+    ~ScratchText() {
+        if (m_buffer.capacity() > kKeep)
+            std::string().swap(m_buffer);
+    }
+    ScratchText(const ScratchText&) = delete;
+    ScratchText& operator=(const ScratchText&) = delete;
+
+    std::string& operator*() const { return m_buffer; }
+    std::string* operator->() const { return &m_buffer; }
+
+private:
+    static constexpr std::size_t kKeep = 64 * 1024;
+    std::string& m_buffer;
+};
+
 // Equality of two short names, such as keys: length and first byte are compared before
 // the rest, which settles most of the comparisons a linear lookup makes.
 inline bool sameName(std::string_view a, std::string_view b) {

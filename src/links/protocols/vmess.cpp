@@ -83,7 +83,9 @@ public:
 
     // "vmess://" + Base64 of the object's compact JSON text.
     std::string link() const {
-        thread_local std::string text;
+        thread_local std::string storage;
+        const ScratchText scratch(storage);
+        std::string& text = *scratch;
         text.clear();
         text += '{';
         for (const Field& f : fields()) {
@@ -277,7 +279,9 @@ std::optional<NodeRecord> Vmess::parseUri(std::string_view link) {
         return std::nullopt;
     // The decoded object is only read while the record is made: one buffer serves every
     // link of a subscription.
-    thread_local std::string decoded;
+    thread_local std::string storage;
+    const ScratchText scratch(storage);
+    std::string& decoded = *scratch;
     if (!ProtoUtils::decodeBase64FlexInto(decoded, link.substr(kScheme.size())) || decoded.empty())
         return std::nullopt;
     JsonMembers object;
