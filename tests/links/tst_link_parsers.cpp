@@ -337,6 +337,14 @@ void TestLinkParsers::shadowsocks_data() {
         << expected(R"({"protocol":"shadowsocks","name":"n","address":"ss1.example.test",
             "port":8388,"rawConfig":{"method":"aes-256-gcm","password":"pa:ss",
             "plugin":"obfs-local","plugin_opts":"obfs=http;obfs-host=www.example.com"}})");
+    // Found by the fuzzer: five bytes cut off a text of another scheme split "\u008A".
+    QTest::newRow("not an ss link")
+        << QByteArray("hyH\x04\xc2\x8a\0S4://j@\0@!!:6/", 22) << expected("none");
+    QTest::newRow("capitalised scheme")
+        << QByteArray("SS://aes-256-gcm:pw@h:1#n")
+        << expected(R"({"protocol":"shadowsocks","name":"n","address":"h","port":1,
+            "rawConfig":{"method":"aes-256-gcm","password":"pw","plugin":null,
+            "plugin_opts":null}})");
     QTest::newRow("plugin name only")
         << QByteArray("ss://aes-256-gcm:pw@h:1?plugin=v2ray-plugin#n")
         << expected(R"({"protocol":"shadowsocks","name":"n","address":"h","port":1,

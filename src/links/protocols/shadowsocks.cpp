@@ -82,7 +82,11 @@ void appendStart(std::string& link, std::string_view method, std::string_view pa
 } // namespace
 
 std::optional<NodeRecord> Shadowsocks::parseUri(std::string_view link) {
-    if (!isValidUtf8(link) || link.size() < 5)
+    // The scheme is checked, not assumed: cutting five bytes off any other text could split
+    // a character and leave invalid UTF-8 in the record.
+    const bool ssScheme = link.size() >= 5 && (link[0] | 0x20) == 's' && (link[1] | 0x20) == 's' &&
+                          link.substr(2, 3) == "://";
+    if (!ssScheme || !isValidUtf8(link))
         return std::nullopt;
     const std::string_view body = link.substr(5);
     const std::string_view head = body.substr(0, body.find('#'));
