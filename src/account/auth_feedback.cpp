@@ -7,17 +7,6 @@
 
 namespace ovelin {
 
-QString describeError(const std::exception_ptr& error) {
-    try {
-        if (error)
-            std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    return QStringLiteral("unknown error");
-}
-
 void reportAuthFailure(const QString& logPrefix, const std::exception_ptr& error,
                        const char* fallbackKey) {
     appLogger.e(logPrefix + describeError(error));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/error_text.h"
+
 #include <QString>
 
 #include <exception>
@@ -11,8 +13,5 @@ namespace ovelin {
 // translation of `fallbackKey`.
 void reportAuthFailure(const QString& logPrefix, const std::exception_ptr& error,
                        const char* fallbackKey);
-
-// The error's own text, for log lines.
-QString describeError(const std::exception_ptr& error);
 
 } // namespace ovelin

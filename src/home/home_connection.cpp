@@ -12,6 +12,7 @@
 #include "shell/app_config.h"
 #include "shell/app_logger.h"
 #include "shell/app_toast.h"
+#include "shell/error_text.h"
 #include "shell/localization.h"
 #include "shell/timings.h"
 
@@ -22,16 +23,6 @@ namespace ovelin {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-QString describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 // The subscription record of a "user/getSubscribe" body, or none when the body is not a
 // map with a map "data" (a body that arrived as text is decoded first).
@@ -66,7 +57,7 @@ QCoro::Task<> HomePageState::_syncConnectionStatus() {
         _fetchSelectorInfo();
     } catch (...) {
         appLogger.e(QStringLiteral("[Home] sync sing-box status failed: ") +
-                    describe(std::current_exception()));
+                    describeError(std::current_exception()));
     }
 }
 
@@ -111,7 +102,7 @@ QCoro::Task<> HomePageState::_fetchSubscribe() {
         }
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
-        appLogger.e(QStringLiteral("[Home] fetch subscribe info failed: ") + describe(error));
+        appLogger.e(QStringLiteral("[Home] fetch subscribe info failed: ") + describeError(error));
         if (self && !_subscribeData) {
             setError(extractErrorMessage(error, trId("home.fetch_subscribe_failed")));
             setLoading(false);
@@ -132,7 +123,8 @@ QCoro::Task<NodeList> HomePageState::nodesFor(SubscribeData record) {
     } catch (...) {
         failure = std::current_exception();
     }
-    appLogger.w(QStringLiteral("[Home] parse subscription nodes failed: ") + describe(failure));
+    appLogger.w(QStringLiteral("[Home] parse subscription nodes failed: ") +
+                describeError(failure));
     co_return self ? _nodes : NodeList();
 }
 
@@ -143,7 +135,7 @@ QCoro::Task<> HomePageState::startCore(NodeList nodes, QString signature) {
         co_await SingboxService::connectWithNodes(std::move(nodes));
     } catch (...) {
         appLogger.w(QStringLiteral("[Home] load core config failed: ") +
-                    describe(std::current_exception()));
+                    describeError(std::current_exception()));
         co_return;
     }
     if (!self)
@@ -231,7 +223,8 @@ QCoro::Task<> HomePageState::_toggleTunMode() {
         failure = std::current_exception();
     }
     if (failure) {
-        appLogger.w(QStringLiteral("[Home] toggle enhanced mode failed: ") + describe(failure));
+        appLogger.w(QStringLiteral("[Home] toggle enhanced mode failed: ") +
+                    describeError(failure));
         if (self && _systemProxy && _coreRunning) {
             try {
                 co_await SingboxService::setSystemProxy();

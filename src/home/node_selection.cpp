@@ -6,6 +6,7 @@
 #include "proxy/singbox_config_builder.h"
 #include "proxy/singbox_service.h"
 #include "shell/app_logger.h"
+#include "shell/error_text.h"
 #include "shell/preferences.h"
 #include "shell/timings.h"
 
@@ -29,16 +30,6 @@ const QString kClashModeKey = QStringLiteral("clash_mode");
 QString autoGroup() {
     return QString::fromUtf8(SingboxConfigBuilder::autoGroupTag.data(),
                              qsizetype(SingboxConfigBuilder::autoGroupTag.size()));
-}
-
-QString describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 QString textOf(const Json& value) {
@@ -147,7 +138,7 @@ QCoro::Task<> HomePageState::_fetchSelectorInfo() {
             failure = std::current_exception();
         }
         appLogger.d(QStringLiteral("[SelectorInfo] attempt %1 failed: ").arg(attempt) +
-                    describe(failure));
+                    describeError(failure));
     }
     appLogger.w(QStringLiteral("[SelectorInfo] max retries reached (15), abort polling"));
 }
@@ -181,7 +172,7 @@ HomePageState::restoreSavedNodeInCore(QString current, QStringList members, int 
         co_return autoGroup();
     } catch (...) {
         appLogger.d(QStringLiteral("[SelectorInfo] restoring the saved node failed: ") +
-                    describe(std::current_exception()));
+                    describeError(std::current_exception()));
     }
     co_return self ? std::optional<QString>(current) : std::nullopt;
 }
@@ -277,7 +268,7 @@ QCoro::Task<> HomePageState::_onNodeSelected(QString name) {
                 _fetchIpLocation();
         } catch (...) {
             appLogger.w(QStringLiteral("[NodeSelect] switchNode failed: ") +
-                        describe(std::current_exception()));
+                        describeError(std::current_exception()));
         }
         if (!self)
             co_return;

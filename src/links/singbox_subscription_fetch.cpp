@@ -7,24 +7,13 @@
 #include "panel/api_client.h"
 #include "panel/bounded_json.h"
 #include "shell/app_logger.h"
+#include "shell/error_text.h"
 
 #include <exception>
 
 namespace ovelin {
 
-namespace {
-
-QString errorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
-} // namespace
+namespace {} // namespace
 
 QCoro::Task<NodeList> SingboxSubscription::fetchNodes(QString subscriptionUrl, QString userUuid) {
     std::exception_ptr failure;
@@ -39,7 +28,8 @@ QCoro::Task<NodeList> SingboxSubscription::fetchNodes(QString subscriptionUrl, Q
         failure = std::current_exception();
     }
     if (failure) {
-        appLogger.d(QStringLiteral("[节点获取] 原生接口失败，回退订阅链接: ") + errorText(failure));
+        appLogger.d(QStringLiteral("[节点获取] 原生接口失败，回退订阅链接: ") +
+                    describeError(failure));
     }
     co_return co_await fetchNodesFromSubscription(std::move(subscriptionUrl));
 }

@@ -10,7 +10,7 @@ namespace ovelin {
 // hundred megabytes more) to draw what Qt Quick's own software renderer draws as well.
 bool hasHardwareGraphics(const QString& deviceRoot = QStringLiteral("/dev"));
 
-// True unless the user or the environment already chose a scene-graph backend.
+// Whether the user or the environment already chose a scene-graph backend.
 bool sceneGraphBackendChosenByEnvironment();
 
 } // namespace ovelin

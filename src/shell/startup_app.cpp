@@ -3,6 +3,7 @@
 #include "shell/app_config.h"
 #include "shell/app_logger.h"
 #include "shell/app_toast.h"
+#include "shell/error_text.h"
 #include "shell/localization.h"
 #include "shell/log_buffer.h"
 
@@ -22,16 +23,6 @@ const QString kDefaultSeed = QStringLiteral("#22B83D");
 QCoro::Task<> runOptional(const std::function<QCoro::Task<>()>& step) {
     if (step)
         co_await step();
-}
-
-QString describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 } // namespace
@@ -113,7 +104,7 @@ QCoro::Task<> StartupApp::_bootstrap() {
     setBusy(false);
     if (failure) {
         // A step that throws instead of reporting failure: say so and offer the retry.
-        appLogger.e(QStringLiteral("[App] start-up failed: ") + describe(failure));
+        appLogger.e(QStringLiteral("[App] start-up failed: ") + describeError(failure));
         if (m_screen == Screen::Loading)
             setScreen(Screen::Error, QStringLiteral("app.startup_failed"));
     }
@@ -143,7 +134,7 @@ QCoro::Task<> StartupApp::runSequence() {
         co_await runOptional(steps.ensureCoreBinary);
     } catch (...) {
         appLogger.i(QStringLiteral("sing-box binary pre-import failed: ") +
-                    describe(std::current_exception()));
+                    describeError(std::current_exception()));
     }
     if (!self)
         co_return;
@@ -211,7 +202,7 @@ QCoro::Task<> StartupApp::_cleanupAndExit() {
         co_await runOptional(steps.destroyTray);
     } catch (...) {
         appLogger.w(QStringLiteral("[App] tray clean-up failed: ") +
-                    describe(std::current_exception()));
+                    describeError(std::current_exception()));
     }
     try {
         co_await runOptional(steps.clearSystemProxy);
@@ -221,7 +212,7 @@ QCoro::Task<> StartupApp::_cleanupAndExit() {
         co_await runOptional(steps.stopCore);
     } catch (...) {
         appLogger.w(QStringLiteral("[App] stopping the core failed: ") +
-                    describe(std::current_exception()));
+                    describeError(std::current_exception()));
     }
     if (self)
         emit exitAllowed();

@@ -20,12 +20,12 @@ for folder in ("src", "tools", "tests"):
         if path.suffix not in {".cpp", ".h"}:
             continue
         text = path.read_text(encoding="utf-8")
-        # Join wrapped lines so a condition split over two lines is still one statement.
         for number, line in enumerate(text.splitlines(), 1):
             code = line.split("//", 1)[0]
             for pattern, where in patterns:
                 if pattern.search(code):
                     found.append(f"{path.relative_to(root)}:{number}: co_await {where}")
+        # A condition wrapped over several lines.
         for match in re.finditer(r"\b(?:if|switch)\s*\(([^;{]*?)\)\s*[{\n]", text):
             head = match.group(1)
             if "co_await" in head and "\n" in head:
