@@ -187,7 +187,8 @@ void BM_ParseSubscriptionOnly(benchmark::State& state) {
 }
 
 // Creating vless-shaped records from texts at hand, no parsing: the part of a parse that
-// the record format itself costs.
+// the record format itself costs. The records are freed outside the clock and their memory
+// stays with the allocator, as between two parses.
 void BM_BuildRecordsOnly(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     const std::string name = "香港 1234 | 高速 IPLC", host = "node1234.example.test", uuid = kUuid,
@@ -221,7 +222,6 @@ void BM_BuildRecordsOnly(benchmark::State& state) {
         }
         state.PauseTiming();
         list = NodeList();
-        malloc_trim(0);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
