@@ -98,8 +98,7 @@ Pressable {
                     objectName: "rowSignal"
                     anchors.verticalCenter: parent.verticalCenter
                     uiScale: root.uiScale
-                    latency: root.homeState !== null && root.currentNode !== ""
-                             ? root.homeState.latencies[root.currentNode] : null
+                    latency: root.homeState !== null ? root.homeState.currentLatency : null
                     testing: root.homeState !== null && root.homeState.latencyLoading
                 }
 

@@ -13,12 +13,18 @@ Item {
     property var sheet: null
 
     readonly property var names: homeState !== null ? homeState.sheetNames : []
-    readonly property var latencies: homeState !== null ? homeState.sheetLatencies : ({})
+    // Rows look their latency up by name; this changes with every result, so that their
+    // bindings run again.
+    readonly property int latencyRevision: homeState !== null ? homeState.sheetLatencyRevision : 0
     readonly property bool testing: homeState !== null && homeState.sheetTesting
     readonly property string currentNode: homeState !== null ? homeState.currentNode : ""
     readonly property real rowHeight: 48 * uiScale
     readonly property alias list: list
     readonly property alias speedTestButton: speedTest
+
+    function latencyOf(name) {
+        return homeState !== null ? homeState.sheetLatencyOf(name) : null
+    }
 
     function choose(name) {
         if (sheet)
@@ -217,11 +223,15 @@ Item {
 
                     SignalBars {
                         id: bars
+                        objectName: "lineSignal"
                         anchors.right: parent.right
                         anchors.rightMargin: 20
                         anchors.verticalCenter: parent.verticalCenter
                         uiScale: root.uiScale
-                        latency: root.latencies[line.modelData]
+                        latency: {
+                            root.latencyRevision // a new result: look again
+                            return root.latencyOf(line.modelData)
+                        }
                         testing: root.testing
                     }
                 }

@@ -26,6 +26,12 @@ QVariant optionalInt(const std::optional<qint64>& value) {
     return value ? QVariant(*value) : QVariant::fromValue(nullptr);
 }
 
+// A name's latency for the view: int, or null when it gave no answer or has no entry.
+QVariant latencyIn(const HomePageState::LatencyMap& latencies, const QString& name) {
+    const auto it = latencies.constFind(name);
+    return it == latencies.cend() ? QVariant::fromValue(nullptr) : optionalInt(*it);
+}
+
 } // namespace
 
 HomePageState::HomePageState(QObject* parent)
@@ -143,8 +149,15 @@ void HomePageState::testAllLatencies() {
 }
 
 QVariant HomePageState::latencyOf(const QString& name) const {
-    const auto it = _latencies.constFind(name);
-    return it == _latencies.cend() ? QVariant::fromValue(nullptr) : optionalInt(*it);
+    return latencyIn(_latencies, name);
+}
+
+QVariant HomePageState::sheetLatencyOf(const QString& name) const {
+    return latencyIn(m_sheet.latencies, name);
+}
+
+QVariant HomePageState::currentLatency() const {
+    return _currentNode ? latencyOf(*_currentNode) : QVariant::fromValue(nullptr);
 }
 
 // --- Reads for the view -------------------------------------------------------------------
@@ -255,6 +268,7 @@ void HomePageState::setCurrentNode(std::optional<QString> value) {
         return;
     _currentNode = std::move(value);
     emit currentNodeChanged();
+    emit currentLatencyChanged();
 }
 
 void HomePageState::setNodeNames(QStringList value) {
@@ -268,6 +282,7 @@ void HomePageState::setNodeNames(QStringList value) {
 void HomePageState::setLatencies(LatencyMap value) {
     _latencies = std::move(value);
     emit latenciesChanged();
+    emit currentLatencyChanged();
 }
 
 void HomePageState::setLatencyLoading(bool value) {

@@ -50,6 +50,10 @@ class HomePageState : public QObject {
     Q_PROPERTY(QStringList nodeNames READ nodeNames NOTIFY nodeNamesChanged)
     // Outbound name -> milliseconds (int) or null when the node did not answer.
     Q_PROPERTY(QVariantMap latencies READ latencies NOTIFY latenciesChanged)
+    // The current node's entry of latencies (int, or null). Views bind to this and to
+    // sheetLatencyOf rather than to the maps: turning a map of thousands of nodes into a
+    // script object at every test result would make a speed test quadratic.
+    Q_PROPERTY(QVariant currentLatency READ currentLatency NOTIFY currentLatencyChanged)
     Q_PROPERTY(bool latencyLoading READ latencyLoading NOTIFY latencyLoadingChanged)
     // A fetch runs while data is already on screen: the refresh icon spins.
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
@@ -65,6 +69,8 @@ class HomePageState : public QObject {
     Q_PROPERTY(bool sheetOpen READ sheetOpen NOTIFY sheetChanged)
     Q_PROPERTY(QStringList sheetNames READ sheetNames NOTIFY sheetChanged)
     Q_PROPERTY(QVariantMap sheetLatencies READ sheetLatencies NOTIFY sheetLatenciesChanged)
+    // Counts the changes of sheetLatencies: a binding that calls sheetLatencyOf reads this too.
+    Q_PROPERTY(int sheetLatencyRevision READ sheetLatencyRevision NOTIFY sheetLatenciesChanged)
     Q_PROPERTY(bool sheetTesting READ sheetTesting NOTIFY sheetTestingChanged)
 
 public:
@@ -94,6 +100,8 @@ public:
     bool sheetOpen() const { return m_sheet.open; }
     QStringList sheetNames() const { return m_sheet.names; }
     QVariantMap sheetLatencies() const { return toVariant(m_sheet.latencies); }
+    int sheetLatencyRevision() const { return m_sheet.latencyRevision; }
+    QVariant currentLatency() const;
     bool sheetTesting() const { return m_sheet.testing; }
 
     // Typed reads for C++ callers and tests.
@@ -124,6 +132,8 @@ public:
     Q_INVOKABLE void testAllLatencies();
     // The latency of `name` (int) or null.
     Q_INVOKABLE QVariant latencyOf(const QString& name) const;
+    // The same from the sheet's copy.
+    Q_INVOKABLE QVariant sheetLatencyOf(const QString& name) const;
 
     // --- Awaitable forms (tests, and callers that need to know when they end) ------------
     QCoro::Task<> _fetchSubscribe();
@@ -150,6 +160,7 @@ signals:
     void currentNodeChanged();
     void nodeNamesChanged();
     void latenciesChanged();
+    void currentLatencyChanged();
     void latencyLoadingChanged();
     void refreshingChanged();
     void checkingPurchaseChanged();
@@ -167,8 +178,10 @@ private:
         int generation = 0;
         QStringList names;
         LatencyMap latencies;
+        int latencyRevision = 0;
         bool testing = false;
     };
+    void emitSheetLatenciesChanged();
 
     void startUp();
     void registerTrayCallbacks();

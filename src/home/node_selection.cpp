@@ -286,7 +286,7 @@ bool HomePageState::openNodeSheet() {
     m_sheet.names = _nodeNames;
     m_sheet.latencies = _latencies;
     emit sheetChanged();
-    emit sheetLatenciesChanged();
+    emitSheetLatenciesChanged();
     setSheetTesting(false);
     return true;
 }
@@ -296,6 +296,11 @@ void HomePageState::closeNodeSheet() {
         return;
     m_sheet.open = false;
     emit sheetChanged();
+}
+
+void HomePageState::emitSheetLatenciesChanged() {
+    ++m_sheet.latencyRevision;
+    emit sheetLatenciesChanged();
 }
 
 bool HomePageState::sheetStillOpen(int generation) const {
@@ -325,7 +330,7 @@ QCoro::Task<> HomePageState::testSheetLatency(QString name, int sheetGeneration)
     if (!self || !sheetStillOpen(sheetGeneration))
         co_return;
     m_sheet.latencies.insert(name, latency);
-    emit sheetLatenciesChanged();
+    emitSheetLatenciesChanged();
     setLatencies(m_sheet.latencies);
 }
 

@@ -1,7 +1,7 @@
 #include "platform/system_proxy.h"
 
 #include "platform/app_paths.h"
-#include "platform/serial_gate.h"
+#include "platform/turn_gate.h"
 #include "shell/app_logger.h"
 
 #include <QDir>
@@ -29,8 +29,8 @@ std::unique_ptr<SystemProxyBackend>& installedBackend() {
     return backend;
 }
 
-SerialGate& gate() {
-    static SerialGate* gate = new SerialGate;
+TurnGate& gate() {
+    static TurnGate* gate = new TurnGate;
     return *gate;
 }
 

@@ -1,5 +1,6 @@
 #include "proxy/singbox_clash_api.h"
 
+#include "platform/turn_gate.h"
 #include "proxy/singbox_config_builder.h"
 #include "proxy/singbox_service.h"
 #include "shell/app_logger.h"
@@ -30,6 +31,17 @@ constexpr qint64 kMaxTrafficMessageBytes = 64 * 1024;
 
 const QString kSelector = QString::fromUtf8(SingboxConfigBuilder::selectorTag.data(),
                                             qsizetype(SingboxConfigBuilder::selectorTag.size()));
+
+// Delay tests and delay reads are asked for every node at once. Each request has a client
+// of its own, and so a network thread: with thousands of nodes, only this many go out at
+// the same time and the rest wait their turn (their wait for an answer starts when they
+// go out).
+constexpr int kProbesAtOnce = 64;
+
+TurnGate& probeGate() {
+    static TurnGate* gate = new TurnGate(kProbesAtOnce);
+    return *gate;
+}
 
 struct DeleteLater {
     void operator()(QObject* object) const { object->deleteLater(); }
@@ -229,6 +241,7 @@ SingboxClashApi::measureNodeLatencyViaClashApi(QString name, std::chrono::millis
                           QStringLiteral("&url=") +
                           QString::fromLatin1(QUrl::toPercentEncoding(
                               endpoints::value(QStringLiteral("connectivity_check"))));
+    const TurnGate::Turn turn = co_await probeGate().acquire();
     try {
         const auto answer =
             jsonObject((co_await _httpGet(_url(QStringLiteral("/proxies/"), name, query))).body);
@@ -242,6 +255,7 @@ SingboxClashApi::measureNodeLatencyViaClashApi(QString name, std::chrono::millis
 }
 
 QCoro::Task<std::optional<qint64>> SingboxClashApi::fetchNodeCachedLatency(QString name) {
+    const TurnGate::Turn turn = co_await probeGate().acquire();
     try {
         const auto answer =
             jsonObject((co_await _httpGet(_url(QStringLiteral("/proxies/"), name))).body);

@@ -67,6 +67,8 @@ public:
     static QCoro::Task<std::optional<nlohmann::ordered_json>> fetchGroupInfo();
     // A fresh delay test of one node through the connectivity-check URL; the integer "delay"
     // of the answer, or none. The answer must still begin within the control-API wait.
+    // Delay tests and delay reads share a bound on how many run at once; the others queue
+    // in order and their wait starts when they go out.
     static QCoro::Task<std::optional<qint64>>
     measureNodeLatencyViaClashApi(QString name, std::chrono::milliseconds timeout);
     // The node's last recorded delay when it is above 0, or none.

@@ -7,11 +7,11 @@
 #include "platform/app_paths.h"
 #include "platform/recording_system_proxy_backend.h"
 #include "platform/system_proxy.h"
-#include "support/task_wait.h"
 #include "proxy/tray_service.h"
 #include "shell/log_buffer.h"
 #include "shell/preferences.h"
 #include "shell/timings.h"
+#include "support/task_wait.h"
 #include "support/test_support.h"
 
 #include <QtTest>
@@ -318,12 +318,22 @@ private slots:
 
         QVERIFY(state.openNodeSheet());
         QCOMPARE(state.sheetNames(), state.nodeNames());
+        QSignalSpy currentLatency(&state, &HomePageState::currentLatencyChanged);
+        const int revision = state.sheetLatencyRevision();
         state.testAllLatencies();
         QVERIFY(state.sheetTesting());
         QTRY_VERIFY_WITH_TIMEOUT(!state.sheetTesting(), 10000);
         const QVariantMap expected{{kAuto, ms(88)}, {kHongKong, ms(88)}, {kJapan, none()}};
         QCOMPARE(state.sheetLatencies(), expected);
         QCOMPARE(state.latencies(), expected);
+        // The views look results up one by one: every result is a new revision.
+        QCOMPARE(state.sheetLatencyRevision(), revision + 3);
+        QCOMPARE(state.sheetLatencyOf(kHongKong), ms(88));
+        QCOMPARE(state.sheetLatencyOf(kJapan), none());
+        QCOMPARE(state.sheetLatencyOf(QStringLiteral("unknown")), none());
+        QCOMPARE(currentLatency.size(), 3);
+        QCOMPARE(state.currentNode(), kAuto);
+        QCOMPARE(state.currentLatency(), ms(88));
 
         w.api.live = {{kHongKong, 12}, {kAuto, 12}, {kJapan, 12}};
         w.api.liveDelayMs = 300;

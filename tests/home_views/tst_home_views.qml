@@ -21,10 +21,14 @@ Item {
         property string currentNode: "香港 01"
         property var nodeNames: ["香港 01", "日本 02", "美国 03"]
         property var latencies: ({ "香港 01": 120, "日本 02": 640 })
+        property var currentLatency: latencies[currentNode] !== undefined ? latencies[currentNode]
+                                                                          : null
         property bool latencyLoading: false
         property bool sheetOpen: false
         property var sheetNames: []
         property var sheetLatencies: ({})
+        property int sheetLatencyRevision: 0
+        onSheetLatenciesChanged: sheetLatencyRevision++
         property bool sheetTesting: false
 
         property int proxyToggles: 0
@@ -58,6 +62,9 @@ Item {
         function selectNode(name) {
             sheetShownAtSelect = page.nodeSheet !== null && page.nodeSheet.sheet.visible
             calls = calls.concat(["select " + name])
+        }
+        function sheetLatencyOf(name) {
+            return sheetLatencies[name] !== undefined ? sheetLatencies[name] : null
         }
         function testAllLatencies() { speedTests++; sheetTesting = true }
         function toggleHttpProxy() { proxyToggles++ }
@@ -163,6 +170,22 @@ Item {
             tryCompare(fixture, "calls", ["open", "close", "select 日本 02"])
             compare(fixture.sheetShownAtSelect, false)
             tryCompare(page, "nodeSheet", null)
+        }
+
+        // Each result reaches its line as it arrives, and the node row shows the current
+        // node's latency.
+        function test_latenciesReachTheirLines() {
+            const rowBars = findChild(page.nodeRow, "rowSignal")
+            compare(rowBars.latency, 120)
+            const sheet = openSheet()
+            const lineBars = findChild(sheet, "lineSignal") // the first line: 香港 01
+            compare(lineBars.latency, 120)
+            fixture.sheetLatencies = Object.assign({}, fixture.sheetLatencies, { "香港 01": 1800 })
+            compare(lineBars.latency, 1800)
+            fixture.latencies = fixture.sheetLatencies
+            compare(rowBars.latency, 1800)
+            fixture.currentNode = "美国 03"
+            compare(rowBars.latency, null)
         }
 
         function test_closingDuringSpeedTest() {

@@ -4,6 +4,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace ovelin::test {
 
 namespace {
@@ -49,6 +51,8 @@ QByteArray reason(int status) {
 
 RawHttpServer::RawHttpServer(QObject* parent)
     : QObject(parent) {
+    // Room for the dozens of connections a client may open at the same moment.
+    m_server.setListenBacklogSize(1024);
     m_server.listen(QHostAddress::LocalHost, 0);
     connect(&m_server, &QTcpServer::newConnection, this, &RawHttpServer::onConnection);
     answer(200, "{}");
@@ -73,9 +77,11 @@ void RawHttpServer::onConnection() {
                 return;
             buffer->clear();
             requests.append(request);
+            mostPending = std::max(mostPending, ++pending);
             const Response response = m_handler(request);
             QPointer<QTcpSocket> guard(socket);
-            QTimer::singleShot(response.delayMs, this, [guard, response] {
+            QTimer::singleShot(response.delayMs, this, [this, guard, response] {
+                --pending;
                 if (!guard)
                     return;
                 if (response.hangUp) {

@@ -37,6 +37,9 @@ public:
     void answer(int status, const QByteArray& body);
 
     QList<Request> requests;
+    // Requests received and not yet answered: now, and the most there ever were.
+    int pending = 0;
+    int mostPending = 0;
 
 private:
     void onConnection();

@@ -1,9 +1,9 @@
-#include "support/task_wait.h"
 #include "proxy/singbox_clash_api.h"
 #include "proxy/singbox_service.h"
 #include "raw_http_server.h"
 #include "shell/endpoints.h"
 #include "shell/timings.h"
+#include "support/task_wait.h"
 #include "support/test_support.h"
 
 #include <QElapsedTimer>
@@ -117,6 +117,43 @@ private slots:
         QCOMPARE(m_server->requests.value(0).target,
                  QByteArray("/proxies/JP%201/delay?timeout=5000&url=http%3A%2F%2F127.0.0.1%3A9%2F"
                             "generate_204"));
+    }
+
+    // The home screen asks for the delay of every node at once. With a large list only a
+    // bounded number of requests are out at a time; the others wait their turn without
+    // running out of time, and every one gets its answer.
+    void manyDelayReadsGoOutInTurns_data() {
+        QTest::addColumn<Read>("read");
+        QTest::newRow("delay tests") << Read::Measure;
+        QTest::newRow("cached delays") << Read::Cached;
+    }
+
+    void manyDelayReadsGoOutInTurns() {
+        QFETCH(Read, read);
+        constexpr int kNodes = 320;
+        constexpr int kAnswerMs = 250;
+        // Five rounds of answers take longer than this; one answer does not.
+        mutableTimingsForTest().clashApiTimeout = 800ms;
+        m_server->setHandler([](const RawHttpServer::Request&) {
+            return RawHttpServer::Response{
+                200, R"({"delay":42,"history":[{"time":"t","delay":42}]})", kAnswerMs};
+        });
+        std::vector<QCoro::Task<std::optional<qint64>>> reads;
+        for (int i = 0; i < kNodes; ++i) {
+            const QString name = QStringLiteral("node %1").arg(i);
+            reads.push_back(read == Read::Measure
+                                ? SingboxClashApi::measureNodeLatencyViaClashApi(name, 5000ms)
+                                : SingboxClashApi::fetchNodeCachedLatency(name));
+        }
+        int answered = 0;
+        for (auto& r : reads) {
+            const std::optional<qint64> delay = runTask(std::move(r));
+            answered += delay == 42 ? 1 : 0;
+        }
+        QCOMPARE(answered, kNodes);
+        QCOMPARE(m_server->requests.size(), kNodes);
+        QVERIFY2(m_server->mostPending <= 64, qPrintable(QString::number(m_server->mostPending)));
+        QVERIFY2(m_server->mostPending >= 16, qPrintable(QString::number(m_server->mostPending)));
     }
 
     // Whatever the core answers, a read gives a value only for the well-formed answer.

@@ -8,6 +8,12 @@
 
 namespace fakecore {
 
+namespace {
+
+constexpr int kListenBacklog = 4096;
+
+} // namespace
+
 ControlApi::ControlApi(Parts parts, Settings settings, QObject* parent)
     : QObject(parent)
     , m_parts(parts)
@@ -17,6 +23,9 @@ ControlApi::ControlApi(Parts parts, Settings settings, QObject* parent)
 }
 
 bool ControlApi::listen(const QHostAddress& address, quint16 port, QString* error) {
+    // The real core takes the system's full backlog; the client may open dozens of
+    // connections at the same moment (a delay test per node).
+    m_server->setListenBacklogSize(kListenBacklog);
     if (m_server->listen(address, port))
         return true;
     *error = m_server->errorString();
