@@ -56,6 +56,7 @@ const OutboundEntry* OutboundSet::find(const std::string& tag) const {
 }
 
 std::string OutboundSet::now(const std::string& tag) const {
+    settle();
     const auto it = m_now.find(tag);
     return it == m_now.end() ? std::string() : it->second;
 }
@@ -111,12 +112,12 @@ void OutboundSet::storeDelay(const std::string& realTag, int delayMs) {
     // An explicit offset, so that the time reads like the core's RFC 3339 stamps.
     const QDateTime local = QDateTime::currentDateTime();
     m_history[realTag] = {local.toOffsetFromUtc(local.offsetFromUtc()), delayMs};
-    reselectUrlTests();
+    m_unsettled = true;
 }
 
 void OutboundSet::clearDelay(const std::string& realTag) {
     m_history.erase(realTag);
-    reselectUrlTests();
+    m_unsettled = true;
 }
 
 std::optional<DelayHistory> OutboundSet::history(const std::string& tag) const {
@@ -126,7 +127,14 @@ std::optional<DelayHistory> OutboundSet::history(const std::string& tag) const {
     return it->second;
 }
 
-void OutboundSet::reselectUrlTests() {
+void OutboundSet::settle() const {
+    if (!m_unsettled)
+        return;
+    m_unsettled = false; // the choice below reads members through now()
+    reselectUrlTests();
+}
+
+void OutboundSet::reselectUrlTests() const {
     // Groups may contain groups, so repeat until nothing moves (bounded by the depth).
     for (int round = 0; round < kMaxGroupDepth; ++round) {
         bool moved = false;

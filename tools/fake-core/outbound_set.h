@@ -59,14 +59,19 @@ signals:
     void selectionChanged();
 
 private:
-    void reselectUrlTests();
+    // The urltest groups choose again from the stored delays when a choice is next read,
+    // not at every stored result: a test round of thousands of outbounds would otherwise
+    // rescan every group once per result.
+    void settle() const;
+    void reselectUrlTests() const;
     std::string fastestMember(const OutboundEntry& group) const;
 
     std::vector<OutboundEntry> m_outbounds;
     std::string m_defaultTag;
     std::map<std::string, size_t> m_index;
-    std::map<std::string, std::string> m_now;
+    mutable std::map<std::string, std::string> m_now;
     std::map<std::string, DelayHistory> m_history;
+    mutable bool m_unsettled = false;
 };
 
 } // namespace fakecore

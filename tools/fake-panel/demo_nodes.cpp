@@ -26,7 +26,7 @@ enum ShapeMask : unsigned { InV17 = 1, InFork = 2, InXBoard = 4, Everywhere = 7 
 struct DemoNode {
     int id;
     Proto proto;
-    const char* name;
+    std::string name;
     const char* host;
     int port;
     const char* network = "tcp";
@@ -222,8 +222,25 @@ const std::vector<DemoNode>& baseNodes() {
     return nodes;
 }
 
-// Variant 1: one node renamed, one added.
+// A large account: the base nodes repeated until there are `count`, each copy with its own
+// id and a numbered name.
+std::vector<DemoNode> manyNodes(int count) {
+    const std::vector<DemoNode>& base = baseNodes();
+    std::vector<DemoNode> nodes;
+    nodes.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        DemoNode copy = base[static_cast<std::size_t>(i) % base.size()];
+        copy.id = i + 1;
+        copy.name += " #" + std::to_string(i / static_cast<int>(base.size()) + 1);
+        nodes.push_back(std::move(copy));
+    }
+    return nodes;
+}
+
+// Variant 1: one node renamed, one added. Variant N of 100 or more: N nodes (manyNodes).
 std::vector<DemoNode> nodesOf(int variant) {
+    if (variant >= kManyNodesVariant)
+        return manyNodes(variant);
     std::vector<DemoNode> nodes = baseNodes();
     if (variant == 1) {
         nodes[1].name = "日本 02 VMess 新";
@@ -587,7 +604,7 @@ QByteArray vlessLink(const DemoNode& n, const QByteArray& uuid) {
                   {"path", n.path},
                   {"host", n.hostHeader},
                   {"serviceName", n.serviceName}}) +
-           "#" + enc(n.name);
+           "#" + enc(n.name.c_str());
 }
 
 QByteArray trojanLink(const DemoNode& n, const QByteArray& uuid) {
@@ -599,7 +616,7 @@ QByteArray trojanLink(const DemoNode& n, const QByteArray& uuid) {
                   {"type", tcp ? nullptr : n.network},
                   {"path", n.path},
                   {"host", n.hostHeader}}) +
-           "#" + enc(n.name);
+           "#" + enc(n.name.c_str());
 }
 
 QByteArray shadowsocksLink(const DemoNode& n, const QByteArray& uuid) {
@@ -612,7 +629,7 @@ QByteArray shadowsocksLink(const DemoNode& n, const QByteArray& uuid) {
             std::string("obfs-local;obfs=http;obfs-host=") + n.obfsHost + ";path=/";
         link += "/?plugin=" + enc(plugin.c_str());
     }
-    return link + "#" + enc(n.name);
+    return link + "#" + enc(n.name.c_str());
 }
 
 QByteArray hysteriaLink(const DemoNode& n, const QByteArray& uuid) {
@@ -622,13 +639,13 @@ QByteArray hysteriaLink(const DemoNode& n, const QByteArray& uuid) {
                   {"obfs", n.obfsPassword ? "salamander" : nullptr},
                   {"obfs-password", n.obfsPassword},
                   {"mport", n.portRange}}) +
-           "#" + enc(n.name);
+           "#" + enc(n.name.c_str());
 }
 
 QByteArray anytlsLink(const DemoNode& n, const QByteArray& uuid, bool xboard) {
     return "anytls://" + uuid + "@" + hostPort(n) + "/?" +
            query({{"insecure", "0"}, {"sni", n.sni}, {"fp", xboard ? nullptr : "chrome"}}) + "#" +
-           enc(n.name);
+           enc(n.name.c_str());
 }
 
 QByteArray linkOf(const DemoNode& n, const QByteArray& uuid, bool xboard) {

@@ -9,6 +9,8 @@
 // subscription body built from the same nodes.
 namespace fakepanel {
 
+constexpr int kManyNodesVariant = 100;
+
 enum class NodeShape {
     V2Board17,    // V2Board 1.7: camelCase networkSettings / tlsSettings
     V2BoardFork,  // maintained forks (XiaoV2Board): snake_case settings, vless/hy2/anytls
@@ -18,8 +20,9 @@ enum class NodeShape {
 
 // The "data" list of "user/server/fetch" for `shape`; `variant` selects an alternative
 // node list (a test switch changes it between fetches): variant 1 adds a node and renames
-// one. XBoard hands every node the user's own password; pass the account's `uuid` to get
-// it (without it XBoard nodes carry no "password").
+// one; a variant of kManyNodesVariant or more lists that many nodes (copies of the demo
+// nodes with numbered names), for trying large accounts. XBoard hands every node the user's own
+// password; pass the account's `uuid` to get it (without it XBoard nodes carry no "password").
 nlohmann::ordered_json demoNodes(NodeShape shape, int variant = 0, const QByteArray& uuid = {});
 
 // The subscription body (Base64 of share links, one per line) for the same nodes, written
