@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <set>
+
 using namespace ovelin;
 using namespace ovelin::test;
 using Json = nlohmann::ordered_json;
@@ -168,6 +170,16 @@ private slots:
             extractData(await(apiClient().get(QStringLiteral("user/server/fetch"))));
         QVERIFY(first && second && first->is_array() && second->is_array());
         QVERIFY(*first != *second);
+
+        // A large account: that many nodes after the information lines, names all different.
+        panel.control({{"node_variant", 250}});
+        const auto many = extractData(await(apiClient().get(QStringLiteral("user/server/fetch"))));
+        QVERIFY(many && many->is_array());
+        QCOMPARE(many->size(), std::size_t(3 + 250));
+        std::set<std::string> names;
+        for (const auto& node : *many)
+            names.insert(node.value("name", std::string()));
+        QCOMPARE(names.size(), many->size());
     }
 };
 

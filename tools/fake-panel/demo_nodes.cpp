@@ -222,25 +222,22 @@ const std::vector<DemoNode>& baseNodes() {
     return nodes;
 }
 
-// A large account: the base nodes repeated until there are `count`, each copy with its own
-// id and a numbered name.
-std::vector<DemoNode> manyNodes(int count) {
-    const std::vector<DemoNode>& base = baseNodes();
-    std::vector<DemoNode> nodes;
-    nodes.reserve(static_cast<std::size_t>(count));
+// A large account: `nodes` repeated until there are `count`, each copy with its own id and
+// a numbered name.
+std::vector<DemoNode> repeated(const std::vector<DemoNode>& nodes, int count) {
+    std::vector<DemoNode> out;
+    out.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        DemoNode copy = base[static_cast<std::size_t>(i) % base.size()];
+        DemoNode copy = nodes[static_cast<std::size_t>(i) % nodes.size()];
         copy.id = i + 1;
-        copy.name += " #" + std::to_string(i / static_cast<int>(base.size()) + 1);
-        nodes.push_back(std::move(copy));
+        copy.name += " #" + std::to_string(i / static_cast<int>(nodes.size()) + 1);
+        out.push_back(std::move(copy));
     }
-    return nodes;
+    return out;
 }
 
-// Variant 1: one node renamed, one added. Variant N of 100 or more: N nodes (manyNodes).
+// Variant 1: one node renamed, one added.
 std::vector<DemoNode> nodesOf(int variant) {
-    if (variant >= kManyNodesVariant)
-        return manyNodes(variant);
     std::vector<DemoNode> nodes = baseNodes();
     if (variant == 1) {
         nodes[1].name = "日本 02 VMess 新";
@@ -277,13 +274,16 @@ unsigned maskOf(NodeShape shape) {
     return 0;
 }
 
-// The nodes a shape lists, information lines first.
+// The nodes a shape lists, information lines first. Variant N of kManyNodesVariant or more
+// lists N nodes.
 std::vector<DemoNode> listed(NodeShape shape, int variant) {
     std::vector<DemoNode> out;
     for (const auto& n : nodesOf(variant)) {
         if (n.shapes & maskOf(shape))
             out.push_back(n);
     }
+    if (variant >= kManyNodesVariant)
+        out = repeated(out, variant);
     std::vector<DemoNode> info;
     for (const char* name : kInfoNames) {
         DemoNode copy = out.front();
