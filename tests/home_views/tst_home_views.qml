@@ -188,6 +188,18 @@ Item {
             compare(rowBars.latency, null)
         }
 
+        // A long list moves under the mouse wheel.
+        function test_longListScrollsWithTheWheel() {
+            const many = []
+            for (let i = 0; i < 200; ++i)
+                many.push("节点 " + i)
+            fixture.nodeNames = many
+            const sheet = openSheet()
+            compare(sheet.list.contentY, 0)
+            mouseWheel(sheet.list, sheet.list.width / 2, sheet.list.height / 2, 0, -360)
+            tryVerify(function () { return sheet.list.contentY > 0 })
+        }
+
         function test_closingDuringSpeedTest() {
             const sheet = openSheet()
             mouseClick(sheet.speedTestButton)
