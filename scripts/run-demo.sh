@@ -30,7 +30,10 @@ done
 # slow one and one that times out. Set it before running the script to choose your own.
 export FAKE_CORE_DELAYS=${FAKE_CORE_DELAYS:-'{"日本 13 SS 2022":640,"美国 14 SS obfs":1180,"新加坡 17 AnyTLS":1720,"韩国 08 VLESS XHTTP":"timeout"}'}
 
-"$BUILD_DIR/bin/fake-panel" --port "$PANEL_PORT" --flavour XiaoV2Board &
+# DEMO_PANEL_ARGS adds fake-panel flags, e.g. "--node-variant 5000" for an account with
+# 5,000 nodes (see tools/fake-panel/README.md).
+read -r -a PANEL_ARGS <<<"${DEMO_PANEL_ARGS:-}"
+"$BUILD_DIR/bin/fake-panel" --port "$PANEL_PORT" --flavour XiaoV2Board "${PANEL_ARGS[@]}" &
 PANEL_PID=$!
 trap 'kill "$PANEL_PID" 2>/dev/null || true' EXIT
 sleep 1
