@@ -210,9 +210,11 @@ QCoro::Task<> startAndVerify(QString binaryPath, QString plainPath) {
     if (running)
         co_return;
     const Diagnosis diagnosis = co_await diagnoseEarlyExit(binaryPath, plainPath);
-    const bool retried = diagnosis.passed && co_await retryAfterCacheCleanup(binaryPath, plainPath);
-    if (retried)
-        co_return;
+    if (diagnosis.passed) {
+        const bool recovered = co_await retryAfterCacheCleanup(binaryPath, plainPath);
+        if (recovered)
+            co_return;
+    }
     throw CoreStartError(trId("singbox.start_failed_detail").arg(diagnosis.reason));
 }
 
@@ -498,7 +500,9 @@ void SingboxService::_clearCacheFile() {
 
 QCoro::Task<> SingboxService::setSystemProxy() {
     const auto port = state().mixedPort;
-    const bool enabled = port && co_await SystemProxy::enable(quint16(*port));
+    bool enabled = false;
+    if (port)
+        enabled = co_await SystemProxy::enable(quint16(*port));
     if (!enabled)
         throw SystemProxyError(trId("singbox.system_proxy_failed"));
 }

@@ -3,7 +3,8 @@
 
 g++ 12 destroys the frame of a coroutine awaited directly in the condition of an `if` or
 `switch`, or in a branch of `?:`, while that coroutine still runs: its caller later resumes
-freed memory. Await into a named value first, then test the value.
+freed memory. An await that only sometimes runs, after `&&` or `||`, takes the same
+conditional path in the compiler. Await into a named value first, then test the value.
 """
 import pathlib
 import re
@@ -13,6 +14,7 @@ root = pathlib.Path(sys.argv[1])
 patterns = [
     (re.compile(r"\b(if|switch)\s*\((?:[^;()]|\([^;()]*\))*\bco_await\b"), "in a condition"),
     (re.compile(r"\?\s*co_await\b|:\s*co_await\b"), "in a branch of ?:"),
+    (re.compile(r"(&&|\|\|)\s*co_await\b"), "after && or ||"),
 ]
 found = []
 for folder in ("src", "tools", "tests"):
