@@ -211,16 +211,6 @@ bool JsonMembers::Value::isInteger() const {
     return m_kind == Kind::Signed || m_kind == Kind::Unsigned;
 }
 
-void JsonMembers::add(const Value& value) {
-    if (m_count < kInline) {
-        m_inline[m_count++] = value;
-        return;
-    }
-    if (m_spilled.empty())
-        m_spilled.assign(m_inline.begin(), m_inline.end());
-    m_spilled.push_back(value);
-}
-
 bool JsonMembers::parseFlat(std::string_view text) {
     // Every decoded string takes at least one backslash: with room for that many, the
     // views into the decoded strings never move.
@@ -256,7 +246,7 @@ bool JsonMembers::parseFlat(std::string_view text) {
             case FlatReader::Scalar::Other:
                 return false;
             }
-            add(v);
+            m_members.add(v);
         } while (r.consume(','));
         if (!r.consume('}'))
             return false;
@@ -267,8 +257,7 @@ bool JsonMembers::parseFlat(std::string_view text) {
 bool JsonMembers::parse(std::string_view text) {
     if (parseFlat(text))
         return true;
-    m_count = 0;
-    m_spilled.clear();
+    m_members.clear();
     // Depth-bounded: a record keeps these values, and they are later written out
     // recursively.
     auto value = decodeJson(text);
@@ -280,18 +269,16 @@ bool JsonMembers::parse(std::string_view text) {
         v.m_kind = Value::Kind::Parsed;
         v.m_key = key;
         v.m_json = &member;
-        add(v);
+        m_members.add(v);
     }
     return true;
 }
 
 const JsonMembers::Value* JsonMembers::find(std::string_view key) const {
-    const Value* begin = m_spilled.empty() ? m_inline.data() : m_spilled.data();
-    const Value* end = begin + (m_spilled.empty() ? m_count : m_spilled.size());
-    for (const Value* it = end; it != begin;) {
-        --it;
+    const auto members = m_members.items();
+    for (auto it = members.rbegin(); it != members.rend(); ++it) {
         if (sameName(it->m_key, key))
-            return it;
+            return &*it;
     }
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "links/inline_list.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -57,13 +59,9 @@ public:
 
 private:
     bool parseFlat(std::string_view text);
-    void add(const Value& value);
 
-    // Link objects hold a dozen or two members: keep them without an allocation.
-    static constexpr std::size_t kInline = 24;
-    std::array<Value, kInline> m_inline;
-    std::size_t m_count = 0;
-    std::vector<Value> m_spilled;
+    // Link objects hold a dozen or two members.
+    InlineList<Value, 24> m_members;
     // Strings that had escapes, decoded; reserved up front so that views stay valid.
     std::vector<std::string> m_unescaped;
     Json m_document; // when the full parser read the text

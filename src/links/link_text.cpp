@@ -358,12 +358,6 @@ void appendNameEncoded(std::string& out, std::string_view text) {
     appendEncoded(out, text, kNameKeep, false);
 }
 
-std::string nameEncoded(std::string_view text) {
-    std::string out;
-    appendNameEncoded(out, text);
-    return out;
-}
-
 void appendFormEncoded(std::string& out, std::string_view text) {
     appendEncoded(out, text, kFormKeep, true);
 }
@@ -396,20 +390,8 @@ std::optional<std::int64_t> parseDecimal(std::string_view text) {
     return value;
 }
 
-std::string base64Encode(std::string_view bytes) {
-    std::string out;
-    appendBase64(out, bytes);
-    return out;
-}
-
 void appendBase64(std::string& out, std::string_view bytes) {
     appendBase64With(out, bytes, kB64, true);
-}
-
-std::string base64UrlEncodeUnpadded(std::string_view bytes) {
-    std::string out;
-    appendBase64UrlUnpadded(out, bytes);
-    return out;
 }
 
 void appendBase64UrlUnpadded(std::string& out, std::string_view bytes) {

@@ -70,9 +70,9 @@ bool hasFormEscapes(std::string_view text);
 // Whether form-decoding the UTF-8 `text` succeeds, without keeping the result.
 bool isFormDecodable(std::string_view text);
 
-// Name encoding: UTF-8 percent-encoding that keeps letters, digits and - _ . ! ~ * ' ( ).
+// Appends the name encoding: UTF-8 percent-encoding that keeps letters, digits and
+// - _ . ! ~ * ' ( ).
 void appendNameEncoded(std::string& out, std::string_view text);
-std::string nameEncoded(std::string_view text);
 // Form encoding: keeps letters, digits and - . _ ~, turns a blank into "+".
 void appendFormEncoded(std::string& out, std::string_view text);
 
@@ -80,11 +80,9 @@ void appendFormEncoded(std::string& out, std::string_view text);
 // anything else or does not fit in 64 bits.
 std::optional<std::int64_t> parseDecimal(std::string_view text);
 
-// Standard Base64 with padding.
-std::string base64Encode(std::string_view bytes);
+// Appends standard Base64 with padding.
 void appendBase64(std::string& out, std::string_view bytes);
-// Base64 without padding in the URL-safe alphabet.
-std::string base64UrlEncodeUnpadded(std::string_view bytes);
+// Appends Base64 without padding in the URL-safe alphabet.
 void appendBase64UrlUnpadded(std::string& out, std::string_view bytes);
 
 using Json = nlohmann::ordered_json;

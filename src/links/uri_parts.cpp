@@ -233,8 +233,7 @@ std::optional<UriParts> splitServerAddress(std::string_view server) {
 }
 
 bool QueryParams::read(std::string_view query) {
-    m_count = 0;
-    m_spilled.clear();
+    m_items.clear();
     m_decodedKeys.clear();
     // Most queries have no escape at all: one look spares looking at each key and value.
     const bool anyEscapes = hasFormEscapes(query);
@@ -261,7 +260,7 @@ bool QueryParams::read(std::string_view query) {
                     return false;
                 entry.valueEncoded = true;
             }
-            add(entry);
+            m_items.add(entry);
         }
         if (amp == std::string_view::npos)
             break;
@@ -270,24 +269,8 @@ bool QueryParams::read(std::string_view query) {
     return true;
 }
 
-void QueryParams::add(const Item& item) {
-    if (m_count < kInline) {
-        m_inline[m_count++] = item;
-        return;
-    }
-    if (m_spilled.empty())
-        m_spilled.assign(m_inline.begin(), m_inline.end());
-    m_spilled.push_back(item);
-}
-
-std::span<const QueryParams::Item> QueryParams::items() const {
-    if (!m_spilled.empty())
-        return m_spilled;
-    return std::span<const Item>(m_inline.data(), m_count);
-}
-
 std::optional<std::string> QueryParams::take(std::string_view key) const {
-    const auto all = items();
+    const auto all = m_items.items();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         if (!sameName(it->key, key))
             continue;

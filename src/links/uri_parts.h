@@ -1,5 +1,7 @@
 #pragma once
 
+#include "links/inline_list.h"
+
 #include <array>
 #include <optional>
 #include <span>
@@ -52,15 +54,9 @@ private:
         std::string_view value; // as written
         bool valueEncoded;
     };
-    void add(const Item& item);
-    std::span<const Item> items() const;
 
-    // Links rarely carry more than a dozen parameters: keep them without an allocation
-    // (and without initialising slots that are never used).
-    static constexpr std::size_t kInline = 16;
-    std::array<Item, kInline> m_inline;
-    std::size_t m_count = 0;
-    std::vector<Item> m_spilled;
+    // Links rarely carry more than a dozen parameters.
+    InlineList<Item, 16> m_items;
     std::vector<std::string> m_decodedKeys; // reserved up front, so views into it stay valid
 };
 

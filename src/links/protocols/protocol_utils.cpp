@@ -55,29 +55,13 @@ constexpr auto kQuad3 = makeShifted(0);
 } // namespace
 
 QueryMap::Item& QueryMap::slot(std::string_view key) {
-    Item* begin = m_spilled.empty() ? m_inline.data() : m_spilled.data();
-    Item* end = begin + (m_spilled.empty() ? m_count : m_spilled.size());
-    for (Item* it = begin; it != end; ++it) {
-        if (sameName(it->key, key))
-            return *it;
+    for (Item& item : m_items.items()) {
+        if (sameName(item.key, key))
+            return item;
     }
-    Item* item;
-    if (m_count < m_inline.size()) {
-        item = &m_inline[m_count++];
-    } else {
-        if (m_spilled.empty())
-            m_spilled.assign(std::make_move_iterator(m_inline.begin()),
-                             std::make_move_iterator(m_inline.end()));
-        item = &m_spilled.emplace_back();
-    }
-    item->key = key;
-    return *item;
-}
-
-std::span<const QueryMap::Item> QueryMap::items() const {
-    if (!m_spilled.empty())
-        return m_spilled;
-    return std::span<const Item>(m_inline.data(), m_count);
+    Item item;
+    item.key = key;
+    return m_items.add(std::move(item));
 }
 
 void QueryMap::set(std::string_view key, std::string value) {
@@ -396,18 +380,6 @@ void ProtoUtils::configureNetworkSettings(const Json& node, QueryMap& query) {
 PanelForm ProtoUtils::panelForm() {
     const auto backend = config::value(u"backend_type");
     return backend && *backend == QLatin1String("XBoard") ? PanelForm::XBoard : PanelForm::V2Board;
-}
-
-std::string ProtoUtils::hostAndPort(const Json& node) {
-    std::string out;
-    appendHostAndPort(out, node);
-    return out;
-}
-
-std::string ProtoUtils::encodedName(const Json& node) {
-    std::string out;
-    appendEncodedName(out, node);
-    return out;
 }
 
 std::optional<std::string> ProtoUtils::echQuery(const Json* tlsSettings) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "links/inline_list.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -41,7 +43,7 @@ public:
 
     // Calls visit(key, value) for every non-empty value, in order.
     template <class Visit> void forEachWritten(Visit&& visit) const {
-        for (const Item& item : items()) {
+        for (const Item& item : m_items.items()) {
             const std::string_view text = item.owned ? std::string_view(item.text) : item.view;
             if (!text.empty())
                 visit(item.key, text);
@@ -56,12 +58,9 @@ private:
         bool owned = false;
     };
     Item& slot(std::string_view key);
-    std::span<const Item> items() const;
 
-    // Links carry a dozen or two parameters: keep them without an allocation.
-    std::array<Item, 20> m_inline;
-    std::size_t m_count = 0;
-    std::vector<Item> m_spilled;
+    // Links carry a dozen or two parameters.
+    links::InlineList<Item, 20> m_items;
 };
 
 // Bytes in a buffer of their own (see decodeBase64FlexBuffer).
@@ -103,11 +102,9 @@ public:
 
     // The form chosen by the brand's `backend_type` (exactly "XBoard" selects XBoard).
     static PanelForm panelForm();
-    // formatHost(text of "host") + ":" + text of "port".
-    static std::string hostAndPort(const Json& node);
+    // Appends formatHost(text of "host") + ":" + text of "port".
     static void appendHostAndPort(std::string& out, const Json& node);
-    // The name-encoded text of the node's "name".
-    static std::string encodedName(const Json& node);
+    // Appends the name-encoded text of the node's "name".
     static void appendEncodedName(std::string& out, const Json& node);
     // The ECH query value for TLS settings carrying "ech", or none.
     static std::optional<std::string> echQuery(const Json* tlsSettings);

@@ -80,14 +80,7 @@ std::string Trojan::_buildUriXboard(std::string_view userUuid, const Json& node)
     const Json& s = XboardHelpers::settings(node);
     QueryMap q;
     if (XboardHelpers::tlsMode(s, 1) == 2) {
-        const Json* reality = objectField(s, "reality_settings");
-        auto realityValue = [&](std::string_view key) {
-            return reality ? field(*reality, key) : nullptr;
-        };
-        q.setView("security", "reality");
-        q.set("pbk", realityValue("public_key"));
-        q.set("sid", realityValue("short_id"));
-        q.set("sni", realityValue("server_name"));
+        XboardHelpers::applyReality(s, q);
     } else {
         const Json* tls = objectField(s, "tls_settings");
         const bool insecure = tls && isSet(field(*tls, "allow_insecure"));

@@ -139,15 +139,9 @@ std::string Vless::_buildUriXboard(std::string_view userUuid, const Json& node) 
         if (tls && isSet(field(*tls, "allow_insecure")))
             q.setView("allowInsecure", "1");
     } else if (t == 2) {
+        XboardHelpers::applyReality(s, q);
         const Json* reality = objectField(s, "reality_settings");
-        auto realityValue = [&](std::string_view key) {
-            return reality ? field(*reality, key) : nullptr;
-        };
-        q.setView("security", "reality");
-        q.set("pbk", realityValue("public_key"));
-        q.set("sid", realityValue("short_id"));
-        q.set("sni", realityValue("server_name"));
-        q.set("servername", realityValue("server_name"));
+        q.set("servername", reality ? field(*reality, "server_name") : nullptr);
         q.setView("spx", "/");
         if (auto fp = XboardHelpers::fingerprint(field(s, "utls")))
             q.set("fp", std::move(*fp));

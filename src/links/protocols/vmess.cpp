@@ -1,6 +1,7 @@
 #include "links/protocols/vmess.h"
 
 #include "links/flat_json.h"
+#include "links/inline_list.h"
 #include "links/protocols/protocol_utils.h"
 #include "links/protocols/xboard_helpers.h"
 #include "links/share_link.h"
@@ -88,7 +89,7 @@ public:
         std::string& text = *scratch;
         text.clear();
         text += '{';
-        for (const Field& f : fields()) {
+        for (const Field& f : m_fields.items()) {
             if (text.size() > 1)
                 text += ',';
             text += '"';
@@ -129,32 +130,17 @@ private:
     };
 
     Field& slot(std::string_view key) {
-        for (Field& f : fields()) {
+        for (Field& f : m_fields.items()) {
             if (sameName(f.key, key))
                 return f;
         }
-        Field* f;
-        if (m_count < m_inline.size()) {
-            f = &m_inline[m_count++];
-        } else {
-            if (m_spilled.empty())
-                m_spilled.assign(std::make_move_iterator(m_inline.begin()),
-                                 std::make_move_iterator(m_inline.end()));
-            f = &m_spilled.emplace_back();
-        }
-        f->key = key;
-        return *f;
+        Field added;
+        added.key = key;
+        return m_fields.add(std::move(added));
     }
-    std::span<Field> fields() {
-        return m_spilled.empty() ? std::span<Field>(m_inline.data(), m_count)
-                                 : std::span<Field>(m_spilled);
-    }
-    std::span<const Field> fields() const { return const_cast<VmessObject*>(this)->fields(); }
 
     // The writers set at most seventeen keys.
-    std::array<Field, 20> m_inline;
-    std::size_t m_count = 0;
-    std::vector<Field> m_spilled;
+    InlineList<Field, 20> m_fields;
 };
 
 // True when "tls" is a non-zero number, true, or the text "1".

@@ -108,4 +108,13 @@ void XboardHelpers::applyTransport(const Json& node, const Json& settings, Query
     }
 }
 
+void XboardHelpers::applyReality(const Json& settings, QueryMap& query) {
+    const Json* reality = objectField(settings, "reality_settings");
+    auto value = [&](std::string_view key) { return reality ? field(*reality, key) : nullptr; };
+    query.setView("security", "reality");
+    query.set("pbk", value("public_key"));
+    query.set("sid", value("short_id"));
+    query.set("sni", value("server_name"));
+}
+
 } // namespace ovelin

@@ -31,6 +31,8 @@ public:
     // host, serviceName, xhttp mode and extra; kcp only for vless.
     static void applyTransport(const Json& node, const Json& settings, QueryMap& query,
                                bool withKcp);
+    // "security" = "reality", then "pbk", "sid" and "sni" from settings "reality_settings".
+    static void applyReality(const Json& settings, QueryMap& query);
     // A text, or a list's elements joined with ",".
     static std::string joinedHost(const Json& value);
 };
