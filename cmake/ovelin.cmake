@@ -27,10 +27,12 @@ function(ovelin_area_library target folder)
 endfunction()
 
 # ovelin_add_test(<name> SOURCES <files>... [LIBS <libs>...] [ENV <VAR=value>...]
-#                 [TIMEOUT <s>] [LABELS <labels>...])
+#                 [TIMEOUT <s>] [LABELS <labels>...] [CORES])
 # A Qt Test executable registered with CTest; it runs offscreen with scaled timings.
+# CORES marks a program that starts cores: such programs never run at the same time, since
+# the client picks its core ports from fixed starting points and cores compete for the CPU.
 function(ovelin_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "CORES" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ovelin_testsupport ${ARG_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin/tests")
@@ -42,5 +44,8 @@ function(ovelin_add_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OVELIN_BIN_DIR=${CMAKE_BINARY_DIR}/bin;OVELIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};${ARG_ENV}")
     if(ARG_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
+    if(ARG_CORES)
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK cores)
     endif()
 endfunction()

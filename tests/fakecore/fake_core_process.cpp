@@ -4,9 +4,11 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 
 namespace fakecore::test {
@@ -38,16 +40,6 @@ bool portAccepts(quint16 port) {
     return socket.waitForConnected(500);
 }
 
-bool waitForPort(quint16 port, int timeoutMs) {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        if (portAccepts(port))
-            return true;
-        QTest::qWait(20);
-    }
-    return false;
-}
-
 FakeCoreProcess::FakeCoreProcess()
     : m_environment(QProcessEnvironment::systemEnvironment()) {}
 
@@ -59,6 +51,8 @@ FakeCoreProcess::~FakeCoreProcess() {
 }
 
 bool FakeCoreProcess::start(const QString& configPath, const QStringList& extraArguments) {
+    m_stderr.clear();
+    m_mixedPort = m_apiPort = 0;
     m_process.setProcessEnvironment(m_environment);
     m_process.start(fakeCoreProgram(),
                     QStringList{QStringLiteral("run"), QStringLiteral("-c"), configPath} +
@@ -66,16 +60,42 @@ bool FakeCoreProcess::start(const QString& configPath, const QStringList& extraA
     return m_process.waitForStarted(5000);
 }
 
-bool FakeCoreProcess::startAndWait(const QString& configPath, quint16 apiPort) {
-    if (!start(configPath))
-        return false;
-    QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired() && isRunning()) {
-        if (portAccepts(apiPort))
-            return true;
-        QTest::qWait(20);
+bool FakeCoreProcess::startAndWait(const QString& configPath) {
+    return start(configPath) && waitForMixedPort() != 0 && waitForApiPort() != 0;
+}
+
+quint16 FakeCoreProcess::waitForMixedPort(int timeoutMs) {
+    return waitForListening(m_mixedPort, timeoutMs);
+}
+
+quint16 FakeCoreProcess::waitForApiPort(int timeoutMs) {
+    return waitForListening(m_apiPort, timeoutMs);
+}
+
+quint16 FakeCoreProcess::waitForListening(quint16& port, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    readListeningLines();
+    while (port == 0 && isRunning() && !deadline.hasExpired()) {
+        m_process.waitForReadyRead(int(std::clamp<qint64>(deadline.remainingTime(), 1, 100)));
+        readListeningLines();
     }
-    return false;
+    return port;
+}
+
+// The core announces each port it opened on standard error ("... tcp server started at
+// 127.0.0.1:N", "clash-api: restful api listening at 127.0.0.1:N").
+void FakeCoreProcess::readListeningLines() {
+    m_stderr += m_process.readAllStandardError();
+    static const QRegularExpression mixed(QStringLiteral("tcp server started at .*:(\\d+)$"),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression api(
+        QStringLiteral("clash-api: restful api listening at .*:(\\d+)$"),
+        QRegularExpression::MultilineOption);
+    const QString text = QString::fromUtf8(m_stderr);
+    if (m_mixedPort == 0)
+        m_mixedPort = quint16(mixed.match(text).captured(1).toUInt());
+    if (m_apiPort == 0)
+        m_apiPort = quint16(api.match(text).captured(1).toUInt());
 }
 
 int FakeCoreProcess::stopWith(int signalNumber, int timeoutMs) {

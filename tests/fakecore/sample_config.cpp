@@ -134,7 +134,7 @@ Json sampleConfig(const SampleOptions& options) {
     Json api = {{"external_controller", "127.0.0.1:" + std::to_string(options.apiPort)}};
     if (!options.secret.isEmpty())
         api["secret"] = options.secret.toStdString();
-    return {{"log", {{"level", "warn"}}},
+    return {{"log", {{"level", "info"}}},
             {"experimental",
              {{"cache_file", {{"enabled", true}, {"path", path(options, "cache.db")}}},
               {"clash_api", api}}},

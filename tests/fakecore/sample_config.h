@@ -10,6 +10,7 @@ namespace fakecore::test {
 // A configuration shaped like the one the client writes for the core: DNS, the mixed
 // inbound, the "节点选择" selector, the "自动选择（推荐）" urltest group, one region group,
 // one outbound per node, direct and block, the route with its two local rule sets.
+// Ports 0 let the core choose; FakeCoreProcess reads them from its start-up lines.
 struct SampleOptions {
     quint16 apiPort = 0;
     quint16 mixedPort = 0;

@@ -8,7 +8,7 @@ using namespace ovelin;
 
 Q_DECLARE_METATYPE(NodeLabelInput)
 
-class HomeViewRulesTest : public QObject {
+class TstHomeViewRules : public QObject {
     Q_OBJECT
 private slots:
     void signalLevelAtTheEdges_data();
@@ -19,7 +19,7 @@ private slots:
     void nodeRowLabel();
 };
 
-void HomeViewRulesTest::signalLevelAtTheEdges_data() {
+void TstHomeViewRules::signalLevelAtTheEdges_data() {
     QTest::addColumn<std::optional<qint64>>("latency");
     QTest::addColumn<int>("level");
     QTest::addColumn<SignalTone>("tone");
@@ -38,7 +38,7 @@ void HomeViewRulesTest::signalLevelAtTheEdges_data() {
     QTest::newRow("negative") << L(-1) << 0 << SignalTone::None;
 }
 
-void HomeViewRulesTest::signalLevelAtTheEdges() {
+void TstHomeViewRules::signalLevelAtTheEdges() {
     QFETCH(std::optional<qint64>, latency);
     QFETCH(int, level);
     QFETCH(SignalTone, tone);
@@ -48,7 +48,7 @@ void HomeViewRulesTest::signalLevelAtTheEdges() {
 
 // What QML hands over for a latency: null from the controller, undefined for a name the
 // map does not hold, a JS number, or something that is no number at all.
-void HomeViewRulesTest::latencyFromQml_data() {
+void TstHomeViewRules::latencyFromQml_data() {
     QTest::addColumn<QVariant>("latency");
     QTest::addColumn<int>("level");
     QTest::newRow("null") << QVariant::fromValue(nullptr) << 0;
@@ -58,13 +58,13 @@ void HomeViewRulesTest::latencyFromQml_data() {
     QTest::newRow("text") << QVariant(QStringLiteral("fast")) << 0;
 }
 
-void HomeViewRulesTest::latencyFromQml() {
+void TstHomeViewRules::latencyFromQml() {
     QFETCH(QVariant, latency);
     QFETCH(int, level);
     QCOMPARE(HomeViews::instance()->signalLevel(latency), level);
 }
 
-void HomeViewRulesTest::nodeRowLabel_data() {
+void TstHomeViewRules::nodeRowLabel_data() {
     QTest::addColumn<NodeLabelInput>("in");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("name");
@@ -101,7 +101,7 @@ void HomeViewRulesTest::nodeRowLabel_data() {
         << QStringLiteral("自动选择（推荐）") << true;
 }
 
-void HomeViewRulesTest::nodeRowLabel() {
+void TstHomeViewRules::nodeRowLabel() {
     QFETCH(NodeLabelInput, in);
     QFETCH(QString, key);
     QFETCH(QString, name);
@@ -110,5 +110,5 @@ void HomeViewRulesTest::nodeRowLabel() {
     QCOMPARE(nodeRowActive(in.coreRunning, in.nodeNamesEmpty), active);
 }
 
-QTEST_GUILESS_MAIN(HomeViewRulesTest)
+QTEST_GUILESS_MAIN(TstHomeViewRules)
 #include "tst_home_view_rules.moc"

@@ -44,7 +44,7 @@ QString requireOpensslPayload(const QByteArray& bytes, const QByteArray& passwor
 
 } // namespace
 
-class TestCryptoHelper : public QObject {
+class TstCryptoHelper : public QObject {
     Q_OBJECT
 
 private slots:
@@ -65,7 +65,7 @@ private slots:
     void toolRoundTripAndFailure();
 };
 
-void TestCryptoHelper::roundTripKeepsTextAndWireLayout_data() {
+void TstCryptoHelper::roundTripKeepsTextAndWireLayout_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("password");
     QTest::newRow("empty text is one padding block") << QString() << "secret";
@@ -79,7 +79,7 @@ void TestCryptoHelper::roundTripKeepsTextAndWireLayout_data() {
     QTest::newRow("password longer than an HMAC block") << "hello" << QString(200, QChar(u'p'));
 }
 
-void TestCryptoHelper::roundTripKeepsTextAndWireLayout() {
+void TstCryptoHelper::roundTripKeepsTextAndWireLayout() {
     QFETCH(QString, text);
     QFETCH(QString, password);
     const QString payload = CryptoHelper::encrypt(text, password);
@@ -94,7 +94,7 @@ void TestCryptoHelper::roundTripKeepsTextAndWireLayout() {
     QCOMPARE(CryptoHelper::decrypt(payload, password), text);
 }
 
-void TestCryptoHelper::everyPayloadHasFreshSaltAndIv() {
+void TstCryptoHelper::everyPayloadHasFreshSaltAndIv() {
     const QByteArray a = QByteArray::fromBase64(CryptoHelper::encrypt("same", "pw").toLatin1());
     const QByteArray b = QByteArray::fromBase64(CryptoHelper::encrypt("same", "pw").toLatin1());
     QVERIFY(a.first(16) != b.first(16));
@@ -102,7 +102,7 @@ void TestCryptoHelper::everyPayloadHasFreshSaltAndIv() {
     QVERIFY(a.sliced(32) != b.sliced(32));
 }
 
-void TestCryptoHelper::deriveKeyMatchesKnownAnswers_data() {
+void TstCryptoHelper::deriveKeyMatchesKnownAnswers_data() {
     // Values computed with Python's hashlib.pbkdf2_hmac("sha256", ..., 10000, 32).
     QTest::addColumn<QByteArray>("password");
     QTest::addColumn<QByteArray>("salt");
@@ -122,14 +122,14 @@ void TestCryptoHelper::deriveKeyMatchesKnownAnswers_data() {
                       "4ac674dcbb09dd44baf0a2e05fccd02a");
 }
 
-void TestCryptoHelper::deriveKeyMatchesKnownAnswers() {
+void TstCryptoHelper::deriveKeyMatchesKnownAnswers() {
     QFETCH(QByteArray, password);
     QFETCH(QByteArray, salt);
     QFETCH(QByteArray, keyHex);
     QCOMPARE(CryptoHelper::_deriveKey(password, salt).toHex(), keyHex);
 }
 
-void TestCryptoHelper::opensslPayloadDecrypts_data() {
+void TstCryptoHelper::opensslPayloadDecrypts_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("password");
     QTest::newRow("json") << "{\"data\":[1,2,3]}"
@@ -139,18 +139,18 @@ void TestCryptoHelper::opensslPayloadDecrypts_data() {
     QTest::newRow("long password") << "x" << QString(90, QChar(u'k'));
 }
 
-void TestCryptoHelper::opensslPayloadDecrypts() {
+void TstCryptoHelper::opensslPayloadDecrypts() {
     QFETCH(QString, text);
     QFETCH(QString, password);
     const QString payload = requireOpensslPayload(text.toUtf8(), password.toUtf8());
     QCOMPARE(CryptoHelper::decrypt(payload, password), text);
 }
 
-void TestCryptoHelper::payloadOpensWithOpenssl_data() {
+void TstCryptoHelper::payloadOpensWithOpenssl_data() {
     opensslPayloadDecrypts_data();
 }
 
-void TestCryptoHelper::payloadOpensWithOpenssl() {
+void TstCryptoHelper::payloadOpensWithOpenssl() {
     QFETCH(QString, text);
     QFETCH(QString, password);
     const QByteArray bytes =
@@ -163,7 +163,7 @@ void TestCryptoHelper::payloadOpensWithOpenssl() {
     QCOMPARE(QString::fromUtf8(*plain), text);
 }
 
-void TestCryptoHelper::decryptFailures_data() {
+void TstCryptoHelper::decryptFailures_data() {
     QTest::addColumn<QString>("payload");
     QTest::addColumn<QString>("password");
     // "short", "cipher" or "base64": which of the three failures must come out.
@@ -203,7 +203,7 @@ void TestCryptoHelper::decryptFailures_data() {
                                            << "base64";
 }
 
-void TestCryptoHelper::decryptFailures() {
+void TstCryptoHelper::decryptFailures() {
     QFETCH(QString, payload);
     QFETCH(QString, password);
     QFETCH(QString, kind);
@@ -220,14 +220,14 @@ void TestCryptoHelper::decryptFailures() {
     QVERIFY(CryptoHelper::decryptOrPassthrough(payload, password) == payload);
 }
 
-void TestCryptoHelper::malformedUtf8BecomesReplacementCharacters() {
+void TstCryptoHelper::malformedUtf8BecomesReplacementCharacters() {
     const QString payload = requireOpensslPayload("ok\xff"
                                                   "end",
                                                   "pw");
     QCOMPARE(CryptoHelper::decrypt(payload, "pw"), QStringLiteral("ok\uFFFDend"));
 }
 
-void TestCryptoHelper::passthrough_data() {
+void TstCryptoHelper::passthrough_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("expected");
@@ -242,14 +242,14 @@ void TestCryptoHelper::passthrough_data() {
     QTest::newRow("empty input") << QString() << "right" << QString();
 }
 
-void TestCryptoHelper::passthrough() {
+void TstCryptoHelper::passthrough() {
     QFETCH(QString, input);
     QFETCH(QString, password);
     QFETCH(QString, expected);
     QCOMPARE(CryptoHelper::decryptOrPassthrough(input, password), expected);
 }
 
-void TestCryptoHelper::toolRoundTripAndFailure() {
+void TstCryptoHelper::toolRoundTripAndFailure() {
     const QString tool = ovelin::test::binDir() + "/ovelin-tool";
     const QByteArray text = QStringLiteral("línea 1\n节点\n").toUtf8();
 
@@ -281,5 +281,5 @@ void TestCryptoHelper::toolRoundTripAndFailure() {
     QVERIFY(QString::fromUtf8(bad.readAllStandardError()).startsWith(kBadCipher));
 }
 
-QTEST_GUILESS_MAIN(TestCryptoHelper)
+QTEST_GUILESS_MAIN(TstCryptoHelper)
 #include "tst_crypto_helper.moc"

@@ -31,7 +31,7 @@ SubscribeData counters(qint64 quota, qint64 up, qint64 down) {
 
 } // namespace
 
-class TestPanelRecords : public QObject {
+class TstPanelRecords : public QObject {
     Q_OBJECT
 
 private slots:
@@ -72,7 +72,7 @@ private slots:
     void couponDiscount();
 };
 
-void TestPanelRecords::subscribeReadsLooseTypes() {
+void TstPanelRecords::subscribeReadsLooseTypes() {
     const auto s = SubscribeData::fromJson(json(R"({
         "plan_id": "3", "token": 5, "expired_at": 1700000000.7, "u": "100", "d": 200,
         "transfer_enable": 1000, "email": true, "uuid": "u-1",
@@ -93,7 +93,7 @@ void TestPanelRecords::subscribeReadsLooseTypes() {
     QVERIFY(!s.reset_day);
 }
 
-void TestPanelRecords::subscribeDefaultsForEmptyOrNonObject_data() {
+void TstPanelRecords::subscribeDefaultsForEmptyOrNonObject_data() {
     QTest::addColumn<QByteArray>("data");
     QTest::newRow("empty object") << QByteArray("{}");
     QTest::newRow("nulls everywhere")
@@ -104,7 +104,7 @@ void TestPanelRecords::subscribeDefaultsForEmptyOrNonObject_data() {
         << QByteArray(R"({"plan_id":[],"u":{},"d":"lots","transfer_enable":"1.5"})");
 }
 
-void TestPanelRecords::subscribeDefaultsForEmptyOrNonObject() {
+void TstPanelRecords::subscribeDefaultsForEmptyOrNonObject() {
     QFETCH(QByteArray, data);
     const auto s = SubscribeData::fromJson(json(data));
     QCOMPARE(s, SubscribeData());
@@ -114,7 +114,7 @@ void TestPanelRecords::subscribeDefaultsForEmptyOrNonObject() {
     QVERIFY(!s.expiredAtFormatted());
 }
 
-void TestPanelRecords::subscribePlanOnlyFromObject_data() {
+void TstPanelRecords::subscribePlanOnlyFromObject_data() {
     QTest::addColumn<QByteArray>("plan");
     QTest::addColumn<bool>("present");
     QTest::newRow("object") << QByteArray("{}") << true;
@@ -123,14 +123,14 @@ void TestPanelRecords::subscribePlanOnlyFromObject_data() {
     QTest::newRow("number") << QByteArray("3") << false;
 }
 
-void TestPanelRecords::subscribePlanOnlyFromObject() {
+void TstPanelRecords::subscribePlanOnlyFromObject() {
     QFETCH(QByteArray, plan);
     QFETCH(bool, present);
     const auto s = SubscribeData::fromJson(json("{\"plan\":" + plan + "}"));
     QCOMPARE(s.plan.has_value(), present);
 }
 
-void TestPanelRecords::usageAndRemaining_data() {
+void TstPanelRecords::usageAndRemaining_data() {
     QTest::addColumn<qint64>("quota");
     QTest::addColumn<qint64>("up");
     QTest::addColumn<qint64>("down");
@@ -150,7 +150,7 @@ void TestPanelRecords::usageAndRemaining_data() {
         << kMax << kMin << qint64(0) << -1.0 << kMax;
 }
 
-void TestPanelRecords::usageAndRemaining() {
+void TstPanelRecords::usageAndRemaining() {
     QFETCH(qint64, quota);
     QFETCH(qint64, up);
     QFETCH(qint64, down);
@@ -161,7 +161,7 @@ void TestPanelRecords::usageAndRemaining() {
     QCOMPARE(s.remainingTraffic(), remaining);
 }
 
-void TestPanelRecords::expiry_data() {
+void TstPanelRecords::expiry_data() {
     QTest::addColumn<QVariant>("expiredAt");
     QTest::addColumn<qint64>("nowMs");
     QTest::addColumn<bool>("expired");
@@ -173,7 +173,7 @@ void TestPanelRecords::expiry_data() {
     QTest::newRow("far past does not overflow") << fen(kMin) << qint64(1700000000000) << true;
 }
 
-void TestPanelRecords::expiry() {
+void TstPanelRecords::expiry() {
     QFETCH(QVariant, expiredAt);
     QFETCH(qint64, nowMs);
     QFETCH(bool, expired);
@@ -183,7 +183,7 @@ void TestPanelRecords::expiry() {
     QCOMPARE(s.isExpiredAt(QDateTime::fromMSecsSinceEpoch(nowMs, Qt::UTC)), expired);
 }
 
-void TestPanelRecords::expiredAtFormatted_data() {
+void TstPanelRecords::expiredAtFormatted_data() {
     // The test runs with TZ=UTC-8 (eight hours east of UTC, no daylight saving).
     QTest::addColumn<QVariant>("expiredAt");
     QTest::addColumn<QVariant>("text");
@@ -196,7 +196,7 @@ void TestPanelRecords::expiredAtFormatted_data() {
     QTest::newRow("beyond the calendar") << fen(kMax) << QVariant();
 }
 
-void TestPanelRecords::expiredAtFormatted() {
+void TstPanelRecords::expiredAtFormatted() {
     QFETCH(QVariant, expiredAt);
     QFETCH(QVariant, text);
     SubscribeData s;
@@ -205,7 +205,7 @@ void TestPanelRecords::expiredAtFormatted() {
     QCOMPARE(optionalVariant(s.expiredAtFormatted()), text);
 }
 
-void TestPanelRecords::planBaseFields() {
+void TstPanelRecords::planBaseFields() {
     const auto p = PlanData::fromJson(json(R"({"id":"5","name":123,"content":null,
         "transfer_enable":"100","renew":true,"ignored":"x"})"));
     QCOMPARE(p.id, 5);
@@ -216,7 +216,7 @@ void TestPanelRecords::planBaseFields() {
     QVERIFY(!p.month_price && !p.reset_price);
 }
 
-void TestPanelRecords::planPrice_data() {
+void TstPanelRecords::planPrice_data() {
     QTest::addColumn<QByteArray>("plan");
     QTest::addColumn<QVariant>("monthPrice");
     QTest::newRow("own field wins over prices")
@@ -237,7 +237,7 @@ void TestPanelRecords::planPrice_data() {
     QTest::newRow("not offered") << QByteArray(R"({"year_price":100})") << QVariant();
 }
 
-void TestPanelRecords::planPrice() {
+void TstPanelRecords::planPrice() {
     QFETCH(QByteArray, plan);
     QFETCH(QVariant, monthPrice);
     const auto p = PlanData::fromJson(json(plan));
@@ -245,7 +245,7 @@ void TestPanelRecords::planPrice() {
     QCOMPARE(optionalVariant(p.price("month_price")), monthPrice);
 }
 
-void TestPanelRecords::planPricesAliasEveryPeriod() {
+void TstPanelRecords::planPricesAliasEveryPeriod() {
     const auto p = PlanData::fromJson(json(R"({"prices":{
         "monthly":"1","quarterly":"2","half_yearly":"3","yearly":"4",
         "two_yearly":"5","three_yearly":"6","onetime":"7","reset_traffic":"8"}})"));
@@ -261,7 +261,7 @@ void TestPanelRecords::planPricesAliasEveryPeriod() {
     QVERIFY(!p.price("deposit"));
 }
 
-void TestPanelRecords::planListKeepsObjectsOnly() {
+void TstPanelRecords::planListKeepsObjectsOnly() {
     const auto plans = PlanData::listFromJson(json(R"([{"id":1},5,"x",null,{"id":2}])"));
     QCOMPARE(plans.size(), 2);
     QCOMPARE(plans[0].id, 1);
@@ -269,7 +269,7 @@ void TestPanelRecords::planListKeepsObjectsOnly() {
     QVERIFY(PlanData::listFromJson(json(R"({"id":1})")).isEmpty());
 }
 
-void TestPanelRecords::orderAmounts_data() {
+void TstPanelRecords::orderAmounts_data() {
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QVariant>("expected");
     QTest::newRow("integer") << QByteArray("1000") << fen(1000);
@@ -282,7 +282,7 @@ void TestPanelRecords::orderAmounts_data() {
     QTest::newRow("unsigned beyond range") << QByteArray("18446744073709551615") << fen(kMax);
 }
 
-void TestPanelRecords::orderAmounts() {
+void TstPanelRecords::orderAmounts() {
     QFETCH(QByteArray, value);
     QFETCH(QVariant, expected);
     // Every amount field reads with the same rule; each is checked so that a field
@@ -301,7 +301,7 @@ void TestPanelRecords::orderAmounts() {
     QVERIFY(!OrderDetail::fromJson(json("{\"bonus\":500}")).bounus);
 }
 
-void TestPanelRecords::paymentFees_data() {
+void TstPanelRecords::paymentFees_data() {
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QVariant>("expected");
     QTest::newRow("text 2.5") << QByteArray("\"2.5\"") << QVariant(2.5);
@@ -314,7 +314,7 @@ void TestPanelRecords::paymentFees_data() {
     QTest::newRow("object") << QByteArray("{\"v\":1}") << QVariant();
 }
 
-void TestPanelRecords::paymentFees() {
+void TstPanelRecords::paymentFees() {
     QFETCH(QByteArray, value);
     QFETCH(QVariant, expected);
     const auto fixed = PaymentData::fromJson(json("{\"handling_fee_fixed\":" + value + "}"));
@@ -325,7 +325,7 @@ void TestPanelRecords::paymentFees() {
     QVERIFY(!percent.handling_fee_fixed);
 }
 
-void TestPanelRecords::paymentId_data() {
+void TstPanelRecords::paymentId_data() {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QVariant>("id");
     QTest::newRow("integer") << QByteArray(R"({"id":3,"name":"Alipay"})") << fen(3);
@@ -338,7 +338,7 @@ void TestPanelRecords::paymentId_data() {
         << QByteArray(R"({"id":18446744073709551615})") << QVariant();
 }
 
-void TestPanelRecords::paymentId() {
+void TstPanelRecords::paymentId() {
     QFETCH(QByteArray, data);
     QFETCH(QVariant, id);
     if (!id.isValid()) {
@@ -348,7 +348,7 @@ void TestPanelRecords::paymentId() {
     QCOMPARE(PaymentData::fromJson(json(data)).id, id.toLongLong());
 }
 
-void TestPanelRecords::paymentListFailsOnOneBadId() {
+void TstPanelRecords::paymentListFailsOnOneBadId() {
     const auto good = PaymentData::listFromJson(
         json(R"([{"id":1,"name":"A","handling_fee_percent":"abc"},7,{"id":2,"name":"B"}])"));
     QCOMPARE(good.size(), 2);
@@ -360,7 +360,7 @@ void TestPanelRecords::paymentListFailsOnOneBadId() {
     QVERIFY(PaymentData::listFromJson(json("null")).isEmpty());
 }
 
-void TestPanelRecords::paymentTotalFee_data() {
+void TstPanelRecords::paymentTotalFee_data() {
     QTest::addColumn<qint64>("amount");
     QTest::addColumn<QVariant>("percent");
     QTest::addColumn<QVariant>("fixed");
@@ -374,7 +374,7 @@ void TestPanelRecords::paymentTotalFee_data() {
     QTest::newRow("huge fee held at max") << kMax << QVariant(1e300) << QVariant() << kMax;
 }
 
-void TestPanelRecords::paymentTotalFee() {
+void TstPanelRecords::paymentTotalFee() {
     QFETCH(qint64, amount);
     QFETCH(QVariant, percent);
     QFETCH(QVariant, fixed);
@@ -387,7 +387,7 @@ void TestPanelRecords::paymentTotalFee() {
     QCOMPARE(p.totalFee(amount), fee);
 }
 
-void TestPanelRecords::couponFields_data() {
+void TstPanelRecords::couponFields_data() {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<qint64>("type");
     QTest::addColumn<QVariant>("value");
@@ -415,7 +415,7 @@ void TestPanelRecords::couponFields_data() {
         << QVariant();
 }
 
-void TestPanelRecords::couponFields() {
+void TstPanelRecords::couponFields() {
     QFETCH(QByteArray, data);
     QFETCH(qint64, type);
     QFETCH(QVariant, value);
@@ -426,7 +426,7 @@ void TestPanelRecords::couponFields() {
     QCOMPARE(optionalVariant(c.limit_period), limitPeriod);
 }
 
-void TestPanelRecords::couponParseFailures_data() {
+void TstPanelRecords::couponParseFailures_data() {
     QTest::addColumn<QByteArray>("data");
     QTest::newRow("type as text") << QByteArray(R"({"type":"2","value":15})");
     QTest::newRow("type as float") << QByteArray(R"({"type":1.0,"value":15})");
@@ -436,12 +436,12 @@ void TestPanelRecords::couponParseFailures_data() {
     QTest::newRow("value as list") << QByteArray(R"({"value":[15]})");
 }
 
-void TestPanelRecords::couponParseFailures() {
+void TstPanelRecords::couponParseFailures() {
     QFETCH(QByteArray, data);
     QVERIFY_THROWS_EXCEPTION(RecordParseError, CouponData::fromJson(json(data)));
 }
 
-void TestPanelRecords::couponDiscount_data() {
+void TstPanelRecords::couponDiscount_data() {
     QTest::addColumn<qint64>("amount");
     QTest::addColumn<qint64>("type");
     QTest::addColumn<QVariant>("value");
@@ -463,7 +463,7 @@ void TestPanelRecords::couponDiscount_data() {
     QTest::newRow("product beyond 64 bits does not wrap") << kMax << qint64(2) << fen(1000) << kMax;
 }
 
-void TestPanelRecords::couponDiscount() {
+void TstPanelRecords::couponDiscount() {
     QFETCH(qint64, amount);
     QFETCH(qint64, type);
     QFETCH(QVariant, value);
@@ -475,5 +475,5 @@ void TestPanelRecords::couponDiscount() {
     QCOMPARE(c.discountAmount(amount), discount);
 }
 
-QTEST_GUILESS_MAIN(TestPanelRecords)
+QTEST_GUILESS_MAIN(TstPanelRecords)
 #include "tst_panel_records.moc"

@@ -21,7 +21,7 @@ constexpr qint64 kMin = std::numeric_limits<qint64>::min();
 
 } // namespace
 
-class TestPanelValueReaders : public QObject {
+class TstPanelValueReaders : public QObject {
     Q_OBJECT
 
 private slots:
@@ -37,7 +37,7 @@ private slots:
     void periodLabel();
 };
 
-void TestPanelValueReaders::asInt_data() {
+void TstPanelValueReaders::asInt_data() {
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QVariant>("expected");
     QTest::newRow("integer") << QByteArray("7") << fen(7);
@@ -69,13 +69,13 @@ void TestPanelValueReaders::asInt_data() {
     QTest::newRow("huge negative float held at min") << QByteArray("-1e300") << fen(kMin);
 }
 
-void TestPanelValueReaders::asInt() {
+void TstPanelValueReaders::asInt() {
     QFETCH(QByteArray, value);
     QFETCH(QVariant, expected);
     QCOMPARE(optionalVariant(_asInt(json(value))), expected);
 }
 
-void TestPanelValueReaders::yuanToFen_data() {
+void TstPanelValueReaders::yuanToFen_data() {
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QVariant>("expected");
     QTest::newRow("text 12") << QByteArray("\"12\"") << fen(1200);
@@ -97,13 +97,13 @@ void TestPanelValueReaders::yuanToFen_data() {
     QTest::newRow("huge yuan held at max") << QByteArray("1e300") << fen(kMax);
 }
 
-void TestPanelValueReaders::yuanToFen() {
+void TstPanelValueReaders::yuanToFen() {
     QFETCH(QByteArray, value);
     QFETCH(QVariant, expected);
     QCOMPARE(optionalVariant(_yuanToFen(json(value))), expected);
 }
 
-void TestPanelValueReaders::formatTraffic_data() {
+void TstPanelValueReaders::formatTraffic_data() {
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("expected");
     const qint64 kib = 1024;
@@ -117,13 +117,13 @@ void TestPanelValueReaders::formatTraffic_data() {
     QTest::newRow("largest counter") << kMax << "8388608.00 TB";
 }
 
-void TestPanelValueReaders::formatTraffic() {
+void TstPanelValueReaders::formatTraffic() {
     QFETCH(qint64, bytes);
     QFETCH(QString, expected);
     QCOMPARE(ovelin::formatTraffic(bytes), expected);
 }
 
-void TestPanelValueReaders::moneyForms_data() {
+void TstPanelValueReaders::moneyForms_data() {
     QTest::addColumn<qint64>("fen");
     QTest::addColumn<QString>("price");
     QTest::addColumn<QString>("ledger");
@@ -143,7 +143,7 @@ void TestPanelValueReaders::moneyForms_data() {
                                         << "¥1000000000.00";
 }
 
-void TestPanelValueReaders::moneyForms() {
+void TstPanelValueReaders::moneyForms() {
     QFETCH(qint64, fen);
     QFETCH(QString, price);
     QFETCH(QString, ledger);
@@ -151,7 +151,7 @@ void TestPanelValueReaders::moneyForms() {
     QCOMPARE(formatLedgerCny(fen), ledger);
 }
 
-void TestPanelValueReaders::periodLabel_data() {
+void TstPanelValueReaders::periodLabel_data() {
     // No translations are loaded here, so the display text is the label key itself.
     QTest::addColumn<QString>("periodKey");
     QTest::addColumn<QString>("label");
@@ -179,11 +179,11 @@ void TestPanelValueReaders::periodLabel_data() {
                                << "";
 }
 
-void TestPanelValueReaders::periodLabel() {
+void TstPanelValueReaders::periodLabel() {
     QFETCH(QString, periodKey);
     QFETCH(QString, label);
     QCOMPARE(_periodLabel(periodKey), label);
 }
 
-QTEST_GUILESS_MAIN(TestPanelValueReaders)
+QTEST_GUILESS_MAIN(TstPanelValueReaders)
 #include "tst_panel_value_readers.moc"

@@ -8,7 +8,7 @@
 
 using namespace ovelin;
 
-class TestGraphicsProbe : public QObject {
+class TstGraphicsProbe : public QObject {
     Q_OBJECT
 private slots:
     void decidesFromDeviceNodes_data() {
@@ -34,5 +34,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGraphicsProbe)
+QTEST_GUILESS_MAIN(TstGraphicsProbe)
 #include "tst_graphics_probe.moc"

@@ -161,7 +161,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, expected);
         const auto servers = occupy(busy);
-        if (expected != start && !portFree(expected))
+        if (!busy.contains(expected) && !portFree(expected))
             QSKIP("another program holds the port this case expects");
         QCOMPARE(SingboxService::_findFreePort(start), expected);
     }
@@ -388,8 +388,7 @@ private slots:
         QFile file(config);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray::fromStdString(SingboxConfigBuilder::buildConfigForNodes(
-            CoreFixture::nodes(), false, freeLoopbackPort(), false, freeLoopbackPort(),
-            m_core->base.path(), true, "leftover")));
+            CoreFixture::nodes(), false, 0, false, 0, m_core->base.path(), true, "leftover")));
         file.close();
         QProcess leftover;
         leftover.start(m_core->corePath(), {QStringLiteral("run"), QStringLiteral("-c"), config});

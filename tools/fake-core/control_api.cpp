@@ -32,6 +32,10 @@ bool ControlApi::listen(const QHostAddress& address, quint16 port, QString* erro
     return false;
 }
 
+quint16 ControlApi::port() const {
+    return m_server->serverPort();
+}
+
 void ControlApi::close() {
     m_server->close();
 }

@@ -37,6 +37,8 @@ public:
 
     ControlApi(Parts parts, Settings settings, QObject* parent = nullptr);
     bool listen(const QHostAddress& address, quint16 port, QString* error);
+    // The port it listens on (the one the system chose when asked for port 0).
+    quint16 port() const;
     void close();
 
 private:

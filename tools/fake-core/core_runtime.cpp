@@ -100,14 +100,20 @@ bool CoreRuntime::openInbounds(QString* error) {
                          .arg(name, endpointText(entry.listen, entry.port), reason);
             return false;
         }
+        // The core's own start-up line; with port 0 it is how a caller learns the port.
+        logLine(LogLevel::Info, QStringLiteral("%1: tcp server started at %2")
+                                    .arg(name, endpointText(entry.listen, inbound->port())));
     }
     return true;
 }
 
 bool CoreRuntime::openControlApi(QString* error) {
     QString reason;
-    if (m_api->listen(m_config.controllerHost, m_config.controllerPort, &reason))
+    if (m_api->listen(m_config.controllerHost, m_config.controllerPort, &reason)) {
+        logLine(LogLevel::Info, QStringLiteral("clash-api: restful api listening at ") +
+                                    endpointText(m_config.controllerHost, m_api->port()));
         return true;
+    }
     *error = QStringLiteral("start service: start clash-api: external controller listen error: "
                             "listen tcp %1: %2")
                  .arg(endpointText(m_config.controllerHost, m_config.controllerPort), reason);

@@ -21,6 +21,10 @@ bool MixedInbound::listen(const QHostAddress& address, quint16 port, QString* er
     return false;
 }
 
+quint16 MixedInbound::port() const {
+    return m_server->serverPort();
+}
+
 void MixedInbound::close() {
     m_server->close();
 }

@@ -18,6 +18,8 @@ public:
     MixedInbound(TrafficCounter& counter, QObject* parent = nullptr);
     // false with `error` set when the port cannot be opened.
     bool listen(const QHostAddress& address, quint16 port, QString* error);
+    // The port it listens on (the one the system chose when asked for port 0).
+    quint16 port() const;
     void close();
 
 private:

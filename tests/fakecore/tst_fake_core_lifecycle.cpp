@@ -19,7 +19,7 @@
 using namespace fakecore::test;
 using Json = nlohmann::ordered_json;
 
-class TestFakeCoreLifecycle : public QObject {
+class TstFakeCoreLifecycle : public QObject {
     Q_OBJECT
 
 private:
@@ -29,8 +29,6 @@ private:
 
     QString freshConfig() {
         m_options = SampleOptions();
-        m_options.apiPort = ovelin::test::freeLoopbackPort();
-        m_options.mixedPort = ovelin::test::freeLoopbackPort();
         m_options.baseDir = m_dir.path();
         QFile::remove(m_dir.filePath(QStringLiteral("cache.db")));
         return writeSampleConfig(m_options);
@@ -41,6 +39,15 @@ private:
         for (const auto& [name, value] : environment)
             m_core->environment().insert(name, value);
         return *m_core;
+    }
+
+    // Starts the core and notes the ports it chose.
+    bool startAndWait(FakeCoreProcess& core, const QString& config) {
+        if (!core.startAndWait(config))
+            return false;
+        m_options.apiPort = core.apiPort();
+        m_options.mixedPort = core.mixedPort();
+        return true;
     }
 
     static void verifyFatalLine(const QString& standardError, const QString& fragment) {
@@ -62,8 +69,7 @@ private slots:
     void exitsPromptlyOnSignal() {
         QFETCH(int, signalNumber);
         const QString config = freshConfig();
-        QVERIFY(newCore().startAndWait(config, m_options.apiPort));
-        QVERIFY(waitForPort(m_options.mixedPort));
+        QVERIFY(startAndWait(newCore(), config));
         // Open proxy connections and traffic feeds must not hold the exit up.
         QTcpSocket idle;
         idle.connectToHost(QHostAddress::LocalHost, m_options.mixedPort);
@@ -116,7 +122,7 @@ private slots:
         clock.start();
         QVERIFY(core.start(config));
         if (!exits) {
-            QVERIFY(waitForPort(m_options.apiPort));
+            QVERIFY(core.waitForApiPort() != 0);
             QCOMPARE(core.waitForExit(800), -1);
             return;
         }
@@ -133,18 +139,19 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(core.start(config));
-        QVERIFY(waitForPort(m_options.mixedPort));
-        QVERIFY(!portAccepts(m_options.apiPort));
-        QCOMPARE(apiRequest(m_options.apiPort, "GET", QStringLiteral("/version")).status, 0);
-        QVERIFY(waitForPort(m_options.apiPort, 3000));
+        QVERIFY(core.waitForMixedPort() != 0);
+        QCOMPARE(core.waitForApiPort(100), quint16(0));
+        const quint16 apiPort = core.waitForApiPort(3000);
+        QVERIFY(apiPort != 0);
         QVERIFY(clock.elapsed() >= 750);
-        QCOMPARE(apiRequest(m_options.apiPort, "GET", QStringLiteral("/version")).status, 200);
+        QCOMPARE(apiRequest(apiPort, "GET", QStringLiteral("/version")).status, 200);
     }
 
     void controlApiAnswersLate() {
         const QString config = freshConfig();
-        QVERIFY(newCore({{QStringLiteral("FAKE_CORE_API_REPLY_DELAY_MS"), QStringLiteral("400")}})
-                    .startAndWait(config, m_options.apiPort));
+        QVERIFY(startAndWait(
+            newCore({{QStringLiteral("FAKE_CORE_API_REPLY_DELAY_MS"), QStringLiteral("400")}}),
+            config));
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(apiRequest(m_options.apiPort, "GET", QStringLiteral("/version")).status, 200);
@@ -152,9 +159,11 @@ private slots:
     }
 
     void takenPortEndsRun() {
-        const QString config = freshConfig();
+        freshConfig();
         QTcpServer squatter;
-        QVERIFY(squatter.listen(QHostAddress::LocalHost, m_options.mixedPort));
+        QVERIFY(squatter.listen(QHostAddress::LocalHost, 0));
+        m_options.mixedPort = squatter.serverPort();
+        const QString config = writeSampleConfig(m_options);
         FakeCoreProcess& core = newCore();
         QVERIFY(core.start(config));
         QCOMPARE(core.waitForExit(5000), 1);
@@ -173,13 +182,13 @@ private slots:
         QCOMPARE(core.waitForExit(5000), 1);
         verifyFatalLine(core.standardError(),
                         QStringLiteral("route.final: outbound not found: gone"));
-        QVERIFY(!portAccepts(m_options.mixedPort));
+        QVERIFY(!core.standardError().contains(QLatin1String("tcp server started")));
     }
 
     // With the cache file on, the core keeps the chosen node and mode across a restart.
     void cacheKeepsSelectionAndMode() {
         const QString config = freshConfig();
-        QVERIFY(newCore().startAndWait(config, m_options.apiPort));
+        QVERIFY(startAndWait(newCore(), config));
         const QString selector = QStringLiteral("/proxies/") + segment(kSelector);
         QCOMPARE(
             apiRequest(m_options.apiPort, "PUT", selector, m_options.secret, R"({"name":"node c"})")
@@ -191,7 +200,7 @@ private slots:
                  204);
         QCOMPARE(m_core->stopWith(SIGTERM), 0);
 
-        QVERIFY(newCore().startAndWait(config, m_options.apiPort));
+        QVERIFY(startAndWait(newCore(), config));
         const Json group = apiRequest(m_options.apiPort, "GET", selector).json();
         QCOMPARE(QString::fromStdString(group["now"].get<std::string>()), QStringLiteral("node c"));
         const Json configs =
@@ -201,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFakeCoreLifecycle)
-#include "test_fake_core_lifecycle.moc"
+QTEST_GUILESS_MAIN(TstFakeCoreLifecycle)
+#include "tst_fake_core_lifecycle.moc"

@@ -13,7 +13,7 @@
 using namespace fakecore::test;
 using Json = nlohmann::ordered_json;
 
-class TestFakeCoreCheck : public QObject {
+class TstFakeCoreCheck : public QObject {
     Q_OBJECT
 
 private:
@@ -193,5 +193,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFakeCoreCheck)
-#include "test_fake_core_check.moc"
+QTEST_GUILESS_MAIN(TstFakeCoreCheck)
+#include "tst_fake_core_check.moc"

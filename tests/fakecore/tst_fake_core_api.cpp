@@ -56,7 +56,7 @@ QByteArray handshakeStatus(quint16 port, const QByteArray& query, const QByteArr
 
 } // namespace
 
-class TestFakeCoreApi : public QObject {
+class TstFakeCoreApi : public QObject {
     Q_OBJECT
 
 private:
@@ -68,8 +68,6 @@ private:
     // Starts a core on fresh ports with the sample configuration and extra environment.
     bool startCore(const QList<QPair<QString, QString>>& environment = {}) {
         m_options = SampleOptions();
-        m_options.apiPort = ovelin::test::freeLoopbackPort();
-        m_options.mixedPort = ovelin::test::freeLoopbackPort();
         m_options.baseDir = m_dir.path();
         m_options.nodes = {QStringLiteral("node a"), QStringLiteral("US / West 2"),
                            QStringLiteral("node c")};
@@ -77,7 +75,11 @@ private:
         for (const auto& [name, value] : environment)
             m_core->environment().insert(name, value);
         QFile::remove(m_dir.filePath(QStringLiteral("cache.db")));
-        return m_core->startAndWait(writeSampleConfig(m_options), m_options.apiPort);
+        if (!m_core->startAndWait(writeSampleConfig(m_options)))
+            return false;
+        m_options.apiPort = m_core->apiPort();
+        m_options.mixedPort = m_core->mixedPort();
+        return true;
     }
 
     ApiAnswer api(const QByteArray& method, const QString& path, const QByteArray& body = {}) {
@@ -409,5 +411,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFakeCoreApi)
-#include "test_fake_core_api.moc"
+QTEST_GUILESS_MAIN(TstFakeCoreApi)
+#include "tst_fake_core_api.moc"

@@ -18,7 +18,7 @@ const QString kKey = QStringLiteral("auth_token");
 
 } // namespace
 
-class TestAuthTokenStore : public QObject {
+class TstAuthTokenStore : public QObject {
     Q_OBJECT
 
     TestEnvironment m_env{0.05};
@@ -124,5 +124,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAuthTokenStore)
-#include "test_auth_token_store.moc"
+QTEST_GUILESS_MAIN(TstAuthTokenStore)
+#include "tst_auth_token_store.moc"

@@ -16,7 +16,7 @@
 using namespace ovelin;
 using namespace ovelin::test;
 
-class TestKeychainStore : public QObject {
+class TstKeychainStore : public QObject {
     Q_OBJECT
 
     TestEnvironment m_env{0.05};
@@ -78,5 +78,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKeychainStore)
-#include "test_keychain_store.moc"
+QTEST_GUILESS_MAIN(TstKeychainStore)
+#include "tst_keychain_store.moc"

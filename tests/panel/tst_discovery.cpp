@@ -45,7 +45,7 @@ QString probeUrl(const QString& base) {
 
 } // namespace
 
-class TestDiscovery : public QObject {
+class TstDiscovery : public QObject {
     Q_OBJECT
 
     TestEnvironment m_env{0.05};
@@ -302,5 +302,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDiscovery)
-#include "test_discovery.moc"
+QTEST_GUILESS_MAIN(TstDiscovery)
+#include "tst_discovery.moc"

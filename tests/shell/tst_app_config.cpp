@@ -15,7 +15,7 @@ QByteArray buildKey() {
 
 } // namespace
 
-class TestAppConfig : public QObject {
+class TstAppConfig : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() {
@@ -153,5 +153,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAppConfig)
-#include "test_app_config.moc"
+QTEST_GUILESS_MAIN(TstAppConfig)
+#include "tst_app_config.moc"

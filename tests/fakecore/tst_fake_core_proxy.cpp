@@ -67,7 +67,7 @@ QNetworkProxy mixedProxy(QNetworkProxy::ProxyType type, quint16 port) {
 
 } // namespace
 
-class TestFakeCoreProxy : public QObject {
+class TstFakeCoreProxy : public QObject {
     Q_OBJECT
 
 private:
@@ -83,11 +83,9 @@ private:
 private slots:
     void initTestCase() {
         SampleOptions options;
-        options.apiPort = ovelin::test::freeLoopbackPort();
-        options.mixedPort = m_mixedPort = ovelin::test::freeLoopbackPort();
         options.baseDir = m_dir.path();
-        QVERIFY(m_core.startAndWait(writeSampleConfig(options), options.apiPort));
-        QVERIFY(waitForPort(m_mixedPort));
+        QVERIFY(m_core.startAndWait(writeSampleConfig(options)));
+        m_mixedPort = m_core.mixedPort();
     }
 
     void cleanupTestCase() { QCOMPARE(m_core.stopWith(SIGTERM), 0); }
@@ -209,5 +207,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFakeCoreProxy)
-#include "test_fake_core_proxy.moc"
+QTEST_GUILESS_MAIN(TstFakeCoreProxy)
+#include "tst_fake_core_proxy.moc"

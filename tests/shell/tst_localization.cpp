@@ -6,7 +6,7 @@
 
 using namespace ovelin;
 
-class TestLocalization : public QObject {
+class TstLocalization : public QObject {
     Q_OBJECT
 private slots:
     void startingLocale_data() {
@@ -53,5 +53,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLocalization)
-#include "test_localization.moc"
+QTEST_GUILESS_MAIN(TstLocalization)
+#include "tst_localization.moc"

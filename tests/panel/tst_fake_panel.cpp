@@ -38,7 +38,7 @@ QString authData(const Json& answer) {
 
 } // namespace
 
-class TestFakePanel : public QObject {
+class TstFakePanel : public QObject {
     Q_OBJECT
 
     TestEnvironment m_env{0.05};
@@ -183,5 +183,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFakePanel)
-#include "test_fake_panel.moc"
+QTEST_GUILESS_MAIN(TstFakePanel)
+#include "tst_fake_panel.moc"

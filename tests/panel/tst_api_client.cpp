@@ -66,7 +66,7 @@ private:
 
 } // namespace
 
-class TestApiClient : public QObject {
+class TstApiClient : public QObject {
     Q_OBJECT
 
     TestEnvironment m_env{0.05};
@@ -366,5 +366,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestApiClient)
-#include "test_api_client.moc"
+QTEST_GUILESS_MAIN(TstApiClient)
+#include "tst_api_client.moc"

@@ -5,7 +5,7 @@
 
 using namespace ovelin;
 
-class TestLogging : public QObject {
+class TstLogging : public QObject {
     Q_OBJECT
 private slots:
     void init() {
@@ -113,5 +113,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLogging)
-#include "test_logging.moc"
+QTEST_GUILESS_MAIN(TstLogging)
+#include "tst_logging.moc"

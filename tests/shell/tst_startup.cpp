@@ -58,7 +58,7 @@ void installDoubles(StepLog& log, std::optional<QString> endpoint, bool loggedIn
 
 } // namespace
 
-class TestStartup : public QObject {
+class TstStartup : public QObject {
     Q_OBJECT
 private slots:
     void init() {
@@ -232,8 +232,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         return app.exec();
     }
-    TestStartup test;
+    TstStartup test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_startup.moc"
+#include "tst_startup.moc"
