@@ -18,6 +18,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QSaveFile>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
@@ -105,13 +106,20 @@ QCoro::Task<> updateRuleSet(QNetworkAccessManager& manager, const QString& name)
     if (url.isEmpty())
         throw WriteFailure{QStringLiteral("no download address configured")};
     QNetworkRequest request{QUrl(url)};
-    request.setTransferTimeout(int(timings().ruleSetDownloadTimeout.count()));
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
     QNetworkReply* raw = reply.get();
     QObject::connect(raw, &QNetworkReply::downloadProgress, raw, [raw](qint64 received) {
         if (received > kMaxRuleSetBytes)
             raw->abort();
     });
+    // A connection time-out: the answer must begin in time; a body on its way may take as
+    // long as it needs. (Qt's transfer time-out would cut a slow body at any pause.)
+    auto* connectTimer = new QTimer(raw);
+    connectTimer->setSingleShot(true);
+    QObject::connect(connectTimer, &QTimer::timeout, raw, &QNetworkReply::abort);
+    QObject::connect(raw, &QNetworkReply::metaDataChanged, connectTimer, &QTimer::stop);
+    QObject::connect(raw, &QNetworkReply::downloadProgress, connectTimer, &QTimer::stop);
+    connectTimer->start(timings().ruleSetDownloadTimeout);
     co_await qCoro(raw).waitForFinished();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && status.toInt() != 200)
