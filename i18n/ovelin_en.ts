@@ -343,6 +343,10 @@
             <source>singbox.binary_not_found</source>
             <translation>Core program not found (tried: %1)</translation>
         </message>
+        <message id="singbox.config_write_failed">
+            <source>singbox.config_write_failed</source>
+            <translation>Cannot write the core configuration %1</translation>
+        </message>
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>
             <translation>Could not install the core program. Please check file permissions.</translation>

@@ -343,6 +343,10 @@
             <source>singbox.binary_not_found</source>
             <translation>コアプログラムが見つかりません（試行：%1）</translation>
         </message>
+        <message id="singbox.config_write_failed">
+            <source>singbox.config_write_failed</source>
+            <translation>コア設定ファイル %1 を書き込めません</translation>
+        </message>
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>
             <translation>コアプログラムをインストールできません。ファイルの権限を確認してください。</translation>

@@ -343,6 +343,10 @@
             <source>singbox.binary_not_found</source>
             <translation>코어 프로그램을 찾을 수 없습니다 (시도: %1)</translation>
         </message>
+        <message id="singbox.config_write_failed">
+            <source>singbox.config_write_failed</source>
+            <translation>코어 설정 파일 %1 을(를) 쓸 수 없습니다</translation>
+        </message>
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>
             <translation>코어 프로그램을 설치할 수 없습니다. 파일 권한을 확인하세요.</translation>

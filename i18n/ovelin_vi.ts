@@ -343,6 +343,10 @@
             <source>singbox.binary_not_found</source>
             <translation>Không tìm thấy chương trình lõi (đã thử: %1)</translation>
         </message>
+        <message id="singbox.config_write_failed">
+            <source>singbox.config_write_failed</source>
+            <translation>Không thể ghi tệp cấu hình lõi %1</translation>
+        </message>
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>
             <translation>Không thể cài đặt chương trình lõi. Vui lòng kiểm tra quyền truy cập tệp.</translation>

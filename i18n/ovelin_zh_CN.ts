@@ -343,6 +343,10 @@
             <source>singbox.binary_not_found</source>
             <translation>未找到内核程序（已尝试：%1）</translation>
         </message>
+        <message id="singbox.config_write_failed">
+            <source>singbox.config_write_failed</source>
+            <translation>无法写入核心配置文件 %1</translation>
+        </message>
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>
             <translation>无法安装内核程序，请检查文件权限</translation>

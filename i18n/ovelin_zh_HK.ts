@@ -343,6 +343,10 @@
             <source>singbox.binary_not_found</source>
             <translation>找不到核心程式（已嘗試：%1）</translation>
         </message>
+        <message id="singbox.config_write_failed">
+            <source>singbox.config_write_failed</source>
+            <translation>無法寫入核心設定檔 %1</translation>
+        </message>
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>
             <translation>無法安裝核心程式，請檢查檔案權限</translation>

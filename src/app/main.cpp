@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QSessionManager>
 
 int main(int argc, char** argv) {
     // Without a graphics device, Qt Quick's software renderer draws this interface at a
@@ -28,12 +27,9 @@ int main(int argc, char** argv) {
     ovelin::registerQmlTypes();
     ovelin::installStartupWiring();
 
-    auto* root = ovelin::StartupApp::instance();
-    QObject::connect(ovelin::ExitRequests::instance(), &ovelin::ExitRequests::exitRequested, root,
-                     &ovelin::StartupApp::handleExitRequest);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, root,
-                     [root](QSessionManager&) { root->handleExitRequest(); });
-    QObject::connect(root, &ovelin::StartupApp::exitAllowed, &app, &QCoreApplication::quit);
+    // Exit requests clean up and quit; a session that really ends quits the client itself,
+    // and the clean-up then runs before the process goes. Saving the session ends nothing.
+    ovelin::routeExitRequests(app, *ovelin::StartupApp::instance());
 
     QQmlApplicationEngine engine;
     QObject::connect(ovelin::Localization::instance(), &ovelin::Localization::localeChanged,

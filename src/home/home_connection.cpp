@@ -209,35 +209,77 @@ QCoro::Task<> HomePageState::_toggleTunMode() {
             ++_selectorEpoch;
         co_await SingboxService::stop();
         co_await SingboxService::connectWithNodes(nodes, requested, true);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) {
         if (!self)
             co_return;
         setCoreRunning(true);
         if (_systemProxy) {
-            co_await SingboxService::setSystemProxy();
-            if (!self)
-                co_return;
-        }
-        _fetchSelectorInfo();
-        _syncTrayState();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        appLogger.w(QStringLiteral("[Home] toggle enhanced mode failed: ") +
-                    describeError(failure));
-        if (self && _systemProxy && _coreRunning) {
+            bool pointed = true;
             try {
                 co_await SingboxService::setSystemProxy();
             } catch (...) {
+                pointed = false;
             }
+            if (!self)
+                co_return;
+            // The new core runs either way; the proxy switch shows what is really set.
+            if (!pointed)
+                setSystemProxy(false);
         }
-        if (self) {
-            SingboxService::setTunEnabled(previous);
-            AppToast::error(tunToggleErrorText(failure));
+        _fetchSelectorInfo();
+        _syncTrayState();
+        setTunSwitching(false);
+        co_return;
+    }
+
+    appLogger.w(QStringLiteral("[Home] toggle enhanced mode failed: ") + describeError(failure));
+    const bool restored = co_await restorePreviousMode(nodes, previous);
+    SingboxService::setTunEnabled(previous);
+    if (!self)
+        co_return;
+    if (restored) {
+        _fetchSelectorInfo();
+    } else {
+        // Nothing runs any more: no switch may claim otherwise.
+        setSystemProxy(false);
+        setCoreRunning(false);
+    }
+    _syncTrayState();
+    AppToast::error(tunToggleErrorText(failure));
+    setTunSwitching(false);
+}
+
+QCoro::Task<bool> HomePageState::restorePreviousMode(NodeList nodes, bool previousTun) {
+    QPointer self(this);
+    // The failure may have come before the stop (the proxy could not be cleared): then
+    // the old core still runs and only the proxy needs pointing at it again.
+    bool running = SingboxService::isRunning();
+    if (!running) {
+        try {
+            co_await SingboxService::connectWithNodes(std::move(nodes), previousTun, true);
+            running = true;
+        } catch (...) {
+            appLogger.w(QStringLiteral("[Home] restarting the previous mode failed: ") +
+                        describeError(std::current_exception()));
         }
     }
-    if (self)
-        setTunSwitching(false);
+    const bool proxyWanted = self && _systemProxy;
+    if (running && proxyWanted) {
+        try {
+            co_await SingboxService::setSystemProxy();
+        } catch (...) {
+        }
+    } else if (!running) {
+        // Nothing listens on the port any more: give the user back their own setting.
+        try {
+            co_await SingboxService::clearSystemProxy();
+        } catch (...) {
+        }
+    }
+    co_return running;
 }
 
 } // namespace ovelin

@@ -196,6 +196,10 @@ private:
     // Node list of a fresh subscription answer (may keep the old list on failure).
     QCoro::Task<NodeList> nodesFor(SubscribeData record);
     QCoro::Task<> startCore(NodeList nodes, QString signature);
+    // After a failed enhanced-mode switch: the core in the mode it had, on the same ports,
+    // and the system proxy pointed at it; when that fails too, the user's own proxy setting
+    // back. true when a core runs.
+    QCoro::Task<bool> restorePreviousMode(NodeList nodes, bool previousTun);
     bool selectorAlive(const QPointer<HomePageState>& self, int epoch) const;
     // Puts the saved node back into the selector group; the current member to show, or
     // none when the poll is no longer alive.

@@ -1,8 +1,9 @@
 #include "platform/core_process.h"
 
 #include "platform/core_host_error.h"
-
+#include "platform/end_with_client.h"
 #include "platform/process_start.h"
+#include "shell/timings.h"
 
 #include <QCoro/QCoroSignal>
 
@@ -14,11 +15,21 @@ const QByteArray kLaunchedMarker = QByteArrayLiteral("OVELIN_CORE_LAUNCHED");
 
 // Runs as root: prints the marker (so the client knows the prompt was accepted), launches
 // the core and relays "term"/"kill" lines from the client as signals. End of input — the
-// client stopped or died — also ends the core, so a root core never outlives its client.
-// Every path arrives as a positional parameter; none is ever part of the script text.
+// client stopped or died — also ends the core, first politely, then after the grace period
+// (the first parameter, in seconds) by force, so a root core never outlives its client.
+// The elevation command is set-uid, which clears the death signal the client asked for:
+// watching the input is how this side learns that the client is gone. Where setpriv is
+// there, the core also dies with the supervisor itself. Every path arrives as a
+// positional parameter; none is ever part of the script text.
 const QString kSupervisorScript = QStringLiteral(R"(exec 3<&0
+grace=$1
+shift
 printf '%s\n' OVELIN_CORE_LAUNCHED
-"$@" </dev/null 3<&- &
+if command -v setpriv >/dev/null 2>&1; then
+  setpriv --pdeathsig KILL -- "$@" </dev/null 3<&- &
+else
+  "$@" </dev/null 3<&- &
+fi
 core=$!
 {
   while read -r cmd; do
@@ -28,6 +39,8 @@ core=$!
     esac
   done
   kill -TERM "$core" 2>/dev/null
+  sleep "$grace"
+  kill -KILL "$core" 2>/dev/null
 } <&3 &
 watcher=$!
 exec 3<&-
@@ -96,6 +109,7 @@ QCoro::Task<std::unique_ptr<PipedCoreProcess>>
 PipedCoreProcess::launch(QString program, QStringList arguments, QString workingDirectory) {
     std::unique_ptr<PipedCoreProcess> process(new PipedCoreProcess);
     process->m_process.setWorkingDirectory(workingDirectory);
+    endWithClient(process->m_process);
     const bool started = co_await startProcess(process->m_process, program, arguments);
     if (!started) {
         // The reason goes to the details: it may read "No such file or directory" for a
@@ -160,9 +174,12 @@ SupervisedCoreProcess::launch(QString elevationProgram, QStringList elevationArg
     connect(process.get(), &CoreProcess::finished, process.get(), &SupervisedCoreProcess::settled);
     QProcess& proc = process->m_process;
     proc.setWorkingDirectory(workingDirectory);
+    endWithClient(proc);
+    const QString graceSeconds =
+        QString::number(double(timings().coreStopGrace.count()) / 1000.0, 'f', 3);
     QStringList args = elevationArguments;
     args << QStringLiteral("/bin/sh") << QStringLiteral("-c") << kSupervisorScript
-         << QStringLiteral("ovelin-core") << binaryPath << arguments;
+         << QStringLiteral("ovelin-core") << graceSeconds << binaryPath << arguments;
     const bool started = co_await startProcess(proc, elevationProgram, args);
     if (!started) {
         throw CoreHostError(corehost::kElevationFailed,

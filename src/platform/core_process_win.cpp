@@ -5,6 +5,7 @@
 #include "platform/core_process_win.h"
 
 #include "platform/core_host_error.h"
+#include "shell/app_logger.h"
 
 #include <QCoro/QCoroThread>
 #include <QDir>
@@ -36,6 +37,51 @@ QString quoteWindowsArgument(const QString& argument) {
     quoted += QString(backslashes * 2, QLatin1Char('\\'));
     quoted += QLatin1Char('"');
     return quoted;
+}
+
+namespace {
+
+// Created once and never closed by us: the handle goes when the process goes, and with it
+// the job's members. A job nested in one that a launcher put us in works since Windows 8.
+HANDLE clientJob() {
+    static const HANDLE job = [] {
+        HANDLE created = CreateJobObjectW(nullptr, nullptr);
+        if (!created)
+            return HANDLE(nullptr);
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (!SetInformationJobObject(created, JobObjectExtendedLimitInformation, &limits,
+                                     sizeof(limits))) {
+            CloseHandle(created);
+            return HANDLE(nullptr);
+        }
+        return created;
+    }();
+    return job;
+}
+
+} // namespace
+
+bool assignToClientJob(HANDLE process) {
+    const HANDLE job = clientJob();
+    if (!job || !process)
+        return false;
+    if (AssignProcessToJobObject(job, process))
+        return true;
+    appLogger.w(QStringLiteral("[CoreHost] the core is not bound to the client's lifetime: "
+                               "error %1")
+                    .arg(GetLastError()));
+    return false;
+}
+
+bool assignProcessIdToClientJob(qint64 processId) {
+    const HANDLE process =
+        OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, DWORD(processId));
+    if (!process)
+        return false;
+    const bool assigned = assignToClientJob(process);
+    CloseHandle(process);
+    return assigned;
 }
 
 namespace {
@@ -116,6 +162,9 @@ UacCoreProcess::launch(QString binaryPath, QStringList arguments, QString workin
                             QStringLiteral("The elevated launch failed"),
                             windowsErrorText(result.error));
     }
+    // The handle ShellExecuteEx gives back carries the rights the assignment needs; if the
+    // system refuses, the orphan kill at the next start is what remains.
+    assignToClientJob(result.process);
     co_return std::unique_ptr<UacCoreProcess>(new UacCoreProcess(result.process));
 }
 

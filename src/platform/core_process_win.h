@@ -31,6 +31,12 @@ private:
     QWinEventNotifier* m_notifier = nullptr;
 };
 
+// Puts a started process into the client's job object, whose last handle the client holds
+// until it ends: the system then kills every member (kill-on-close), also after a crash.
+// false when the process could not be opened or assigned (a refusal is logged).
+bool assignToClientJob(HANDLE process);
+bool assignProcessIdToClientJob(qint64 processId);
+
 // Quotes one argument so that CommandLineToArgvW gives it back unchanged.
 QString quoteWindowsArgument(const QString& argument);
 

@@ -1,5 +1,7 @@
 #include "platform/exit_requests.h"
 
+#include "shell/startup_app.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -44,6 +46,14 @@ ExitRequests::ExitRequests(QObject* parent)
 ExitRequests* ExitRequests::instance() {
     static ExitRequests* requests = new ExitRequests(QCoreApplication::instance());
     return requests;
+}
+
+void routeExitRequests(QCoreApplication& app, StartupApp& root) {
+    QObject::connect(ExitRequests::instance(), &ExitRequests::exitRequested, &root,
+                     &StartupApp::handleExitRequest);
+    QObject::connect(&root, &StartupApp::exitAllowed, &app, &QCoreApplication::quit);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &root,
+                     &StartupApp::finishCleanupBeforeQuit);
 }
 
 void ExitRequests::onSignalPipe() {

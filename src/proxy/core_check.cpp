@@ -1,6 +1,7 @@
 #include "proxy/core_check.h"
 
 #include "platform/app_paths.h"
+#include "platform/end_with_client.h"
 #include "shell/timings.h"
 
 #include <QCoro/QCoroProcess>
@@ -13,6 +14,7 @@ namespace ovelin {
 QCoro::Task<CoreCheckResult> runCoreCheck(QString binaryPath, QString configPath) {
     QProcess process;
     process.setWorkingDirectory(appSupportDirectory());
+    endWithClient(process);
     process.setProgram(binaryPath);
     process.setArguments({QStringLiteral("check"), QStringLiteral("-c"), configPath});
     const bool started =

@@ -8,7 +8,9 @@
 #include "shell/timings.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,8 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QSaveFile>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 
@@ -28,9 +32,19 @@ const QString kDefaultAssetStore = QStringLiteral(":/");
 // Published rule sets are a few MB; a larger answer is not a rule set.
 constexpr qint64 kMaxRuleSetBytes = 64 * 1024 * 1024;
 
+// Development builds also look in the working directory, so that a core can be tried from
+// a checkout; a release build never does: a file planted there would run with the user's
+// rights. CMake sets the definition for development builds only.
+#ifdef OVELIN_DEV_CORE_SEARCH
+constexpr bool kSearchWorkingDirectory = true;
+#else
+constexpr bool kSearchWorkingDirectory = false;
+#endif
+
 struct Overrides {
     QString assetStore = kDefaultAssetStore;
     std::optional<QStringList> candidateRoots;
+    bool searchWorkingDirectory = kSearchWorkingDirectory;
 };
 
 Overrides& overrides() {
@@ -60,6 +74,26 @@ void replaceFile(const QString& path, const QByteArray& bytes) {
         throw WriteFailure{file.errorString()};
 }
 
+// SHA-256 of a file's content; empty when it cannot be read.
+QByteArray fileDigest(const QString& path) {
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return hash.result();
+}
+
+// Whether two files of the same size hold the same bytes. The core is tens of megabytes:
+// it is read on a worker thread, so the window keeps drawing meanwhile.
+QCoro::Task<bool> sameContent(QString first, QString second) {
+    QFuture<bool> same = QtConcurrent::run([first, second] {
+        const QByteArray a = fileDigest(first);
+        return !a.isEmpty() && a == fileDigest(second);
+    });
+    const bool result = co_await same;
+    co_return result;
+}
+
 QString ruleSetEndpointKey(const QString& name) {
     return name == QStringLiteral("geoip-cn.srs") ? QStringLiteral("rule_set_geoip_cn")
                                                   : QStringLiteral("rule_set_geosite_cn");
@@ -72,13 +106,20 @@ QCoro::Task<> updateRuleSet(QNetworkAccessManager& manager, const QString& name)
     if (url.isEmpty())
         throw WriteFailure{QStringLiteral("no download address configured")};
     QNetworkRequest request{QUrl(url)};
-    request.setTransferTimeout(int(timings().ruleSetDownloadTimeout.count()));
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
     QNetworkReply* raw = reply.get();
     QObject::connect(raw, &QNetworkReply::downloadProgress, raw, [raw](qint64 received) {
         if (received > kMaxRuleSetBytes)
             raw->abort();
     });
+    // A connection time-out: the answer must begin in time; a body on its way may take as
+    // long as it needs. (Qt's transfer time-out would cut a slow body at any pause.)
+    auto* connectTimer = new QTimer(raw);
+    connectTimer->setSingleShot(true);
+    QObject::connect(connectTimer, &QTimer::timeout, raw, &QNetworkReply::abort);
+    QObject::connect(raw, &QNetworkReply::metaDataChanged, connectTimer, &QTimer::stop);
+    QObject::connect(raw, &QNetworkReply::downloadProgress, connectTimer, &QTimer::stop);
+    connectTimer->start(timings().ruleSetDownloadTimeout);
     co_await qCoro(raw).waitForFinished();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && status.toInt() != 200)
@@ -127,8 +168,9 @@ QStringList SingboxBinary::_buildLocalAssetCandidates(const QString& relativePat
         return candidates;
     }
     const QDir exeDir(QCoreApplication::applicationDirPath());
-    candidates << QDir::current().filePath(relativePath)
-               << exeDir.filePath(QStringLiteral("data/") + relativePath)
+    if (overrides().searchWorkingDirectory)
+        candidates << QDir::current().filePath(relativePath);
+    candidates << exeDir.filePath(QStringLiteral("data/") + relativePath)
                << exeDir.filePath(relativePath);
 #if defined(Q_OS_MACOS)
     candidates << exeDir.filePath(QStringLiteral("../Resources/") + relativePath);
@@ -152,25 +194,48 @@ QString SingboxBinary::resolveRunnableBinaryPath() {
     return installed;
 }
 
-std::optional<qint64> SingboxBinary::_assetBinarySize() {
-    const QFileInfo info(overrides().assetStore + assetBinaryName());
-    if (!info.isFile())
-        return std::nullopt;
-    return info.size();
+std::optional<QString> SingboxBinary::_packagedBinaryPath() {
+    const QString inStore = overrides().assetStore + assetBinaryName();
+    if (QFileInfo(inStore).isFile())
+        return inStore;
+    for (const QString& candidate : _buildLocalAssetCandidates(assetBinaryName())) {
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return std::nullopt;
 }
 
-bool SingboxBinary::_isBinaryReady() {
-    const QFileInfo installed(_binaryPath());
+std::optional<qint64> SingboxBinary::_assetBinarySize() {
+    const auto packaged = _packagedBinaryPath();
+    if (!packaged)
+        return std::nullopt;
+    return QFileInfo(*packaged).size();
+}
+
+QCoro::Task<bool> SingboxBinary::_isBinaryReady() {
+    const QString installedPath = _binaryPath();
+    const QFileInfo installed(installedPath);
     if (!installed.isFile())
-        return false;
-    const auto packaged = _assetBinarySize();
-    if (packaged && *packaged != installed.size()) {
+        co_return false;
+    // The core ships as a file beside the client: an update replaces that file, and only
+    // comparing it with the installed copy notices.
+    const auto packaged = _packagedBinaryPath();
+    if (!packaged)
+        co_return true;
+    const qint64 packagedSize = QFileInfo(*packaged).size();
+    if (packagedSize != installed.size()) {
         appLogger.i(QStringLiteral("[SingboxBinary] asset binary size changed (") +
                     QString::number(installed.size()) + QStringLiteral(" → ") +
-                    QString::number(*packaged) + QStringLiteral("), will re-import"));
-        return false;
+                    QString::number(packagedSize) + QStringLiteral("), will re-import"));
+        co_return false;
     }
-    return true;
+    const bool same = co_await sameContent(*packaged, installedPath);
+    if (!same) {
+        appLogger.i(QStringLiteral(
+            "[SingboxBinary] asset binary content changed (SHA-256), will re-import"));
+        co_return false;
+    }
+    co_return true;
 }
 
 std::optional<QByteArray> SingboxBinary::_tryLoadAssetBytes(const QString& name) {
@@ -245,9 +310,12 @@ void SingboxBinary::_copyRuleSetsFromAssets() {
 
 QCoro::Task<bool> SingboxBinary::ensureBinaryFromAssetsIfMissing(bool force) {
     _copyRuleSetsFromAssets();
-    if (!force && _isBinaryReady()) {
-        appLogger.i(QStringLiteral("[SingboxBinary] binary already exists, skipping import"));
-        co_return false;
+    if (!force) {
+        const bool ready = co_await _isBinaryReady();
+        if (ready) {
+            appLogger.i(QStringLiteral("[SingboxBinary] binary already exists, skipping import"));
+            co_return false;
+        }
     }
     appLogger.i(QStringLiteral("[SingboxBinary] importing binary: arch=n/a, fallback=") +
                 assetBinaryName());
@@ -290,6 +358,10 @@ void SingboxBinary::setAssetStoreRootForTest(const QString& root) {
 
 void SingboxBinary::setLocalCandidateRootsForTest(const QStringList& roots) {
     overrides().candidateRoots = roots;
+}
+
+void SingboxBinary::setWorkingDirectorySearchForTest(bool search) {
+    overrides().searchWorkingDirectory = search;
 }
 
 void SingboxBinary::resetForTest() {

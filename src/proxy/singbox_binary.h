@@ -31,7 +31,8 @@ public:
     // layout), else the installed path although it does not exist yet.
     static QString resolveRunnableBinaryPath();
     // Copies missing rule sets, then installs the core unless it is in place with the size
-    // of the packaged one (or always with `force`). true when this call installed it.
+    // and SHA-256 of the packaged one (or always with `force`). true when this call
+    // installed it.
     // Throws SingboxBinaryError with a translated message.
     static QCoro::Task<bool> ensureBinaryFromAssetsIfMissing(bool force = false);
     // Downloads both rule sets through the core's mixed inbound 127.0.0.1:port; the new
@@ -47,7 +48,10 @@ public:
     static QString _baseDir();
     static QString _binaryPath(); // <base>/core + executable suffix
     static QStringList _buildLocalAssetCandidates(const QString& relativePath);
-    static bool _isBinaryReady();
+    // The packaged core: the asset store's copy, else the first local candidate.
+    static std::optional<QString> _packagedBinaryPath();
+    // Installed, and the same size and content as the packaged core (when there is one).
+    static QCoro::Task<bool> _isBinaryReady();
     static std::optional<qint64> _assetBinarySize();
     static std::optional<QByteArray> _tryLoadAssetBytes(const QString& name);
     static std::optional<QByteArray> _tryLoadAssetBytesWithLocalFallback(const QString& name);
@@ -61,6 +65,8 @@ public:
     // folders searched instead of the usual local candidates.
     static void setAssetStoreRootForTest(const QString& root);
     static void setLocalCandidateRootsForTest(const QStringList& roots);
+    // Whether the working directory is a local candidate (the build decides by default).
+    static void setWorkingDirectorySearchForTest(bool search);
     static void resetForTest();
 };
 

@@ -114,16 +114,17 @@ QString buildConfig(const SingboxService::NodeList& nodes, int mixedPort, int ap
     return QString::fromStdString(json);
 }
 
-// Creates `path` afresh with owner-only permissions and writes `bytes` in full.
+// Creates `path` afresh with owner-only permissions and writes `bytes` in full. A failure
+// is a start failure the user reads: translated, naming the file and the system's reason.
 void writeOwnerOnly(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw std::runtime_error(
-            QStringLiteral("cannot write %1: %2").arg(path, file.errorString()).toStdString());
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw std::runtime_error(
-            QStringLiteral("cannot write %1: %2").arg(path, file.errorString()).toStdString());
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                         file.write(bytes) == bytes.size() && file.flush();
+    if (!written)
+        throw CoreStartError(trId("singbox.start_failed_detail")
+                                 .arg(trId("singbox.config_write_failed")
+                                          .arg(path + QStringLiteral(": ") + file.errorString())));
 }
 
 // Only the newest start's deletion runs, so a quick second start keeps its file for the

@@ -6,8 +6,10 @@
 #include "shell/error_text.h"
 #include "shell/localization.h"
 #include "shell/log_buffer.h"
+#include "shell/timings.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 
@@ -214,8 +216,11 @@ QCoro::Task<> StartupApp::_cleanupAndExit() {
         appLogger.w(QStringLiteral("[App] stopping the core failed: ") +
                     describeError(std::current_exception()));
     }
-    if (self)
-        emit exitAllowed();
+    if (!self)
+        co_return;
+    m_cleanedUp = true;
+    emit cleanupFinished();
+    emit exitAllowed();
 }
 
 void StartupApp::handleExitRequest() {
@@ -223,6 +228,21 @@ void StartupApp::handleExitRequest() {
         return;
     m_cleaningUp = true;
     _cleanupAndExit();
+}
+
+void StartupApp::finishCleanupBeforeQuit() {
+    if (m_cleanedUp)
+        return;
+    // The event loop has been told to end, but a nested one still runs the clean-up's
+    // awaits; the system's patience for a session end is limited, so is the wait.
+    QEventLoop loop;
+    connect(this, &StartupApp::cleanupFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timings().sessionEndCleanupLimit, &loop, &QEventLoop::quit);
+    handleExitRequest();
+    if (!m_cleanedUp)
+        loop.exec();
+    if (!m_cleanedUp)
+        appLogger.w(QStringLiteral("[App] the clean-up did not end before the client quit"));
 }
 
 void StartupApp::setScreen(Screen screen, const QString& errorKey) {

@@ -79,12 +79,18 @@ public:
     // Starts the clean-up once for an exit request of the system; later requests while it
     // runs are ignored.
     void handleExitRequest();
+    // The client is quitting now, whoever asked (the session manager ending the session
+    // quits it without an exit request): runs the clean-up, or joins the one running, and
+    // returns once it has ended (or after timings().sessionEndCleanupLimit).
+    void finishCleanupBeforeQuit();
 
 signals:
     void screenChanged();
     void busyChanged();
     void progressChanged();
     void exitAllowed();
+    // The clean-up has run to its end (just before exitAllowed).
+    void cleanupFinished();
 
 private:
     void setScreen(Screen screen, const QString& errorKey = {});
@@ -96,6 +102,7 @@ private:
     QString m_errorKey;
     bool m_busy = false;
     bool m_cleaningUp = false;
+    bool m_cleanedUp = false;
     QString m_progress;
 };
 

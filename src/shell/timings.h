@@ -25,7 +25,8 @@ struct Timings {
     milliseconds coreStopGrace{2000};
     milliseconds coreCheckTimeout{10000};
     milliseconds ruleSetRefreshDelay{5000};
-    milliseconds ruleSetDownloadTimeout{30000};
+    // Connection time-out of a rule-set download: until the answer's head arrives.
+    milliseconds ruleSetDownloadTimeout{15000};
     // Desktop settings tools (gsettings, kwriteconfig) run for the system proxy.
     milliseconds systemProxyCommandTimeout{10000};
     // Core control API.
@@ -54,6 +55,9 @@ struct Timings {
     milliseconds themeTransition{200};
     milliseconds tabAnimation{200};
     milliseconds refreshResultHold{700};
+    // How long a quit the client did not ask for (the session ending) waits for the
+    // clean-up: the system proxy restored, the core stopped.
+    milliseconds sessionEndCleanupLimit{8000};
 };
 
 const Timings& timings();

@@ -232,17 +232,22 @@ private slots:
 
     void enhancedModeFailure_data() {
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<bool>("declined");
+        QTest::addColumn<QString>("fault");
         for (const char* locale : {"zh-CN", "zh-HK", "en"}) {
-            QTest::addRow("%s, prompt declined", locale) << QString::fromLatin1(locale) << true;
-            QTest::addRow("%s, core did not start", locale) << QString::fromLatin1(locale) << false;
+            QTest::addRow("%s, prompt declined", locale)
+                << QString::fromLatin1(locale) << QStringLiteral("declined");
+            QTest::addRow("%s, host refused", locale)
+                << QString::fromLatin1(locale) << QStringLiteral("refused");
         }
+        QTest::addRow("zh-CN, TUN core exits at once")
+            << QStringLiteral("zh-CN") << QStringLiteral("tun core exits");
     }
-    // The switch flips back, the system proxy is pointed at the core again and the toast
-    // says what went wrong, in every language.
+    // The switch flips back and the core runs again in the mode it had, on the same ports,
+    // with the system proxy pointed at it; the toast says what went wrong, in every
+    // language.
     void enhancedModeFailure() {
         QFETCH(QString, locale);
-        QFETCH(bool, declined);
+        QFETCH(QString, fault);
         HomeFixture f;
         Localization::instance()->setLocale(locale);
         f.signIn();
@@ -251,22 +256,70 @@ private slots:
         await(state._toggleHttpProxy());
         const QString proxy = f.systemProxy();
         QVERIFY(!proxy.isEmpty());
+        const auto mixed = SingboxService::mixedPort();
+        const auto api = SingboxService::clashApiAddress();
 
-        if (declined)
+        QString expected;
+        if (fault == QStringLiteral("declined")) {
             f.core.host.queueStartError(
                 CoreHostError(corehost::kAuthCancelled, QStringLiteral("user declined")));
-        else
+            expected = trId("home.admin_required");
+        } else if (fault == QStringLiteral("refused")) {
             f.core.host.queueStartResult(false);
+            expected = trId("singbox.start_failed");
+        } else {
+            // Without the rights to open the device the core dies while starting; the
+            // start check must not come before a loaded machine has even started it.
+            qputenv("FAKE_CORE_TUN_FAIL", "operation not permitted");
+            mutableTimingsForTest().coreStartCheck = 1500ms;
+            expected =
+                trId("singbox.start_failed_detail").arg(trId("singbox.process_exited_early"));
+        }
         ToastSpy toasts;
         await(state._toggleTunMode());
 
         QVERIFY(!state.tunEnabled());
         QVERIFY(!state.tunSwitching());
         QVERIFY(state.coreRunning());
+        QVERIFY(SingboxService::isRunning());
+        QVERIFY(!SingboxService::runningWithTun());
+        QCOMPARE(SingboxService::mixedPort(), mixed);
+        QCOMPARE(SingboxService::clashApiAddress(), api);
         QCOMPARE(f.systemProxy(), proxy);
-        QCOMPARE(toasts.errors, QStringList{declined ? trId("home.admin_required")
-                                                     : trId("singbox.start_failed")});
+        QCOMPARE(toasts.errors, QStringList{expected});
+        // The core that came back answers: the page reaches its nodes again.
+        QVERIFY(waitUntilReady(state));
         Localization::instance()->setLocale(QStringLiteral("zh-CN"));
+    }
+
+    // When the previous mode cannot be brought back either, the page shows the core as
+    // stopped and the user's own proxy setting is back: nothing points at a dead port.
+    void enhancedModeFailureWithoutWayBack() {
+        HomeFixture f;
+        f.signIn();
+        HomePageState state;
+        QVERIFY(waitUntilReady(state));
+        TrayService::init();
+        await(state._toggleHttpProxy());
+        QVERIFY(!f.systemProxy().isEmpty());
+
+        qputenv("FAKE_CORE_EXIT_AFTER_MS", "0"); // every core from now on dies at once
+        // The start check must not come before a loaded machine has even started the core.
+        mutableTimingsForTest().coreStartCheck = 1500ms;
+        ToastSpy toasts;
+        await(state._toggleTunMode());
+
+        QVERIFY(!SingboxService::isRunning());
+        QVERIFY(!state.coreRunning());
+        QCOMPARE(state.connectionState(), QStringLiteral("preparing"));
+        QVERIFY(!state.tunEnabled());
+        QVERIFY(!state.tunSwitching());
+        QVERIFY(!state.systemProxy());
+        QCOMPARE(f.systemProxy(), QString());
+        QVERIFY(!QFile::exists(SystemProxy::journalPath()));
+        QVERIFY(!TrayService::coreRunning());
+        QVERIFY(!TrayService::systemProxyOn());
+        QCOMPARE(toasts.errors.size(), 1);
     }
 
     // The tray's switches reach the page: its proxy switch follows, its enhanced-mode

@@ -3,11 +3,12 @@
 #include "platform/test_core_host.h"
 #include "process_helpers.h"
 #include "shell/timings.h"
-#include "support/test_support.h"
 #include "support/task_wait.h"
+#include "support/test_support.h"
 
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -270,6 +271,46 @@ private slots:
         guard(pid);
         host.reset();
         QTRY_VERIFY(!processAlive(pid));
+    }
+
+    // A client that dies without a word (a crash, kill -9) takes its core along within a
+    // second, also through the elevated chain, whose set-uid command drops the death signal
+    // (here the elevation command clears it the same way), and also when the root-side
+    // supervisor is the one killed.
+    void coreEndsWithAKilledClient_data() {
+        QTest::addColumn<bool>("elevated");
+        QTest::addColumn<QString>("prelude"); // of the core script
+        QTest::addColumn<bool>("killSupervisor");
+        QTest::newRow("plain") << false << QString() << false;
+        QTest::newRow("plain, core ignores terminate") << false << "trap '' TERM" << false;
+        QTest::newRow("elevated") << true << QString() << false;
+        QTest::newRow("elevated, core ignores terminate") << true << "trap '' TERM" << false;
+        QTest::newRow("elevated, supervisor killed") << true << QString() << true;
+    }
+    void coreEndsWithAKilledClient() {
+        QFETCH(bool, elevated);
+        QFETCH(QString, prelude);
+        QFETCH(bool, killSupervisor);
+        const QDir dir(m_dir->path());
+        QStringList args{m_base->path(), QStringLiteral("0.01"),
+                         sleepingCore(dir, QStringLiteral("core"), prelude)};
+        if (elevated)
+            args << writeScript(dir.filePath(QStringLiteral("elevate")),
+                                QStringLiteral("exec setpriv --pdeathsig clear -- \"$@\""));
+        QProcess client;
+        client.start(binDir() + QStringLiteral("/core-parent"), args);
+        QVERIFY(client.waitForStarted(10000));
+        ProcessGuard clientGuard(client.processId());
+        QTRY_COMPARE_WITH_TIMEOUT(recordedPids(dir).size(), 1, 10000);
+        const qint64 core = recordedPids(dir).first();
+        guard(core);
+        QTRY_VERIFY_WITH_TIMEOUT(client.canReadLine(), 10000);
+        QCOMPARE(client.readLine().trimmed(), QByteArray("started"));
+
+        const qint64 victim = killSupervisor ? parentPid(core) : client.processId();
+        QVERIFY(victim > 0 && victim != core);
+        ::kill(pid_t(victim), SIGKILL);
+        QTRY_VERIFY_WITH_TIMEOUT(!processAlive(core), 1000);
     }
 
     void testHostRecordsCallsAndRunsTunCoresDirectly() {

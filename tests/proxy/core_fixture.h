@@ -5,11 +5,11 @@
 #include "platform/orphan_killer.h"
 #include "platform/recording_system_proxy_backend.h"
 #include "platform/system_proxy.h"
-#include "support/task_wait.h"
 #include "platform/test_core_host.h"
 #include "proxy/singbox_binary.h"
 #include "proxy/singbox_service.h"
 #include "shell/localization.h"
+#include "support/task_wait.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -60,7 +60,7 @@ public:
         SingboxBinary::resetForTest();
         for (const char* name :
              {"FAKE_CORE_EXIT_AFTER_MS", "FAKE_CORE_EXIT_IF_EXISTS", "FAKE_CORE_CHECK_FAIL",
-              "FAKE_CORE_RECORD", "FAKE_CORE_TRAFFIC_INTERVAL_MS"})
+              "FAKE_CORE_TUN_FAIL", "FAKE_CORE_RECORD", "FAKE_CORE_TRAFFIC_INTERVAL_MS"})
             qunsetenv(name);
     }
 

@@ -8,6 +8,7 @@
 #include "shell/log_buffer.h"
 #include "shell/timings.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -328,6 +329,29 @@ private slots:
         const QString prefix = startDetail(QStringLiteral("No such file: core; retry: "));
         QVERIFY2(failure.startsWith(prefix) && failure.size() > prefix.size(), qPrintable(failure));
         QVERIFY(!SingboxService::isRunning());
+    }
+
+    // A configuration that cannot be written is a start failure with a translated text,
+    // in every language, naming the file.
+    void unwritableConfigurationFailsInTheUsersLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"zh-CN", "en", "ja"})
+            QTest::newRow(locale) << QString::fromLatin1(locale);
+    }
+    void unwritableConfigurationFailsInTheUsersLanguage() {
+        QFETCH(QString, locale);
+        Localization::instance()->setLocale(locale);
+        // A folder where the plain file goes can be neither removed nor replaced.
+        QVERIFY(QDir().mkpath(m_core->plainConfigPath() + QStringLiteral("/blocked")));
+        const QString failure =
+            startFailure(SingboxService::connectWithNodes(CoreFixture::nodes()));
+        const QString text = trId("singbox.config_write_failed");
+        QVERIFY2(text != QStringLiteral("singbox.config_write_failed"), qPrintable(text));
+        QVERIFY2(failure.contains(text.left(text.indexOf(QStringLiteral("%1")))),
+                 qPrintable(failure));
+        QVERIFY2(failure.contains(m_core->plainConfigPath()), qPrintable(failure));
+        QCOMPARE(m_core->host.callCount(QStringLiteral("start")), 0);
+        Localization::instance()->setLocale(QStringLiteral("zh-CN"));
     }
 
     // A quick second start keeps its plain file for the full lifetime.

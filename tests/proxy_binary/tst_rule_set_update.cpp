@@ -1,16 +1,19 @@
-#include "support/task_wait.h"
 #include "platform/app_paths.h"
 #include "proxy/singbox_binary.h"
 #include "shell/endpoints.h"
 #include "shell/log_buffer.h"
+#include "shell/timings.h"
+#include "support/task_wait.h"
 #include "support/test_support.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace ovelin;
@@ -24,13 +27,16 @@ const QString kGeositePath = QStringLiteral("/SagerNet/sing-geosite/rule-set/geo
 const QString kHost = QStringLiteral("http://rule-sets.invalid");
 
 // An HTTP proxy on loopback that answers requests itself, by path. "drop" closes the
-// connection without an answer.
+// connection without an answer, "silent" never answers, and a body pause sends the head at
+// once and the body that many milliseconds later.
 class AnsweringProxy : public QObject {
 public:
     struct Answer {
         int status = 200;
         QByteArray body;
         bool drop = false;
+        bool silent = false;
+        int bodyPauseMs = 0;
     };
 
     explicit AnsweringProxy(QHash<QString, Answer> answers)
@@ -60,10 +66,15 @@ private:
             socket->abort();
             return;
         }
+        if (answer.silent)
+            return;
         socket->write("HTTP/1.1 " + QByteArray::number(answer.status) +
                       " X\r\nConnection: close\r\nContent-Length: " +
-                      QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body);
-        socket->disconnectFromHost();
+                      QByteArray::number(answer.body.size()) + "\r\n\r\n");
+        QTimer::singleShot(answer.bodyPauseMs, socket, [socket, body = answer.body] {
+            socket->write(body);
+            socket->disconnectFromHost();
+        });
     }
 
     QTcpServer m_server;
@@ -153,6 +164,48 @@ private slots:
                      qPrintable(logged.at(i)));
         }
 
+        endpoints::resetForTest();
+        setAppSupportDirectoryForTest({});
+    }
+
+    // The time-out covers the connection (until the answer's head arrives), not pauses in
+    // a body that is on its way.
+    void connectionTimeOut_data() {
+        QTest::addColumn<Answer>("geoip");
+        QTest::addColumn<QByteArray>("geoipAfter");
+        QTest::newRow("no answer within the time-out")
+            << Answer{200, "NEW-GEOIP", false, true} << QByteArray("OLD-GEOIP");
+        QTest::newRow("answer in time, body pauses longer than the time-out")
+            << Answer{200, "NEW-GEOIP", false, false, 1200} << QByteArray("NEW-GEOIP");
+    }
+    void connectionTimeOut() {
+        QFETCH(Answer, geoip);
+        QFETCH(QByteArray, geoipAfter);
+        TestEnvironment env(1.0);
+        mutableTimingsForTest().ruleSetDownloadTimeout = std::chrono::milliseconds(300);
+        QTemporaryDir base;
+        setAppSupportDirectoryForTest(base.path());
+        const QDir dir(base.path());
+        writeFile(dir.filePath(QStringLiteral("geoip-cn.srs")), "OLD-GEOIP");
+        writeFile(dir.filePath(QStringLiteral("geosite-cn.srs")), "OLD-GEOSITE");
+        endpoints::setForTest(QStringLiteral("rule_set_geoip_cn"), kHost + kGeoipPath);
+        endpoints::setForTest(QStringLiteral("rule_set_geosite_cn"), kHost + kGeositePath);
+        AnsweringProxy proxy({{kGeoipPath, geoip}, {kGeositePath, Answer{200, "NEW-GEOSITE!"}}});
+        LogBuffer::instance().clear();
+
+        QElapsedTimer clock;
+        clock.start();
+        runTask(SingboxBinary::updateRuleSetsViaProxy(proxy.port()));
+
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("geoip-cn.srs"))), geoipAfter);
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("geosite-cn.srs"))),
+                 QByteArray("NEW-GEOSITE!"));
+        if (geoip.silent) {
+            QVERIFY(ruleSetLogLines().first().startsWith(
+                QStringLiteral("rule-set update failed for geoip-cn.srs: ")));
+            // Given up after the time-out, not after the default 15 s.
+            QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        }
         endpoints::resetForTest();
         setAppSupportDirectoryForTest({});
     }

@@ -1,8 +1,8 @@
-#include "support/task_wait.h"
 #include "platform/app_paths.h"
 #include "platform/test_core_host.h"
 #include "proxy/singbox_binary.h"
 #include "shell/log_buffer.h"
+#include "support/task_wait.h"
 #include "support/test_support.h"
 
 #include <QCoro/QCoroTask>
@@ -67,21 +67,44 @@ private slots:
         m_env.reset();
     }
 
+    // The packaged core sits in the asset store, or as a file beside the client (how it
+    // ships); either way a client update that replaced it is installed over the old core.
     void importDecision_data() {
+        QTest::addColumn<QString>("packagedIn");   // "store" or "beside the client"
         QTest::addColumn<QByteArray>("installed"); // empty: nothing installed
         QTest::addColumn<bool>("force");
         QTest::addColumn<bool>("imports");
-        QTest::newRow("nothing installed") << QByteArray() << false << true;
-        // Same size, other bytes: size is the only comparison.
-        QTest::newRow("same size") << QByteArray(kPackagedCore.size(), 'x') << false << false;
-        QTest::newRow("same size, forced") << QByteArray(kPackagedCore.size(), 'x') << true << true;
-        QTest::newRow("client update changed the size") << QByteArray("old") << false << true;
+        QTest::addColumn<QString>("reason"); // the log line naming why it re-imports
+        const QByteArray sameSizeOtherBytes(kPackagedCore.size(), 'x');
+        const QString sizeChanged =
+            QStringLiteral("asset binary size changed (3 → %1), will re-import")
+                .arg(kPackagedCore.size());
+        const QString contentChanged = QStringLiteral("asset binary content changed");
+        for (const char* where : {"store", "beside the client"}) {
+            const QString in = QString::fromLatin1(where);
+            QTest::addRow("%s: nothing installed", where)
+                << in << QByteArray() << false << true << QString();
+            QTest::addRow("%s: the same core", where)
+                << in << kPackagedCore << false << false << QString();
+            QTest::addRow("%s: the same core, forced", where)
+                << in << kPackagedCore << true << true << QString();
+            QTest::addRow("%s: client update changed the size", where)
+                << in << QByteArray("old") << false << true << sizeChanged;
+            QTest::addRow("%s: client update with the same size", where)
+                << in << sameSizeOtherBytes << false << true << contentChanged;
+        }
     }
     void importDecision() {
+        QFETCH(QString, packagedIn);
         QFETCH(QByteArray, installed);
         QFETCH(bool, force);
         QFETCH(bool, imports);
-        packageAsset(SingboxBinary::assetBinaryName(), kPackagedCore);
+        QFETCH(QString, reason);
+        if (packagedIn == QLatin1String("store"))
+            packageAsset(SingboxBinary::assetBinaryName(), kPackagedCore);
+        else
+            QVERIFY(writeFile(QDir(m_local->path()).filePath(SingboxBinary::assetBinaryName()),
+                              kPackagedCore));
         packageAsset(QStringLiteral("assets/singbox/geoip-cn.srs"), "GEOIP");
         const QString core = SingboxBinary::_binaryPath();
         if (!installed.isEmpty())
@@ -98,12 +121,29 @@ private slots:
             QVERIFY(
                 logged(QStringLiteral("[SingboxBinary] binary already exists, skipping import")));
         }
-        QCOMPARE(logged(QStringLiteral("asset binary size changed (3 → %1), will re-import")
-                            .arg(kPackagedCore.size())),
-                 installed == "old");
+        if (!reason.isEmpty())
+            QVERIFY2(logged(reason), qPrintable(reason));
         // Rule sets are copied on every call, whether or not the core is imported.
         QCOMPARE(readFile(QDir(m_base->path()).filePath(QStringLiteral("geoip-cn.srs"))),
                  QByteArray("GEOIP"));
+    }
+
+    // The installed core stays in place across starts until the file beside the client is
+    // replaced by an update: then the next start installs the new one.
+    void replacedPackagedFileIsInstalledAtTheNextStart() {
+        const QString packaged = QDir(m_local->path()).filePath(SingboxBinary::assetBinaryName());
+        QVERIFY(writeFile(packaged, kPackagedCore));
+        QVERIFY(runTask(SingboxBinary::ensureBinaryFromAssetsIfMissing()));
+        QVERIFY(!runTask(SingboxBinary::ensureBinaryFromAssetsIfMissing()));
+
+        QByteArray update = kPackagedCore;
+        update.replace("packaged", "upgraded");
+        QCOMPARE(update.size(), kPackagedCore.size());
+        QVERIFY(writeFile(packaged, update));
+        QVERIFY(runTask(SingboxBinary::ensureBinaryFromAssetsIfMissing()));
+        QCOMPARE(readFile(SingboxBinary::_binaryPath()), update);
+        QVERIFY(!runTask(SingboxBinary::ensureBinaryFromAssetsIfMissing()));
+        QCOMPARE(m_host.callCount(QStringLiteral("installBinary")), 2);
     }
 
     void importsFromALocalCopyWhenNotPackaged() {
@@ -166,6 +206,41 @@ private slots:
             QDir(QCoreApplication::applicationDirPath()).filePath(SingboxBinary::assetBinaryName());
         QVERIFY(SingboxBinary::_buildLocalAssetCandidates(SingboxBinary::assetBinaryName())
                     .contains(QDir::cleanPath(besideClient)));
+    }
+
+    // A core planted in the working directory runs with the user's rights: only a
+    // development build looks there.
+    void workingDirectoryIsSearchedOnlyInDevelopmentBuilds_data() {
+        QTest::addColumn<bool>("development");
+        QTest::newRow("release build") << false;
+        QTest::newRow("development build") << true;
+    }
+    void workingDirectoryIsSearchedOnlyInDevelopmentBuilds() {
+        QFETCH(bool, development);
+        SingboxBinary::resetForTest();
+        SingboxBinary::setWorkingDirectorySearchForTest(development);
+        QTemporaryDir workingDirectory;
+        const QString planted =
+            QDir(workingDirectory.path()).filePath(SingboxBinary::assetBinaryName());
+        QVERIFY(writeFile(planted, "#!/bin/sh\necho planted\n"));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(workingDirectory.path()));
+
+        const QString runnable = SingboxBinary::resolveRunnableBinaryPath();
+        const bool candidate =
+            SingboxBinary::_buildLocalAssetCandidates(SingboxBinary::assetBinaryName())
+                .contains(QDir::cleanPath(planted));
+        bool imported = false;
+        try {
+            imported = runTask(SingboxBinary::ensureBinaryFromAssetsIfMissing(true));
+        } catch (const SingboxBinaryError&) {
+            // Nothing packaged anywhere else: not found.
+        }
+        QVERIFY(QDir::setCurrent(previous));
+
+        QCOMPARE(runnable == planted, development);
+        QCOMPARE(candidate, development);
+        QCOMPARE(imported, development);
     }
 
     // The installed core is running: its file cannot be opened for writing (busy text

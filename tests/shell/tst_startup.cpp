@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <cstring>
@@ -187,6 +188,34 @@ private slots:
                  (QStringList{"destroyTray", "clearProxy", "stopCore"}));
     }
 
+    // The session ends: Qt quits the client by itself, without an exit request. The
+    // clean-up still runs to its end, the core's stop included, before the process goes.
+    void sessionEndQuitWaitsForTheCleanup() {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--session-end-child"});
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+                 (QStringList{"ready", "destroyTray", "clearProxy", "stopCore", "core stopped"}));
+    }
+
+    // An exit request's clean-up that is still running when the quit comes is waited for,
+    // not started a second time; one that has finished is not repeated.
+    void quitJoinsTheRunningCleanup() {
+        StepLog log;
+        installDoubles(log, std::nullopt, false);
+        StartupApp app;
+        QSignalSpy allowed(&app, &StartupApp::exitAllowed);
+        app.handleExitRequest();
+        app.finishCleanupBeforeQuit();
+        QCOMPARE(log.calls, (QStringList{"hide", "destroyTray", "clearProxy", "stopCore"}));
+        QCOMPARE(allowed.count(), 1);
+        app.finishCleanupBeforeQuit();
+        app.handleExitRequest();
+        QCOMPARE(log.calls.size(), 4);
+    }
+
     void copyLogWithEmptyBufferLeavesClipboard() {
         StartupApp app;
         QString copied = "untouched";
@@ -224,12 +253,31 @@ int main(int argc, char** argv) {
         startupSteps().destroyTray = say("destroyTray");
         startupSteps().clearSystemProxy = say("clearProxy");
         startupSteps().stopCore = say("stopCore");
-        auto* root = StartupApp::instance();
-        QObject::connect(ExitRequests::instance(), &ExitRequests::exitRequested, root,
-                         &StartupApp::handleExitRequest);
-        QObject::connect(root, &StartupApp::exitAllowed, &app, &QCoreApplication::quit);
+        routeExitRequests(app, *StartupApp::instance());
         std::printf("ready\n");
         std::fflush(stdout);
+        return app.exec();
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--session-end-child") == 0) {
+        auto say = [](const char* what, std::chrono::milliseconds pause = 0ms) {
+            return [what, pause]() -> QCoro::Task<> {
+                std::printf("%s\n", what);
+                std::fflush(stdout);
+                if (pause.count() > 0) {
+                    co_await QCoro::sleepFor(pause);
+                    std::printf("core stopped\n");
+                    std::fflush(stdout);
+                }
+            };
+        };
+        startupSteps().destroyTray = say("destroyTray");
+        startupSteps().clearSystemProxy = say("clearProxy");
+        startupSteps().stopCore = say("stopCore", 300ms);
+        routeExitRequests(app, *StartupApp::instance());
+        std::printf("ready\n");
+        std::fflush(stdout);
+        // What the platform does when the session manager ends the session.
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
         return app.exec();
     }
     TstStartup test;

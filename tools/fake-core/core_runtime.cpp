@@ -88,6 +88,12 @@ bool CoreRuntime::openInbounds(QString* error) {
     for (const InboundEntry& entry : m_config.inbounds) {
         const QString name = QStringLiteral("inbound/%1[%2]")
                                  .arg(QString::fromStdString(entry.type), oneLine(entry.tag));
+        // The real core opens its TUN device first and stops there without the rights.
+        if (entry.type == "tun" && m_switches.tunFailure) {
+            *error = QStringLiteral("start service: start %1: configure tun interface: %2")
+                         .arg(name, *m_switches.tunFailure);
+            return false;
+        }
         if (entry.type != "mixed" && entry.type != "socks" && entry.type != "http") {
             logLine(LogLevel::Warn, name + QStringLiteral(": not served by the fake core"));
             continue;

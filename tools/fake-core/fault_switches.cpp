@@ -60,6 +60,8 @@ FaultSwitches FaultSwitches::fromEnvironment() {
     switches.apiReplyDelayMs = milliseconds("FAKE_CORE_API_REPLY_DELAY_MS").value_or(0);
     if (qEnvironmentVariableIsSet("FAKE_CORE_CHECK_FAIL"))
         switches.checkFailure = qEnvironmentVariable("FAKE_CORE_CHECK_FAIL");
+    if (qEnvironmentVariableIsSet("FAKE_CORE_TUN_FAIL"))
+        switches.tunFailure = qEnvironmentVariable("FAKE_CORE_TUN_FAIL");
     switches.delays = delayTable();
     switches.trafficIntervalMs = milliseconds("FAKE_CORE_TRAFFIC_INTERVAL_MS").value_or(1000);
     if (switches.trafficIntervalMs == 0)

@@ -23,6 +23,7 @@ struct FaultSwitches {
     int apiOpenDelayMs = 0;                  // FAKE_CORE_API_DELAY_MS
     int apiReplyDelayMs = 0;                 // FAKE_CORE_API_REPLY_DELAY_MS
     std::optional<QString> checkFailure;     // FAKE_CORE_CHECK_FAIL
+    std::optional<QString> tunFailure;       // FAKE_CORE_TUN_FAIL
     std::map<std::string, DelayRule> delays; // FAKE_CORE_DELAYS
     int trafficIntervalMs = 1000;            // FAKE_CORE_TRAFFIC_INTERVAL_MS
     QString recordFile;                      // FAKE_CORE_RECORD
