@@ -142,8 +142,8 @@ private slots:
         const QDir dir(m_dir->path());
         const QString binary = writeScript(
             dir.filePath(QStringLiteral("core")),
-            QStringLiteral("i=0\nwhile [ $i -lt 4000 ]; do\n"
-                           "  echo \"line $i $(printf '%0120d' 0)\"\n  i=$((i+1))\ndone\n"
+            QStringLiteral("pad=$(printf '%0120d' 0)\ni=0\nwhile [ $i -lt 4000 ]; do\n"
+                           "  echo \"line $i $pad\"\n  i=$((i+1))\ndone\n"
                            "echo 'last words' >&2\n"
                            "touch \"$(dirname \"$0\")/started\"\nexec sleep 30"));
         QVERIFY(runTask(host.start(binary, QStringLiteral("d.json"), false)));

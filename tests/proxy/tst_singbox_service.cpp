@@ -20,6 +20,7 @@
 
 using namespace ovelin;
 using namespace ovelin::test;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -237,6 +238,9 @@ private slots:
         QFETCH(bool, staleCache);
         QFETCH(QString, failure);
         QFETCH(int, starts);
+        // A core that dies at once must be seen dead at the start check: give it the real
+        // 1.5 s, many times what the fake core needs to start and end even on a busy machine.
+        mutableTimingsForTest().coreStartCheck = 1500ms;
         const QString cache = m_core->base.filePath(QStringLiteral("cache.db"));
         const QString record = m_core->base.filePath(QStringLiteral("record.jsonl"));
         if (staleCache) {
