@@ -12,8 +12,12 @@ bool parseAuthorityLink(std::string_view link, AuthorityLink& out) {
     out.host = uri->host;
     out.port = uri->port.value_or(443);
     out.name.clear();
-    if (uri->hasFragment && !percentDecodeInto(out.name, uri->fragment, false))
-        return false;
+    if (uri->hasFragment) {
+        auto name = percentDecode(uri->fragment, false);
+        if (!name)
+            return false;
+        out.name = std::move(*name);
+    }
     return out.query.read(uri->query);
 }
 

@@ -234,33 +234,18 @@ std::optional<UriParts> splitServerAddress(std::string_view server) {
 
 bool QueryParams::read(std::string_view query) {
     m_items.clear();
-    m_decodedKeys.clear();
-    // Most queries have no escape at all: one look spares looking at each key and value.
-    const bool anyEscapes = hasFormEscapes(query);
     while (!query.empty()) {
         const std::size_t amp = query.find('&');
         const std::string_view item = query.substr(0, amp);
         const std::size_t eq = item.find('=');
         // "=value" has no name and is dropped; "name" alone has the empty value.
         if (!item.empty() && eq != 0) {
-            Item entry{item.substr(0, eq), {}, false};
-            if (eq != std::string_view::npos)
-                entry.value = item.substr(eq + 1);
-            if (anyEscapes && hasFormEscapes(entry.key)) {
-                auto key = percentDecode(entry.key, true);
-                if (!key)
-                    return false;
-                if (m_decodedKeys.empty())
-                    m_decodedKeys.reserve(countChar(query, '&') + 1);
-                entry.key = m_decodedKeys.emplace_back(std::move(*key));
-            }
-            if (anyEscapes && hasFormEscapes(entry.value)) {
-                // Checked now, decoded when taken.
-                if (!isFormDecodable(entry.value))
-                    return false;
-                entry.valueEncoded = true;
-            }
-            m_items.add(entry);
+            auto key = percentDecode(item.substr(0, eq), true);
+            auto value = percentDecode(
+                eq == std::string_view::npos ? std::string_view() : item.substr(eq + 1), true);
+            if (!key || !value)
+                return false;
+            m_items.emplace_back(std::move(*key), std::move(*value));
         }
         if (amp == std::string_view::npos)
             break;
@@ -270,13 +255,9 @@ bool QueryParams::read(std::string_view query) {
 }
 
 std::optional<std::string> QueryParams::take(std::string_view key) const {
-    const auto all = m_items.items();
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        if (!sameName(it->key, key))
-            continue;
-        if (!it->valueEncoded)
-            return std::string(it->value);
-        return percentDecode(it->value, true);
+    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+        if (it->first == key)
+            return it->second;
     }
     return std::nullopt;
 }

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "links/inline_list.h"
-
-#include <array>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,31 +29,19 @@ std::optional<UriParts> splitUri(std::string_view uri);
 // The URI "ss://dummy@" + `server`: how a shadowsocks link's server part is read.
 std::optional<UriParts> splitServerAddress(std::string_view server);
 
-// Form-decoded query parameters; a later duplicate overrides an earlier one. Values are
-// decoded when taken, but every escape is checked up front: a malformed one, or one that
-// decodes to bytes that are not UTF-8, makes the whole query invalid.
+// Form-decoded query parameters; a later duplicate overrides an earlier one. A malformed
+// escape anywhere, or one that decodes to bytes that are not UTF-8, makes the whole query
+// invalid.
 class QueryParams {
 public:
-    QueryParams() = default;
-    QueryParams(const QueryParams&) = delete;
-    QueryParams& operator=(const QueryParams&) = delete;
-
-    // Reads `query` (UTF-8, which the views below point into); false when it is invalid.
+    // Reads `query` (UTF-8); false when it is invalid.
     bool read(std::string_view query);
 
     // The decoded value of the last parameter named `key`; none when absent.
     std::optional<std::string> take(std::string_view key) const;
 
 private:
-    struct Item {
-        std::string_view key;   // decoded (pointing into m_decodedKeys) when it had escapes
-        std::string_view value; // as written
-        bool valueEncoded;
-    };
-
-    // Links rarely carry more than a dozen parameters.
-    InlineList<Item, 16> m_items;
-    std::vector<std::string> m_decodedKeys; // reserved up front, so views into it stay valid
+    std::vector<std::pair<std::string, std::string>> m_items; // decoded, in query order
 };
 
 } // namespace ovelin::links

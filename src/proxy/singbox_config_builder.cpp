@@ -1,7 +1,6 @@
 #include "proxy/singbox_config_builder.h"
 
-#include "proxy/singbox_config_builder_text.h"
-
+#include "links/link_text.h"
 #include "shell/endpoints.h"
 
 #include <QDir>
@@ -111,78 +110,9 @@ bool isAsciiBlank(unsigned char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// The UTF-8 forms of the blanks trimmed from names: ASCII white space, NEL, no-break and
-// ideographic spaces and the other Unicode spaces, line and paragraph separators, and the
-// byte-order mark. Full-width blanks are common around node names.
-constexpr std::array<std::string_view, 26> kBlanks{
-    " ",
-    "\t",
-    "\n",
-    "\v",
-    "\f",
-    "\r",
-    "\xC2\x85",     // next line
-    "\xC2\xA0",     // no-break space
-    "\xE1\x9A\x80", // ogham space mark
-    "\xE2\x80\x80", // en quad … hair space (U+2000 to U+200A)
-    "\xE2\x80\x81",
-    "\xE2\x80\x82",
-    "\xE2\x80\x83",
-    "\xE2\x80\x84",
-    "\xE2\x80\x85",
-    "\xE2\x80\x86",
-    "\xE2\x80\x87",
-    "\xE2\x80\x88",
-    "\xE2\x80\x89",
-    "\xE2\x80\x8A",
-    "\xE2\x80\xA8", // line separator
-    "\xE2\x80\xA9", // paragraph separator
-    "\xE2\x80\xAF", // narrow no-break space
-    "\xE2\x81\x9F", // medium mathematical space
-    "\xE3\x80\x80", // ideographic space
-    "\xEF\xBB\xBF", // byte-order mark
-};
-
-std::size_t leadingBlank(std::string_view text) {
-    for (std::string_view blank : kBlanks) {
-        if (text.starts_with(blank))
-            return blank.size();
-    }
-    return 0;
-}
-
-std::size_t trailingBlank(std::string_view text) {
-    for (std::string_view blank : kBlanks) {
-        if (text.ends_with(blank))
-            return blank.size();
-    }
-    return 0;
-}
-
-// Most names start and end with a letter, a digit or an emoji; those skip the search.
-bool mayStartBlank(unsigned char c) {
-    return c <= ' ' || c == 0xC2 || c == 0xE1 || c == 0xE2 || c == 0xE3 || c == 0xEF;
-}
-
-bool mayEndBlank(unsigned char c) {
-    return c <= ' ' || (c >= 0x80 && c <= 0xBF);
-}
-
 // Works on the bytes, so text that is not valid UTF-8 is trimmed without being altered.
 std::string trimmed(std::string_view text) {
-    while (!text.empty() && mayStartBlank(static_cast<unsigned char>(text.front()))) {
-        const std::size_t n = leadingBlank(text);
-        if (n == 0)
-            break;
-        text.remove_prefix(n);
-    }
-    while (!text.empty() && mayEndBlank(static_cast<unsigned char>(text.back()))) {
-        const std::size_t n = trailingBlank(text);
-        if (n == 0)
-            break;
-        text.remove_suffix(n);
-    }
-    return std::string(text);
+    return std::string(links::trimmed(text));
 }
 
 void lowerAsciiInPlace(std::string& text) {
@@ -667,11 +597,6 @@ ordered_json routeSection(bool enableTun, const QString& baseDir) {
     });
 }
 
-// Rough sizes of the text, for reserving it: the fixed sections, and one node with its
-// mentions in the groups.
-constexpr std::size_t kDocumentBytes = 4096;
-constexpr std::size_t kBytesPerNode = 640;
-
 } // namespace
 
 // --- Public operations -------------------------------------------------------------------
@@ -684,9 +609,9 @@ std::string SingboxConfigBuilder::buildConfigForNodes(std::span<const ordered_js
     ordered_json document =
         _buildSingboxConfigForNodes(nodes, allowLan, controlApiPort, enableTun, mixedPort, baseDir,
                                     showRegionGroups, controlApiSecret);
-    std::string text = configDocumentText(document, kDocumentBytes + kBytesPerNode * nodes.size());
-    releaseDocument(document);
-    return text;
+    // Texts from a node's link are UTF-8 by the parsers' rules; anything else that slipped in
+    // is replaced rather than thrown on.
+    return document.dump(2, ' ', false, ordered_json::error_handler_t::replace);
 }
 
 std::string SingboxConfigBuilder::nodeTag(const ordered_json& node, std::size_t index) {

@@ -28,10 +28,8 @@ std::optional<Credentials> splitCredentials(std::string_view text) {
 std::optional<Credentials> credentialsOf(std::string_view userPart) {
     if (userPart.find(':') != std::string_view::npos)
         return splitCredentials(userPart);
-    // Only read while the credentials are split: one buffer serves every link.
-    thread_local std::string storage;
-    const ScratchText decoded(storage);
-    if (!ProtoUtils::decodeBase64FlexInto(*decoded, userPart))
+    const auto decoded = ProtoUtils::decodeBase64Flex(userPart);
+    if (!decoded)
         return std::nullopt;
     return splitCredentials(*decoded);
 }
@@ -69,13 +67,11 @@ void appendDerivedPassword(std::string& out, std::string_view method, std::strin
 
 // "ss://" + URL-safe Base64 of "method:password" + "@" + host:port, to `link`.
 void appendStart(std::string& link, std::string_view method, std::string_view password) {
-    thread_local std::string storage;
-    const ScratchText plain(storage);
-    plain->assign(method);
-    *plain += ':';
-    *plain += password;
+    std::string plain(method);
+    plain += ':';
+    plain += password;
     link += "ss://";
-    appendBase64UrlUnpadded(link, *plain);
+    appendBase64UrlUnpadded(link, plain);
     link += '@';
 }
 
@@ -177,13 +173,11 @@ std::string Shadowsocks::derivePassword(std::string_view method, std::string_vie
 
 std::string Shadowsocks::_buildUriV2Board(std::string_view userUuid, const Json& node) {
     const TextOf method(field(node, "cipher"), "aes-256-gcm");
-    thread_local std::string storage;
-    const ScratchText password(storage);
-    password->clear();
-    appendDerivedPassword(*password, method, userUuid, field(node, "created_at"));
+    std::string password;
+    appendDerivedPassword(password, method, userUuid, field(node, "created_at"));
     std::string link;
     link.reserve(256);
-    appendStart(link, method, *password);
+    appendStart(link, method, password);
     ProtoUtils::appendHostAndPort(link, node);
     if (TextOf(field(node, "obfs")).view() == "http") {
         // The plugin options go into the link as they are, without query encoding.
