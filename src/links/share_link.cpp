@@ -6,7 +6,8 @@ bool parseAuthorityLink(std::string_view link, AuthorityLink& out) {
     if (!isValidUtf8(link))
         return false;
     const auto uri = splitUri(link);
-    if (!uri || uri->host.empty() || uri->userInfo.empty())
+    // Port 0 is no port a node can be reached on.
+    if (!uri || uri->host.empty() || uri->userInfo.empty() || uri->port == 0)
         return false;
     out.userInfo = uri->userInfo;
     out.host = uri->host;

@@ -22,9 +22,11 @@ struct UriParts {
     bool hasFragment = false;
 };
 
-// Splits `uri`; none when it is not a URI: a bad scheme, a port that is not a number up to
-// 65535, a malformed IP literal or a host holding characters a host cannot hold. The other
-// components are taken leniently, as subscription links are often written by hand.
+// Splits `uri`; none when it is not a URI by the grammar of RFC 3986: a bad scheme, a port
+// that is not a number up to 65535, a malformed IP literal, or any component holding a
+// character its part of the grammar does not allow or a "%" not followed by two
+// hexadecimal digits. Beyond the grammar, text above ASCII is allowed in every component
+// (internationalised names and host names, as RFC 3987 has them).
 std::optional<UriParts> splitUri(std::string_view uri);
 // The URI "ss://dummy@" + `server`: how a shadowsocks link's server part is read.
 std::optional<UriParts> splitServerAddress(std::string_view server);

@@ -6,6 +6,8 @@
 
 #include <openssl/evp.h>
 
+#include <cctype>
+
 namespace ovelin {
 
 using namespace links;
@@ -32,6 +34,16 @@ std::optional<Credentials> credentialsOf(std::string_view userPart) {
     if (!decoded)
         return std::nullopt;
     return splitCredentials(*decoded);
+}
+
+// Whether every "%" in `text` starts an escape of two hexadecimal digits.
+bool hasWellFormedEscapes(std::string_view text) {
+    for (std::size_t i = text.find('%'); i != std::string_view::npos; i = text.find('%', i + 1)) {
+        if (text.size() - i < 3 || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
+            !std::isxdigit(static_cast<unsigned char>(text[i + 2])))
+            return false;
+    }
+    return true;
 }
 
 // The MD5 digest of `text` in lower-case hexadecimal, into `hex`.
@@ -95,6 +107,10 @@ std::optional<NodeRecord> Shadowsocks::parseUri(std::string_view link) {
     if (at != std::string_view::npos) {
         credentials = core.substr(0, at);
         server = core.substr(at + 1);
+        // Kept as written, but a malformed escape in the link's text is as much a broken
+        // link here as anywhere else.
+        if (!hasWellFormedEscapes(credentials))
+            return std::nullopt;
     } else {
         auto decoded = ProtoUtils::decodeBase64Flex(core);
         if (!decoded)
@@ -111,7 +127,7 @@ std::optional<NodeRecord> Shadowsocks::parseUri(std::string_view link) {
         return std::nullopt;
 
     const auto uri = splitServerAddress(server);
-    if (!uri || uri->host.empty())
+    if (!uri || uri->host.empty() || uri->port == 0)
         return std::nullopt;
 
     Json plugin, pluginOpts;

@@ -27,6 +27,13 @@ Json portOf(const Json& object) {
     return 443;
 }
 
+bool isPort(const Json& port) {
+    if (port.is_number_unsigned())
+        return port.get<std::uint64_t>() >= 1 && port.get<std::uint64_t>() <= 65535;
+    return port.is_number_integer() && port.get<std::int64_t>() >= 1 &&
+           port.get<std::int64_t>() <= 65535;
+}
+
 // The object a vmess link carries: keys keep the place of their first setting.
 class VmessObject {
 public:
@@ -201,6 +208,11 @@ std::optional<NodeRecord> Vmess::parseUri(std::string_view link) {
         return v ? textOf(*v) : std::string();
     };
     Json port = portOf(object);
+    // A port outside 1-65535 would make the core refuse the whole configuration: such a
+    // link is broken as one whose port does not parse. (A port that cannot be read as a
+    // number at all still falls back to 443.)
+    if (!isPort(port))
+        return std::nullopt;
     std::string name = textOr("ps", {});
     std::string address = textOr("add", "host");
     std::string uuid = textOr("id", {});
