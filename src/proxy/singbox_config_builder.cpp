@@ -1,6 +1,7 @@
 #include "proxy/singbox_config_builder.h"
 
 #include "links/link_text.h"
+#include "shell/app_logger.h"
 #include "shell/endpoints.h"
 
 #include <QDir>
@@ -191,6 +192,21 @@ NodeInputs inputsOf(const ordered_json& node) {
         portOf(node, raw),
         textOr(userId ? userId : firstField(raw, {"id", "uuid"}), ""),
     };
+}
+
+// Why the core would refuse the node's outbound: no server, or a port outside 1-65535.
+std::optional<QString> unusableBecause(const ordered_json& node) {
+    const ordered_json& raw = rawConfigOf(node);
+    const ordered_json* server = field(node, "address");
+    if (textOr(server ? server : field(raw, "address"), "").empty())
+        return QStringLiteral("no server address");
+    const ordered_json port = portOf(node, raw);
+    const bool inRange = port.is_number_unsigned()
+                             ? port.get<std::uint64_t>() >= 1 && port.get<std::uint64_t>() <= 65535
+                             : port.get<std::int64_t>() >= 1 && port.get<std::int64_t>() <= 65535;
+    if (!inRange)
+        return QStringLiteral("port %1 is not a port").arg(QString::fromStdString(port.dump()));
+    return std::nullopt;
 }
 
 // --- TLS ---------------------------------------------------------------------------------
@@ -630,20 +646,32 @@ ordered_json SingboxConfigBuilder::_buildSingboxConfigForNodes(
     std::span<const ordered_json> nodes, bool allowLan, int controlApiPort, bool enableTun,
     int mixedPort, const QString& baseDir, bool showRegionGroups,
     const std::string& controlApiSecret) {
+    // The core refuses the whole document over one outbound it cannot use, which would take
+    // every other node down with it: such a node is left out, with a warning.
+    std::vector<const ordered_json*> usable;
+    usable.reserve(nodes.size());
     NodeTags nodeTags(showRegionGroups, nodes.size());
-    for (std::size_t i = 0; i < nodes.size(); ++i)
-        nodeTags.add(nodeTag(nodes[i], i));
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        std::string tag = nodeTag(nodes[i], i);
+        if (const auto problem = unusableBecause(nodes[i])) {
+            appLogger.w(QStringLiteral("[SingboxConfigBuilder] skipping node %1: %2")
+                            .arg(QString::fromStdString(tag), *problem));
+            continue;
+        }
+        usable.push_back(&nodes[i]);
+        nodeTags.add(std::move(tag));
+    }
     const std::deque<std::string>& tags = nodeTags.all();
     std::vector<RegionGroup> groups =
         showRegionGroups ? regionGroupsFor(tags) : std::vector<RegionGroup>{};
 
-    ordered_json outbounds = arrayOf(4 + groups.size() + nodes.size());
+    ordered_json outbounds = arrayOf(4 + groups.size() + usable.size());
     outbounds.push_back(selectorOutbound(groups, tags));
     outbounds.push_back(urlTestGroup(autoGroupTag, tagList(tags), true));
     for (RegionGroup& group : groups)
         outbounds.push_back(urlTestGroup(group.tag, std::move(group.members), false));
-    for (std::size_t i = 0; i < nodes.size(); ++i)
-        outbounds.push_back(_buildOutboundFromNode(nodes[i], tags[i]));
+    for (std::size_t i = 0; i < usable.size(); ++i)
+        outbounds.push_back(_buildOutboundFromNode(*usable[i], tags[i]));
     outbounds.push_back(ordered_json::object({{"type", "direct"}, {"tag", "direct"}}));
     outbounds.push_back(ordered_json::object({{"type", "block"}, {"tag", "block"}}));
 
