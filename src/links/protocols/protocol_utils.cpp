@@ -36,13 +36,14 @@ void QueryMap::setTextOr(std::string_view key, const Json* value, std::string_vi
 std::optional<std::string> ProtoUtils::decodeBase64Flex(std::string_view text) {
     const std::string_view t = trimmed(text);
     // Either alphabet, read as the standard one; the padding that may be left out is put
-    // back, so that the strict decoder below accepts exactly the well-formed texts.
+    // back, so that the strict decoder below accepts exactly the well-formed texts. The copy
+    // is decoded in place: a subscription body runs to megabytes.
     QByteArray standard(t.data(), static_cast<qsizetype>(t.size()));
     standard.replace('-', '+').replace('_', '/');
     if (const auto rest = standard.size() % 4)
         standard.append(4 - rest, '=');
-    const auto result =
-        QByteArray::fromBase64Encoding(standard, QByteArray::AbortOnBase64DecodingErrors);
+    const auto result = QByteArray::fromBase64Encoding(std::move(standard),
+                                                       QByteArray::AbortOnBase64DecodingErrors);
     if (!result)
         return std::nullopt;
     std::string out(result.decoded.constData(), static_cast<std::size_t>(result.decoded.size()));
