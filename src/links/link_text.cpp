@@ -183,12 +183,36 @@ std::optional<std::string> percentDecode(std::string_view text, bool plusIsSpace
     return out;
 }
 
+namespace {
+
+// Whether every byte of `text` is a letter, a digit or one of `kept`: such a text encodes
+// to itself, as most names, keys and values of a link do.
+bool encodesToItself(std::string_view text, std::string_view kept) {
+    for (const char c : text) {
+        const bool alnum =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!alnum && kept.find(c) == std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void appendNameEncoded(std::string& out, std::string_view text) {
+    if (encodesToItself(text, "-_.!~*'()")) {
+        out += text;
+        return;
+    }
     // Qt keeps letters, digits and - . _ ~ on its own.
     append(out, bytesOf(text).toPercentEncoding("!*'()"));
 }
 
 void appendFormEncoded(std::string& out, std::string_view text) {
+    if (encodesToItself(text, "-._~")) {
+        out += text;
+        return;
+    }
     // Blanks are kept through the encoding and then become "+"; a "+" of the text was
     // encoded as "%2B" by then.
     QByteArray encoded = bytesOf(text).toPercentEncoding(" ");

@@ -278,11 +278,20 @@ bool QueryParams::read(std::string_view query) {
         // "=value" has no name and is dropped; "name" alone has the empty value.
         if (!item.empty() && eq != 0) {
             auto key = percentDecode(item.substr(0, eq), true);
-            auto value = percentDecode(
-                eq == std::string_view::npos ? std::string_view() : item.substr(eq + 1), true);
-            if (!key || !value)
+            if (!key)
                 return false;
-            m_items.emplace_back(std::move(*key), std::move(*value));
+            Item entry{std::move(*key), {}, {}, false};
+            if (eq != std::string_view::npos)
+                entry.value = item.substr(eq + 1);
+            // Most values have nothing to decode: those are kept as views.
+            if (entry.value.find_first_of("%+") != std::string_view::npos) {
+                auto value = percentDecode(entry.value, true);
+                if (!value)
+                    return false;
+                entry.decoded = std::move(*value);
+                entry.escaped = true;
+            }
+            m_items.push_back(std::move(entry));
         }
         if (amp == std::string_view::npos)
             break;
@@ -293,8 +302,8 @@ bool QueryParams::read(std::string_view query) {
 
 std::optional<std::string> QueryParams::take(std::string_view key) const {
     for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
-        if (it->first == key)
-            return it->second;
+        if (it->key == key)
+            return it->escaped ? it->decoded : std::string(it->value);
     }
     return std::nullopt;
 }

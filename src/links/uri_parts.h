@@ -36,14 +36,20 @@ std::optional<UriParts> splitServerAddress(std::string_view server);
 // invalid.
 class QueryParams {
 public:
-    // Reads `query` (UTF-8); false when it is invalid.
+    // Reads `query` (UTF-8, which must outlive this); false when it is invalid.
     bool read(std::string_view query);
 
     // The decoded value of the last parameter named `key`; none when absent.
     std::optional<std::string> take(std::string_view key) const;
 
 private:
-    std::vector<std::pair<std::string, std::string>> m_items; // decoded, in query order
+    struct Item {
+        std::string key;        // decoded
+        std::string_view value; // as written, when it has nothing to decode
+        std::string decoded;    // else decoded
+        bool escaped = false;
+    };
+    std::vector<Item> m_items; // in query order
 };
 
 } // namespace ovelin::links
