@@ -3,17 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// Text primitives shared by the share-link parsers and writers. Everything works on UTF-8
-// bytes without going through QString: subscriptions hold tens of thousands of links.
+// Text rules shared by the share-link parsers and writers. Texts are UTF-8 bytes.
 namespace ovelin::links {
 
 // White space as the trimming of texts understands it: ASCII white space plus the Unicode
-// spaces, the line and paragraph separators and the byte-order mark.
+// spaces, the line and paragraph separators and the byte-order mark. Works on the bytes, so
+// a text that is not UTF-8 is trimmed without being altered.
 std::string_view trimmed(std::string_view text);
 
 // Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates, nothing above
@@ -23,52 +22,9 @@ bool isValidUtf8(std::string_view text);
 // The first `count` code points of valid UTF-8 `text` (all of it when shorter).
 std::string_view leadingCodePoints(std::string_view text, std::size_t count);
 
-// A text buffer that the calls of one thread reuse, so that a call needs no allocation of
-// its own. A buffer that a large input grew is given back when the call ends.
-class ScratchText {
-public:
-    explicit ScratchText(std::string& buffer)
-        : m_buffer(buffer) {}
-    ~ScratchText() {
-        if (m_buffer.capacity() > kKeep)
-            std::string().swap(m_buffer);
-    }
-    ScratchText(const ScratchText&) = delete;
-    ScratchText& operator=(const ScratchText&) = delete;
-
-    std::string& operator*() const { return m_buffer; }
-    std::string* operator->() const { return &m_buffer; }
-
-private:
-    static constexpr std::size_t kKeep = 64 * 1024;
-    std::string& m_buffer;
-};
-
-// Equality of two short names, such as keys: length and first byte are compared before
-// the rest, which settles most of the comparisons a linear lookup makes.
-inline bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
-}
-
-// The first byte from `p` on that a JSON string cannot hold as it is: a quote, a backslash
-// or a control character; `end` when there is none.
-const char* findJsonSpecial(const char* p, const char* end);
-
-// The position of the first CR or LF in `text`, or npos.
-std::size_t findLineBreak(std::string_view text);
-// How often `c` occurs in `text`.
-std::size_t countChar(std::string_view text, char c);
-
 // Percent-decodes `text`; with `plusIsSpace` a "+" becomes a blank (form decoding). A "%"
 // not followed by two hexadecimal digits, or a result that is not UTF-8, gives none.
 std::optional<std::string> percentDecode(std::string_view text, bool plusIsSpace);
-// The same into `out` (whose buffer is reused); false where percentDecode gives none.
-bool percentDecodeInto(std::string& out, std::string_view text, bool plusIsSpace);
-// Whether `text` holds a "%" or a "+", the characters form decoding changes.
-bool hasFormEscapes(std::string_view text);
-// Whether form-decoding the UTF-8 `text` succeeds, without keeping the result.
-bool isFormDecodable(std::string_view text);
 
 // Appends the name encoding: UTF-8 percent-encoding that keeps letters, digits and
 // - _ . ! ~ * ' ( ).
@@ -128,12 +84,8 @@ private:
     std::string m_owned;
     std::string_view m_view;
 };
-// Appends the compact JSON text of a value, exactly as jsonText writes it (strings are
-// escaped here directly, which is much cheaper than the general serialiser).
-void appendJsonValue(std::string& out, const Json& value);
-// The same for a JSON string holding `text`.
-void appendJsonString(std::string& out, std::string_view text);
-// The compact JSON text of a value, never failing on bad UTF-8.
+
+// The compact JSON text of a value, never failing on bad UTF-8 (it is replaced).
 std::string jsonText(const Json& value);
 
 // A value read as an integer: numbers are truncated (saturating), anything else is read as

@@ -80,16 +80,14 @@ NodeList SingboxSubscription::parseNodesFromSubscriptionText(std::string_view te
     if (input.empty())
         return {};
     // A plain list of links is not Base64 (":" is outside the alphabet).
-    const std::optional<DecodedBytes> decoded = ProtoUtils::decodeBase64FlexBuffer(input);
+    const std::optional<std::string> decoded = ProtoUtils::decodeBase64Flex(input);
     const std::string_view content =
-        decoded && !trimmed(decoded->view()).empty() ? trimmed(decoded->view()) : input;
+        decoded && !trimmed(*decoded).empty() ? trimmed(*decoded) : input;
     std::string_view body = content;
 
     NodeList records;
-    // One record per line at most: reserving once spares a large list its regrowth.
-    records.reserve(countChar(body, '\n') + 1);
     while (!body.empty()) {
-        const std::size_t end = findLineBreak(body);
+        const std::size_t end = body.find_first_of("\r\n");
         const std::string_view line = trimmed(body.substr(0, end));
         if (!line.empty()) {
             if (auto record = _parseNodeUri(line))

@@ -31,31 +31,54 @@ bool isValidScheme(std::string_view s) {
     return true;
 }
 
-// Unreserved characters, sub-delimiters and non-ASCII bytes (host names in their Unicode
-// form); "%" starts an escape.
-constexpr std::array<bool, 256> kRegNameChar = [] {
-    std::array<bool, 256> t{};
+// The characters RFC 3986 allows in a component besides percent-escapes: unreserved
+// characters and sub-delimiters, plus the component's own extra ones. Bytes above ASCII
+// (UTF-8 text, as internationalised links carry it in names and host names) are allowed
+// too; the link as a whole has been checked to be UTF-8.
+constexpr std::array<bool, 256> componentChars(std::string_view extra) {
+    std::array<bool, 256> allowed{};
     for (int c = 0; c < 256; ++c)
-        t[c] =
+        allowed[c] =
             (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80;
     for (char c : std::string_view("-._~!$&'()*+,;="))
-        t[static_cast<unsigned char>(c)] = true;
-    return t;
-}();
+        allowed[static_cast<unsigned char>(c)] = true;
+    for (char c : extra)
+        allowed[static_cast<unsigned char>(c)] = true;
+    return allowed;
+}
 
-// Unreserved characters, sub-delimiters, percent-escapes and non-ASCII bytes.
-bool isValidRegName(std::string_view s) {
+constexpr auto kRegNameChars = componentChars("");
+constexpr auto kUserInfoChars = componentChars(":");
+constexpr auto kPathChars = componentChars(":@/");             // pchar and "/"
+constexpr auto kQueryOrFragmentChars = componentChars(":@/?"); // pchar, "/" and "?"
+
+// Whether `s` is made only of `allowed` characters and well-formed percent-escapes.
+bool isComponent(std::string_view s, const std::array<bool, 256>& allowed) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
-        if (kRegNameChar[static_cast<unsigned char>(c)])
+        if (allowed[static_cast<unsigned char>(c)])
             continue;
-        if (c == '%' && i + 2 < s.size() && isHex(s[i + 1]) && isHex(s[i + 2])) {
-            i += 2;
-            continue;
-        }
-        return false;
+        if (c != '%' || s.size() - i < 3 || !isHex(s[i + 1]) || !isHex(s[i + 2]))
+            return false;
+        i += 2;
     }
     return true;
+}
+
+bool isValidRegName(std::string_view s) {
+    return isComponent(s, kRegNameChars);
+}
+
+bool isValidUserInfo(std::string_view s) {
+    return isComponent(s, kUserInfoChars);
+}
+
+bool isValidPath(std::string_view s) {
+    return isComponent(s, kPathChars);
+}
+
+bool isValidQueryOrFragment(std::string_view s) {
+    return isComponent(s, kQueryOrFragmentChars);
 }
 
 bool isIpv4(std::string_view s) {
@@ -153,6 +176,8 @@ bool splitAuthority(std::string_view authority, UriParts& parts) {
     if (at != std::string_view::npos) {
         parts.userInfo = authority.substr(0, at);
         hostPort = authority.substr(at + 1);
+        if (!isValidUserInfo(parts.userInfo))
+            return false;
     }
     std::string_view portText;
     if (!hostPort.empty() && hostPort[0] == '[') {
@@ -183,8 +208,8 @@ bool splitAuthority(std::string_view authority, UriParts& parts) {
 
 namespace {
 
-// Everything after "scheme:": fragment, query, "//" authority, path.
-bool splitHierarchy(std::string_view rest, UriParts& parts) {
+// Takes the fragment and then the query off `rest`; what remains goes back in `rest`.
+bool splitQueryAndFragment(std::string_view& rest, UriParts& parts) {
     const std::size_t hash = rest.find('#');
     if (hash != std::string_view::npos) {
         parts.hasFragment = true;
@@ -197,6 +222,13 @@ bool splitHierarchy(std::string_view rest, UriParts& parts) {
         parts.query = rest.substr(question + 1);
         rest = rest.substr(0, question);
     }
+    return isValidQueryOrFragment(parts.query) && isValidQueryOrFragment(parts.fragment);
+}
+
+// Everything after "scheme:": fragment, query, "//" authority, path.
+bool splitHierarchy(std::string_view rest, UriParts& parts) {
+    if (!splitQueryAndFragment(rest, parts))
+        return false;
     if (rest.substr(0, 2) == "//") {
         rest.remove_prefix(2);
         const std::size_t slash = rest.find('/');
@@ -205,7 +237,7 @@ bool splitHierarchy(std::string_view rest, UriParts& parts) {
         rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
     }
     parts.path = rest;
-    return true;
+    return isValidPath(parts.path);
 }
 
 } // namespace
@@ -222,45 +254,44 @@ std::optional<UriParts> splitUri(std::string_view uri) {
 }
 
 std::optional<UriParts> splitServerAddress(std::string_view server) {
-    // As splitUri("ss://dummy@" + server) without building that text. Only the authority
-    // can fail to parse, and it ends where splitUri would end it.
+    // As splitUri("ss://dummy@" + server) without building that text: the authority ends
+    // where splitUri would end it.
     UriParts parts;
     parts.scheme = "ss";
-    if (!splitAuthority(server.substr(0, server.find_first_of("/?#")), parts))
+    const std::size_t end = std::min(server.find_first_of("/?#"), server.size());
+    std::string_view rest = server.substr(end);
+    if (!splitAuthority(server.substr(0, end), parts) || !splitQueryAndFragment(rest, parts))
         return std::nullopt;
     parts.userInfo = "dummy";
+    parts.path = rest;
+    if (!isValidPath(parts.path))
+        return std::nullopt;
     return parts;
 }
 
 bool QueryParams::read(std::string_view query) {
     m_items.clear();
-    m_decodedKeys.clear();
-    // Most queries have no escape at all: one look spares looking at each key and value.
-    const bool anyEscapes = hasFormEscapes(query);
     while (!query.empty()) {
         const std::size_t amp = query.find('&');
         const std::string_view item = query.substr(0, amp);
         const std::size_t eq = item.find('=');
         // "=value" has no name and is dropped; "name" alone has the empty value.
         if (!item.empty() && eq != 0) {
-            Item entry{item.substr(0, eq), {}, false};
+            auto key = percentDecode(item.substr(0, eq), true);
+            if (!key)
+                return false;
+            Item entry{std::move(*key), {}, {}, false};
             if (eq != std::string_view::npos)
                 entry.value = item.substr(eq + 1);
-            if (anyEscapes && hasFormEscapes(entry.key)) {
-                auto key = percentDecode(entry.key, true);
-                if (!key)
+            // Most values have nothing to decode: those are kept as views.
+            if (entry.value.find_first_of("%+") != std::string_view::npos) {
+                auto value = percentDecode(entry.value, true);
+                if (!value)
                     return false;
-                if (m_decodedKeys.empty())
-                    m_decodedKeys.reserve(countChar(query, '&') + 1);
-                entry.key = m_decodedKeys.emplace_back(std::move(*key));
+                entry.decoded = std::move(*value);
+                entry.escaped = true;
             }
-            if (anyEscapes && hasFormEscapes(entry.value)) {
-                // Checked now, decoded when taken.
-                if (!isFormDecodable(entry.value))
-                    return false;
-                entry.valueEncoded = true;
-            }
-            m_items.add(entry);
+            m_items.push_back(std::move(entry));
         }
         if (amp == std::string_view::npos)
             break;
@@ -270,13 +301,9 @@ bool QueryParams::read(std::string_view query) {
 }
 
 std::optional<std::string> QueryParams::take(std::string_view key) const {
-    const auto all = m_items.items();
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        if (!sameName(it->key, key))
-            continue;
-        if (!it->valueEncoded)
-            return std::string(it->value);
-        return percentDecode(it->value, true);
+    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+        if (it->key == key)
+            return it->escaped ? it->decoded : std::string(it->value);
     }
     return std::nullopt;
 }

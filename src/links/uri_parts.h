@@ -1,10 +1,6 @@
 #pragma once
 
-#include "links/inline_list.h"
-
-#include <array>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,23 +22,21 @@ struct UriParts {
     bool hasFragment = false;
 };
 
-// Splits `uri`; none when it is not a URI: a bad scheme, a port that is not a number up to
-// 65535, a malformed IP literal or a host holding characters a host cannot hold. The other
-// components are taken leniently, as subscription links are often written by hand.
+// Splits `uri`; none when it is not a URI by the grammar of RFC 3986: a bad scheme, a port
+// that is not a number up to 65535, a malformed IP literal, or any component holding a
+// character its part of the grammar does not allow or a "%" not followed by two
+// hexadecimal digits. Beyond the grammar, text above ASCII is allowed in every component
+// (internationalised names and host names, as RFC 3987 has them).
 std::optional<UriParts> splitUri(std::string_view uri);
 // The URI "ss://dummy@" + `server`: how a shadowsocks link's server part is read.
 std::optional<UriParts> splitServerAddress(std::string_view server);
 
-// Form-decoded query parameters; a later duplicate overrides an earlier one. Values are
-// decoded when taken, but every escape is checked up front: a malformed one, or one that
-// decodes to bytes that are not UTF-8, makes the whole query invalid.
+// Form-decoded query parameters; a later duplicate overrides an earlier one. A malformed
+// escape anywhere, or one that decodes to bytes that are not UTF-8, makes the whole query
+// invalid.
 class QueryParams {
 public:
-    QueryParams() = default;
-    QueryParams(const QueryParams&) = delete;
-    QueryParams& operator=(const QueryParams&) = delete;
-
-    // Reads `query` (UTF-8, which the views below point into); false when it is invalid.
+    // Reads `query` (UTF-8, which must outlive this); false when it is invalid.
     bool read(std::string_view query);
 
     // The decoded value of the last parameter named `key`; none when absent.
@@ -50,14 +44,12 @@ public:
 
 private:
     struct Item {
-        std::string_view key;   // decoded (pointing into m_decodedKeys) when it had escapes
-        std::string_view value; // as written
-        bool valueEncoded;
+        std::string key;        // decoded
+        std::string_view value; // as written, when it has nothing to decode
+        std::string decoded;    // else decoded
+        bool escaped = false;
     };
-
-    // Links rarely carry more than a dozen parameters.
-    InlineList<Item, 16> m_items;
-    std::vector<std::string> m_decodedKeys; // reserved up front, so views into it stay valid
+    std::vector<Item> m_items; // in query order
 };
 
 } // namespace ovelin::links

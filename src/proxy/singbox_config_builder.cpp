@@ -1,7 +1,7 @@
 #include "proxy/singbox_config_builder.h"
 
-#include "proxy/singbox_config_builder_text.h"
-
+#include "links/link_text.h"
+#include "shell/app_logger.h"
 #include "shell/endpoints.h"
 
 #include <QDir>
@@ -111,78 +111,9 @@ bool isAsciiBlank(unsigned char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// The UTF-8 forms of the blanks trimmed from names: ASCII white space, NEL, no-break and
-// ideographic spaces and the other Unicode spaces, line and paragraph separators, and the
-// byte-order mark. Full-width blanks are common around node names.
-constexpr std::array<std::string_view, 26> kBlanks{
-    " ",
-    "\t",
-    "\n",
-    "\v",
-    "\f",
-    "\r",
-    "\xC2\x85",     // next line
-    "\xC2\xA0",     // no-break space
-    "\xE1\x9A\x80", // ogham space mark
-    "\xE2\x80\x80", // en quad … hair space (U+2000 to U+200A)
-    "\xE2\x80\x81",
-    "\xE2\x80\x82",
-    "\xE2\x80\x83",
-    "\xE2\x80\x84",
-    "\xE2\x80\x85",
-    "\xE2\x80\x86",
-    "\xE2\x80\x87",
-    "\xE2\x80\x88",
-    "\xE2\x80\x89",
-    "\xE2\x80\x8A",
-    "\xE2\x80\xA8", // line separator
-    "\xE2\x80\xA9", // paragraph separator
-    "\xE2\x80\xAF", // narrow no-break space
-    "\xE2\x81\x9F", // medium mathematical space
-    "\xE3\x80\x80", // ideographic space
-    "\xEF\xBB\xBF", // byte-order mark
-};
-
-std::size_t leadingBlank(std::string_view text) {
-    for (std::string_view blank : kBlanks) {
-        if (text.starts_with(blank))
-            return blank.size();
-    }
-    return 0;
-}
-
-std::size_t trailingBlank(std::string_view text) {
-    for (std::string_view blank : kBlanks) {
-        if (text.ends_with(blank))
-            return blank.size();
-    }
-    return 0;
-}
-
-// Most names start and end with a letter, a digit or an emoji; those skip the search.
-bool mayStartBlank(unsigned char c) {
-    return c <= ' ' || c == 0xC2 || c == 0xE1 || c == 0xE2 || c == 0xE3 || c == 0xEF;
-}
-
-bool mayEndBlank(unsigned char c) {
-    return c <= ' ' || (c >= 0x80 && c <= 0xBF);
-}
-
 // Works on the bytes, so text that is not valid UTF-8 is trimmed without being altered.
 std::string trimmed(std::string_view text) {
-    while (!text.empty() && mayStartBlank(static_cast<unsigned char>(text.front()))) {
-        const std::size_t n = leadingBlank(text);
-        if (n == 0)
-            break;
-        text.remove_prefix(n);
-    }
-    while (!text.empty() && mayEndBlank(static_cast<unsigned char>(text.back()))) {
-        const std::size_t n = trailingBlank(text);
-        if (n == 0)
-            break;
-        text.remove_suffix(n);
-    }
-    return std::string(text);
+    return std::string(links::trimmed(text));
 }
 
 void lowerAsciiInPlace(std::string& text) {
@@ -261,6 +192,21 @@ NodeInputs inputsOf(const ordered_json& node) {
         portOf(node, raw),
         textOr(userId ? userId : firstField(raw, {"id", "uuid"}), ""),
     };
+}
+
+// Why the core would refuse the node's outbound: no server, or a port outside 1-65535.
+std::optional<QString> unusableBecause(const ordered_json& node) {
+    const ordered_json& raw = rawConfigOf(node);
+    const ordered_json* server = field(node, "address");
+    if (textOr(server ? server : field(raw, "address"), "").empty())
+        return QStringLiteral("no server address");
+    const ordered_json port = portOf(node, raw);
+    const bool inRange = port.is_number_unsigned()
+                             ? port.get<std::uint64_t>() >= 1 && port.get<std::uint64_t>() <= 65535
+                             : port.get<std::int64_t>() >= 1 && port.get<std::int64_t>() <= 65535;
+    if (!inRange)
+        return QStringLiteral("port %1 is not a port").arg(QString::fromStdString(port.dump()));
+    return std::nullopt;
 }
 
 // --- TLS ---------------------------------------------------------------------------------
@@ -667,11 +613,6 @@ ordered_json routeSection(bool enableTun, const QString& baseDir) {
     });
 }
 
-// Rough sizes of the text, for reserving it: the fixed sections, and one node with its
-// mentions in the groups.
-constexpr std::size_t kDocumentBytes = 4096;
-constexpr std::size_t kBytesPerNode = 640;
-
 } // namespace
 
 // --- Public operations -------------------------------------------------------------------
@@ -684,9 +625,9 @@ std::string SingboxConfigBuilder::buildConfigForNodes(std::span<const ordered_js
     ordered_json document =
         _buildSingboxConfigForNodes(nodes, allowLan, controlApiPort, enableTun, mixedPort, baseDir,
                                     showRegionGroups, controlApiSecret);
-    std::string text = configDocumentText(document, kDocumentBytes + kBytesPerNode * nodes.size());
-    releaseDocument(document);
-    return text;
+    // Texts from a node's link are UTF-8 by the parsers' rules; anything else that slipped in
+    // is replaced rather than thrown on.
+    return document.dump(2, ' ', false, ordered_json::error_handler_t::replace);
 }
 
 std::string SingboxConfigBuilder::nodeTag(const ordered_json& node, std::size_t index) {
@@ -705,20 +646,32 @@ ordered_json SingboxConfigBuilder::_buildSingboxConfigForNodes(
     std::span<const ordered_json> nodes, bool allowLan, int controlApiPort, bool enableTun,
     int mixedPort, const QString& baseDir, bool showRegionGroups,
     const std::string& controlApiSecret) {
+    // The core refuses the whole document over one outbound it cannot use, which would take
+    // every other node down with it: such a node is left out, with a warning.
+    std::vector<const ordered_json*> usable;
+    usable.reserve(nodes.size());
     NodeTags nodeTags(showRegionGroups, nodes.size());
-    for (std::size_t i = 0; i < nodes.size(); ++i)
-        nodeTags.add(nodeTag(nodes[i], i));
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        std::string tag = nodeTag(nodes[i], i);
+        if (const auto problem = unusableBecause(nodes[i])) {
+            appLogger.w(QStringLiteral("[SingboxConfigBuilder] skipping node %1: %2")
+                            .arg(QString::fromStdString(tag), *problem));
+            continue;
+        }
+        usable.push_back(&nodes[i]);
+        nodeTags.add(std::move(tag));
+    }
     const std::deque<std::string>& tags = nodeTags.all();
     std::vector<RegionGroup> groups =
         showRegionGroups ? regionGroupsFor(tags) : std::vector<RegionGroup>{};
 
-    ordered_json outbounds = arrayOf(4 + groups.size() + nodes.size());
+    ordered_json outbounds = arrayOf(4 + groups.size() + usable.size());
     outbounds.push_back(selectorOutbound(groups, tags));
     outbounds.push_back(urlTestGroup(autoGroupTag, tagList(tags), true));
     for (RegionGroup& group : groups)
         outbounds.push_back(urlTestGroup(group.tag, std::move(group.members), false));
-    for (std::size_t i = 0; i < nodes.size(); ++i)
-        outbounds.push_back(_buildOutboundFromNode(nodes[i], tags[i]));
+    for (std::size_t i = 0; i < usable.size(); ++i)
+        outbounds.push_back(_buildOutboundFromNode(*usable[i], tags[i]));
     outbounds.push_back(ordered_json::object({{"type", "direct"}, {"tag", "direct"}}));
     outbounds.push_back(ordered_json::object({{"type", "block"}, {"tag", "block"}}));
 

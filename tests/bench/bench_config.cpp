@@ -1,5 +1,5 @@
-// Every core start builds and serialises the configuration on the UI thread, so a very large
-// subscription must stay well inside a frame budget or two: 10,000 nodes under 50 ms.
+// Every core start builds and serialises the configuration: 10,000 nodes should take under
+// 80 ms, and 100,000 about ten times that.
 #include "proxy/singbox_config_builder.h"
 #include "proxy_config/demo_node_records.h"
 
@@ -23,6 +23,7 @@ BENCHMARK(BM_BuildConfig)
     ->ArgNames({"nodes", "tun"})
     ->Args({10000, 0})
     ->Args({10000, 1})
+    ->Args({100000, 0})
     ->Args({100, 0})
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)

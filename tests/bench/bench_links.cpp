@@ -1,12 +1,6 @@
 // Subscription parsing and panel node conversion on large node lists.
 //
 //   bench_links --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
-//
-// BM_DecodeAndSplit is the floor: Base64-decoding the same body and cutting it into
-// trimmed lines, which any parser has to do.
-#include "links/link_text.h"
-#include "links/protocols/protocol_utils.h"
-#include "links/share_link.h"
 #include "links/singbox_subscription.h"
 #include "shell/app_logger.h"
 
@@ -186,68 +180,6 @@ void BM_ParseSubscriptionOnly(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(body.size()));
 }
 
-// Creating vless-shaped records from texts at hand, no parsing: the part of a parse that
-// the record format itself costs. The records are freed outside the clock and their memory
-// stays with the allocator, as between two parses.
-void BM_BuildRecordsOnly(benchmark::State& state) {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    const std::string name = "香港 1234 | 高速 IPLC", host = "node1234.example.test", uuid = kUuid,
-                      pbk = "q1VhS7zXyKpGLd2eR9mWc4TnB0uJf6oAiE3xYsZtHvM", sid = "6ba85179e30d4fc2",
-                      flow = "xtls-rprx-vision";
-    for (auto _ : state) {
-        NodeList list;
-        list.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            Json raw = links::RecordBuilder(11)
-                           .add("type", std::string("tcp"))
-                           .add("security", std::string("reality"))
-                           .add("sni", std::string("www.example.com"))
-                           .add("host", nullptr)
-                           .add("path", nullptr)
-                           .add("fp", std::string("chrome"))
-                           .add("pbk", std::string(pbk))
-                           .add("sid", std::string(sid))
-                           .add("flow", std::string(flow))
-                           .add("alpn", nullptr)
-                           .add("serviceName", nullptr)
-                           .take();
-            list.push_back(links::RecordBuilder(6)
-                               .add("protocol", "vless")
-                               .add("name", std::string(name))
-                               .add("address", std::string(host))
-                               .add("port", 443)
-                               .add("uuid", std::string(uuid))
-                               .add("rawConfig", std::move(raw))
-                               .take());
-        }
-        state.PauseTiming();
-        list = NodeList();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-void BM_DecodeAndSplit(benchmark::State& state) {
-    const std::string& body = bodyOf(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        const auto decoded = ProtoUtils::decodeBase64Flex(body);
-        std::string_view rest = links::trimmed(*decoded);
-        std::vector<std::string_view> lines;
-        while (!rest.empty()) {
-            const std::size_t end = links::findLineBreak(rest);
-            const std::string_view line = links::trimmed(rest.substr(0, end));
-            if (!line.empty())
-                lines.push_back(line);
-            if (end == std::string_view::npos)
-                break;
-            rest.remove_prefix(end + 1);
-        }
-        benchmark::DoNotOptimize(lines.data());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(body.size()));
-}
-
 void BM_ConvertPanelNodes(benchmark::State& state) {
     appLogger.setConsoleEnabled(false);
     const Json& nodes = panelNodes(static_cast<int>(state.range(0)));
@@ -285,8 +217,6 @@ void BM_ConvertPanelNodesOnly(benchmark::State& state) {
 
 BENCHMARK(BM_ParseSubscription)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseSubscriptionOnly)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildRecordsOnly)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeAndSplit)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertPanelNodes)->Args({10000, 0})->Args({100000, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertPanelNodesOnly)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

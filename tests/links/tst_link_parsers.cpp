@@ -22,8 +22,12 @@ private slots:
     void vmess_data();
     void vmess();
     void vmessEncodings();
+    void vmessPortOutOfRange_data();
+    void vmessPortOutOfRange();
     void uriLinks_data();
     void uriLinks();
+    void invalidUris_data();
+    void invalidUris();
     void trojanAllowInsecure_data();
     void trojanAllowInsecure();
     void shadowsocks_data();
@@ -151,8 +155,8 @@ void TestLinkParsers::vmess_data() {
             "path":null,"tls":null,"sni":null,"alpn":null,"fp":null}})");
     QTest::newRow("escaped keys and values, the last duplicate wins")
         << QByteArray(R"({"p\u0073":"a\"b\\c\n\u00e9\ud83d\ude80","add":"x","add":"h",)"
-                      R"("id":"U","port":-0,"path":"\/p\t","host":"\u0068"})")
-        << expected(R"({"protocol":"vmess","name":"a\"b\\c\né🚀","address":"h","port":0,
+                      R"("id":"U","path":"\/p\t","host":"\u0068"})")
+        << expected(R"({"protocol":"vmess","name":"a\"b\\c\né🚀","address":"h","port":443,
             "uuid":"U","rawConfig":{"aid":0,"scy":"auto","net":"tcp","type":null,"host":"h",
             "path":"/p\t","tls":null,"sni":null,"alpn":null,"fp":null}})");
     QTest::newRow("bad escape") << QByteArray(R"({"ps":"\x","add":"h"})") << expected("none");
@@ -215,6 +219,35 @@ void TestLinkParsers::vmessEncodings() {
     QCOMPARE(shown(Vmess::parseUri(broken)), QStringLiteral("none"));
 }
 
+void TestLinkParsers::vmessPortOutOfRange_data() {
+    QTest::addColumn<QByteArray>("json");
+    // The core refuses a whole configuration over one port it cannot use, so such a link
+    // gives no record; a port that cannot be read at all still falls back to 443.
+    QTest::newRow("-1") << QByteArray(R"({"add":"h","id":"U","port":-1})");
+    QTest::newRow("0") << QByteArray(R"({"add":"h","id":"U","port":0})");
+    QTest::newRow("negative zero") << QByteArray(R"({"add":"h","id":"U","port":-0})");
+    QTest::newRow("65536") << QByteArray(R"({"add":"h","id":"U","port":65536})");
+    QTest::newRow("70000") << QByteArray(R"({"add":"h","id":"U","port":70000})");
+    QTest::newRow("largest unsigned")
+        << QByteArray(R"({"add":"h","id":"U","port":18446744073709551615})");
+    QTest::newRow("text 70000") << QByteArray(R"({"add":"h","id":"U","port":"70000"})");
+    QTest::newRow("text -1 in server_port")
+        << QByteArray(R"({"add":"h","id":"U","server_port":"-1"})");
+    QTest::newRow("add_port 0") << QByteArray(R"({"add":"h","id":"U","add_port":0})");
+}
+
+void TestLinkParsers::vmessPortOutOfRange() {
+    QFETCH(QByteArray, json);
+    QCOMPARE(shown(Vmess::parseUri(vmessLink(json))), QStringLiteral("none"));
+    // The edges of the range are ports.
+    for (const int port : {1, 65535}) {
+        const auto record = Vmess::parseUri(vmessLink(QByteArray(R"({"add":"h","id":"U","port":)") +
+                                                      QByteArray::number(port) + "}"));
+        QVERIFY(record);
+        QCOMPARE((*record)["port"].get<int>(), port);
+    }
+}
+
 void TestLinkParsers::uriLinks_data() {
     QTest::addColumn<QByteArray>("link");
     QTest::addColumn<QString>("record");
@@ -253,6 +286,8 @@ void TestLinkParsers::uriLinks_data() {
     QTest::newRow("vless empty host") << QByteArray("vless://id@:443") << expected("none");
     QTest::newRow("vless port not a number") << QByteArray("vless://id@h:44x3") << expected("none");
     QTest::newRow("vless port too large") << QByteArray("vless://id@h:65536") << expected("none");
+    QTest::newRow("vless port 0") << QByteArray("vless://id@h:0") << expected("none");
+    QTest::newRow("trojan port 00000") << QByteArray("trojan://pw@h:00000") << expected("none");
     QTest::newRow("vless bare IPv6")
         << QByteArray("vless://id@2001:db8::1:443") << expected("none");
     QTest::newRow("vless bad IPv6")
@@ -296,6 +331,37 @@ void TestLinkParsers::uriLinks() {
     QFETCH(QByteArray, link);
     QFETCH(QString, record);
     QCOMPARE(shown(SingboxSubscription::_parseNodeUri(link.toStdString())), record);
+}
+
+void TestLinkParsers::invalidUris_data() {
+    QTest::addColumn<QByteArray>("link");
+    // Each link breaks the URI grammar in one component; none of them is a node.
+    QTest::newRow("vless bad escape in user-info") << QByteArray("vless://id%zz@h:1#n");
+    QTest::newRow("trojan cut escape in user-info") << QByteArray("trojan://pw%4@h:1#n");
+    QTest::newRow("trojan % at the end of user-info") << QByteArray("trojan://pw%@h:1#n");
+    QTest::newRow("anytls blank in user-info") << QByteArray("anytls://p w@h:1#n");
+    QTest::newRow("vless second @ in user-info") << QByteArray("vless://a@b@h:1#n");
+    QTest::newRow("trojan quote in user-info") << QByteArray("trojan://p\"w@h:1#n");
+    QTest::newRow("hysteria2 bad escape in path") << QByteArray("hysteria2://pw@h:1/%zz?sni=x#n");
+    QTest::newRow("hy2 cut escape in path") << QByteArray("hy2://pw@h:1/a%2?sni=x#n");
+    QTest::newRow("anytls bracket in path") << QByteArray("anytls://pw@h:1/[x]?sni=x#n");
+    QTest::newRow("vless blank in path") << QByteArray("vless://id@h:1/a b?type=tcp#n");
+    QTest::newRow("trojan backslash in query") << QByteArray("trojan://pw@h:1?sni=a\\b#n");
+    QTest::newRow("vless control character in query") << QByteArray("vless://id@h:1?sni=a\x01"
+                                                                    "b#n");
+    QTest::newRow("hy2 brace in query") << QByteArray("hy2://pw@h:1?sni={x}#n");
+    QTest::newRow("vless second # in fragment") << QByteArray("vless://id@h:1#a#b");
+    QTest::newRow("trojan blank in fragment") << QByteArray("trojan://pw@h:1#a b");
+    QTest::newRow("anytls caret in fragment") << QByteArray("anytls://pw@h:1#a^b");
+    QTest::newRow("vless bad escape in host") << QByteArray("vless://id@h%zz:1#n");
+    QTest::newRow("ss bad escape in credentials") << QByteArray("ss://aes-256-gcm:p%zz@h:1#n");
+    QTest::newRow("ss bad escape in server path") << QByteArray("ss://aes-256-gcm:pw@h:1/%zz#n");
+    QTest::newRow("ss blank in server path") << QByteArray("ss://aes-256-gcm:pw@h:1/a b#n");
+}
+
+void TestLinkParsers::invalidUris() {
+    QFETCH(QByteArray, link);
+    QCOMPARE(shown(SingboxSubscription::_parseNodeUri(link.toStdString())), QStringLiteral("none"));
 }
 
 void TestLinkParsers::trojanAllowInsecure_data() {
@@ -374,6 +440,7 @@ void TestLinkParsers::shadowsocks_data() {
     QTest::newRow("port not a number")
         << QByteArray("ss://aes-256-gcm:pw@h:port") << expected("none");
     QTest::newRow("empty host") << QByteArray("ss://aes-256-gcm:pw@:8388") << expected("none");
+    QTest::newRow("port 0") << QByteArray("ss://aes-256-gcm:pw@h:0#n") << expected("none");
 }
 
 void TestLinkParsers::shadowsocks() {

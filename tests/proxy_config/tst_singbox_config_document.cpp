@@ -5,6 +5,7 @@
 
 #include "proxy/singbox_config_builder.h"
 #include "shell/endpoints.h"
+#include "shell/log_buffer.h"
 #include "support/test_support.h"
 
 #include <QtTest>
@@ -97,6 +98,7 @@ private slots:
     void hostileRecordsStillGiveADocument();
     void textIsTheLibrarySerialisation_data();
     void textIsTheLibrarySerialisation();
+    void unusableNodesAreLeftOut();
 };
 
 void TestSingboxConfigDocument::wholeDocument_data() {
@@ -292,10 +294,9 @@ void TestSingboxConfigDocument::hostileRecordsStillGiveADocument_data() {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("type");
 
-    QTest::newRow("not an object") << ordered_json::array({1, 2}) << "PROXY--0"
-                                   << "vless";
     QTest::newRow("rawConfig is a list")
-        << parseJson(R"({"protocol": "trojan", "name": "t", "rawConfig": [1]})") << "t"
+        << parseJson(R"({"protocol": "trojan", "name": "t", "address": "h", "rawConfig": [1]})")
+        << "t"
         << "trojan";
     QTest::newRow("wrong types everywhere")
         << parseJson(R"({"protocol": 7, "name": {"a": 1}, "address": [1], "port": {"x": 1},
@@ -303,12 +304,14 @@ void TestSingboxConfigDocument::hostileRecordsStillGiveADocument_data() {
         << R"({"a":1})"
         << "vless";
     QTest::newRow("invalid UTF-8 inside a name that is not text")
-        << ordered_json::object(
-               {{"protocol", "ss"}, {"name", ordered_json::array({std::string("x\xff")})}})
+        << ordered_json::object({{"protocol", "ss"},
+                                 {"name", ordered_json::array({std::string("x\xff")})},
+                                 {"address", "h"}})
         << "[\"x\uFFFD\"]"
         << "shadowsocks";
     QTest::newRow("invalid UTF-8 in the name")
-        << ordered_json::object({{"protocol", "ss"}, {"name", std::string("bad\xff\xfename")}})
+        << ordered_json::object(
+               {{"protocol", "ss"}, {"name", std::string("bad\xff\xfename")}, {"address", "h"}})
         << "bad\uFFFD\uFFFDname"
         << "shadowsocks";
 }
@@ -344,17 +347,18 @@ void TestSingboxConfigDocument::textIsTheLibrarySerialisation_data() {
           "lone continuation \x80 here", "emoji \xF0\x9F\x87\xAD\xF0\x9F\x87\xB0",
           "\xEF\xBB\xBF\xE3\x80\x80 BOM and ideographic space \xE3\x80\x80"}) {
         awkward.push_back(ordered_json::object(
-            {{"protocol", "wireguard"}, {"name", name}, {"address", name}, {"port", -1}}));
+            {{"protocol", "wireguard"}, {"name", name}, {"address", name}, {"port", 51820}}));
     }
-    awkward.push_back(parseJson(R"({"protocol": "wg", "port": 18446744073709551615,
-        "rawConfig": {"mtu": 1280.5, "reserved": [0.5, -2, 1e300], "local-address": [[], {}]}})"));
-    awkward.push_back(parseJson(R"({"protocol": "ss", "port": 8388,
+    awkward.push_back(parseJson(R"({"protocol": "wg", "address": "h", "port": 51820,
+        "rawConfig": {"mtu": 1280.5, "reserved": [0.5, -2, 1e300, 18446744073709551615],
+                      "local-address": [[], {}]}})"));
+    awkward.push_back(parseJson(R"({"protocol": "ss", "address": "h", "port": 8388,
         "rawConfig": {"plugin": "p", "plugin_opts": {"nested": {"deeper": [true, null]}}}})"));
     QTest::newRow("texts and numbers that need care") << awkward;
 }
 
-// The text is written by a dedicated writer for speed; it must be exactly what the JSON
-// library itself writes, escapes and repairs of invalid UTF-8 included.
+// The text is what the JSON library writes with two-space indentation, UTF-8 kept and
+// invalid UTF-8 repaired rather than thrown on.
 void TestSingboxConfigDocument::textIsTheLibrarySerialisation() {
     QFETCH(std::vector<ordered_json>, nodes);
     for (const bool tun : {false, true}) {
@@ -373,6 +377,48 @@ void TestSingboxConfigDocument::textIsTheLibrarySerialisation() {
                                  .arg(QString::fromStdString(expected.substr(at, 40)))));
         }
     }
+}
+
+// The core refuses the whole document over one outbound without a server or with a port
+// outside 1-65535; such nodes are left out, with one warning each, and the others stay.
+void TestSingboxConfigDocument::unusableNodesAreLeftOut() {
+    auto node = [](const char* name, ordered_json address, ordered_json port) {
+        ordered_json n = namedNode(name);
+        n["address"] = std::move(address);
+        n["port"] = std::move(port);
+        return n;
+    };
+    const std::vector<ordered_json> nodes{
+        node("keep 1", "198.51.100.7", 1),
+        node("port -1", "198.51.100.7", -1),
+        node("port 0", "198.51.100.7", 0),
+        node("port 65536", "198.51.100.7", 65536),
+        node("port as text 70000", "198.51.100.7", "70000"),
+        node("huge port", "198.51.100.7", 18446744073709551615ULL),
+        node("no address", "", 8388),
+        node("address null", nullptr, 8388),
+        node("keep 65535", "198.51.100.7", 65535),
+        node("port not a number", "198.51.100.7", "x"), // read as 443, as before
+    };
+    LogBuffer::instance().clear();
+    const ordered_json doc = build(nodes);
+    QStringList tags;
+    for (const auto& outbound : doc["outbounds"]) {
+        if (outbound["type"] == "shadowsocks")
+            tags << QString::fromStdString(outbound["tag"].get<std::string>());
+    }
+    const QStringList kept{QStringLiteral("keep 1"), QStringLiteral("keep 65535"),
+                           QStringLiteral("port not a number")};
+    QCOMPARE(tags, kept);
+    QCOMPARE(doc["outbounds"][1]["outbounds"].size(), std::size_t(3)); // the automatic group
+    QStringList warnings;
+    for (const LogEntry& entry : LogBuffer::instance().entries()) {
+        if (entry.level == LogLevel::Warning &&
+            entry.message.contains(QStringLiteral("[SingboxConfigBuilder] skipping node")))
+            warnings << entry.message;
+    }
+    QCOMPARE(warnings.size(), 7);
+    QVERIFY2(warnings[0].contains(QStringLiteral("port -1")), qPrintable(warnings[0]));
 }
 
 QTEST_GUILESS_MAIN(TestSingboxConfigDocument)

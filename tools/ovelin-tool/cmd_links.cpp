@@ -5,29 +5,31 @@
 #include "panel/bounded_json.h"
 #include "shell/app_logger.h"
 
+#include <cstdio>
+
 namespace {
 
 using Json = nlohmann::ordered_json;
 
 // Standard output carries the result alone; the parsers' log lines stay out of it.
-void quietLogs()
-{
+void quietLogs() {
     ovelin::appLogger.setConsoleEnabled(false);
 }
 
-void printRecords(const ovelin::NodeList& records)
-{
+// The records as one JSON array. Written as bytes: a large subscription makes tens of
+// megabytes of text, which a round through QString would convert twice.
+void printRecords(ovelin::NodeList records) {
     Json array = Json::array();
-    for (const auto& r : records)
-        array.push_back(r);
-    ovelin::tool::out() << QString::fromStdString(
-                               array.dump(2, ' ', false, Json::error_handler_t::replace))
-                        << "\n";
+    array.get_ref<Json::array_t&>().swap(records);
+    const std::string text = array.dump(2, ' ', false, Json::error_handler_t::replace);
+    ovelin::tool::out().flush();
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
 }
 
 // parse-subscription: a subscription body (Base64 or plain) to its records.
-int runParseSubscription(QStringList args)
-{
+int runParseSubscription(QStringList args) {
     using namespace ovelin;
     if (args.size() > 1) {
         tool::err() << "usage: ovelin-tool parse-subscription [FILE|-]\n";
@@ -48,8 +50,7 @@ int runParseSubscription(QStringList args)
     return 0;
 }
 
-std::optional<ovelin::PanelForm> formOf(const QString& backend)
-{
+std::optional<ovelin::PanelForm> formOf(const QString& backend) {
     if (backend == QLatin1String("XBoard"))
         return ovelin::PanelForm::XBoard;
     if (backend == QLatin1String("V2Board") || backend == QLatin1String("XiaoV2Board"))
@@ -59,8 +60,7 @@ std::optional<ovelin::PanelForm> formOf(const QString& backend)
 
 // convert-nodes: a "user/server/fetch" answer (or its bare "data" list) to share links, or
 // with --records to the records those links parse into.
-int runConvertNodes(QStringList args)
-{
+int runConvertNodes(QStringList args) {
     using namespace ovelin;
     const bool records = tool::takeFlag(args, QStringLiteral("records"));
     const auto backend = tool::takeOption(args, QStringLiteral("backend"));

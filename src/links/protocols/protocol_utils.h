@@ -1,14 +1,9 @@
 #pragma once
 
-#include "links/inline_list.h"
-
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <initializer_list>
-#include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,52 +17,27 @@ enum class PanelForm { V2Board, XBoard };
 
 // The query of a link being written: keys keep the place of their first setting, a later
 // setting replaces the value in place. An empty or null value is kept but never written.
-// Keys are held as views: pass names that outlive the map (the writers use literals).
 class QueryMap {
 public:
     using Json = nlohmann::ordered_json;
 
-    QueryMap() = default;
-    QueryMap(const QueryMap&) = delete;
-    QueryMap& operator=(const QueryMap&) = delete;
-
-    // A text the map keeps.
     void set(std::string_view key, std::string value);
-    // The text form of a JSON value, null when absent or null. A string value is viewed:
-    // it must outlive the map.
+    // The text form of a JSON value, null when absent or null.
     void set(std::string_view key, const Json* value);
-    // The same, or `fallback` (which must outlive the map) when the value is absent or null.
+    // The same, or `fallback` when the value is absent or null.
     void setTextOr(std::string_view key, const Json* value, std::string_view fallback);
-    // A text that outlives the map.
-    void setView(std::string_view key, std::string_view text);
+    void setView(std::string_view key, std::string_view text) { set(key, std::string(text)); }
 
     // Calls visit(key, value) for every non-empty value, in order.
     template <class Visit> void forEachWritten(Visit&& visit) const {
-        for (const Item& item : m_items.items()) {
-            const std::string_view text = item.owned ? std::string_view(item.text) : item.view;
-            if (!text.empty())
-                visit(item.key, text);
+        for (const auto& [key, value] : m_items) {
+            if (!value.empty())
+                visit(std::string_view(key), std::string_view(value));
         }
     }
 
 private:
-    struct Item {
-        std::string_view key;
-        std::string_view view;
-        std::string text;
-        bool owned = false;
-    };
-    Item& slot(std::string_view key);
-
-    // Links carry a dozen or two parameters.
-    links::InlineList<Item, 20> m_items;
-};
-
-// Bytes in a buffer of their own (see decodeBase64FlexBuffer).
-struct DecodedBytes {
-    std::unique_ptr<char[]> data;
-    std::size_t size = 0;
-    std::string_view view() const { return {data.get(), size}; }
+    std::vector<std::pair<std::string, std::string>> m_items;
 };
 
 // Helpers shared by the link parsers and the panel node converters.
@@ -79,11 +49,6 @@ public:
     // Base64 in either alphabet, padding optional, surrounding white space ignored; the
     // bytes must be UTF-8. None for anything else (line breaks inside included).
     static std::optional<std::string> decodeBase64Flex(std::string_view text);
-    // The same into `out`, whose buffer is reused; false where decodeBase64Flex gives none
-    // (`out` then holds anything).
-    static bool decodeBase64FlexInto(std::string& out, std::string_view text);
-    // The same into a buffer that is not cleared before it is written: for large texts.
-    static std::optional<DecodedBytes> decodeBase64FlexBuffer(std::string_view text);
 
     // key=value pairs joined by "&", both form-encoded; null and empty values left out.
     static std::string buildQuery(const QueryMap& query);

@@ -6,6 +6,8 @@
 
 #include <openssl/evp.h>
 
+#include <cctype>
+
 namespace ovelin {
 
 using namespace links;
@@ -28,12 +30,20 @@ std::optional<Credentials> splitCredentials(std::string_view text) {
 std::optional<Credentials> credentialsOf(std::string_view userPart) {
     if (userPart.find(':') != std::string_view::npos)
         return splitCredentials(userPart);
-    // Only read while the credentials are split: one buffer serves every link.
-    thread_local std::string storage;
-    const ScratchText decoded(storage);
-    if (!ProtoUtils::decodeBase64FlexInto(*decoded, userPart))
+    const auto decoded = ProtoUtils::decodeBase64Flex(userPart);
+    if (!decoded)
         return std::nullopt;
     return splitCredentials(*decoded);
+}
+
+// Whether every "%" in `text` starts an escape of two hexadecimal digits.
+bool hasWellFormedEscapes(std::string_view text) {
+    for (std::size_t i = text.find('%'); i != std::string_view::npos; i = text.find('%', i + 1)) {
+        if (text.size() - i < 3 || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
+            !std::isxdigit(static_cast<unsigned char>(text[i + 2])))
+            return false;
+    }
+    return true;
 }
 
 // The MD5 digest of `text` in lower-case hexadecimal, into `hex`.
@@ -69,13 +79,11 @@ void appendDerivedPassword(std::string& out, std::string_view method, std::strin
 
 // "ss://" + URL-safe Base64 of "method:password" + "@" + host:port, to `link`.
 void appendStart(std::string& link, std::string_view method, std::string_view password) {
-    thread_local std::string storage;
-    const ScratchText plain(storage);
-    plain->assign(method);
-    *plain += ':';
-    *plain += password;
+    std::string plain(method);
+    plain += ':';
+    plain += password;
     link += "ss://";
-    appendBase64UrlUnpadded(link, *plain);
+    appendBase64UrlUnpadded(link, plain);
     link += '@';
 }
 
@@ -99,6 +107,10 @@ std::optional<NodeRecord> Shadowsocks::parseUri(std::string_view link) {
     if (at != std::string_view::npos) {
         credentials = core.substr(0, at);
         server = core.substr(at + 1);
+        // Kept as written, but a malformed escape in the link's text is as much a broken
+        // link here as anywhere else.
+        if (!hasWellFormedEscapes(credentials))
+            return std::nullopt;
     } else {
         auto decoded = ProtoUtils::decodeBase64Flex(core);
         if (!decoded)
@@ -115,7 +127,7 @@ std::optional<NodeRecord> Shadowsocks::parseUri(std::string_view link) {
         return std::nullopt;
 
     const auto uri = splitServerAddress(server);
-    if (!uri || uri->host.empty())
+    if (!uri || uri->host.empty() || uri->port == 0)
         return std::nullopt;
 
     Json plugin, pluginOpts;
@@ -177,13 +189,11 @@ std::string Shadowsocks::derivePassword(std::string_view method, std::string_vie
 
 std::string Shadowsocks::_buildUriV2Board(std::string_view userUuid, const Json& node) {
     const TextOf method(field(node, "cipher"), "aes-256-gcm");
-    thread_local std::string storage;
-    const ScratchText password(storage);
-    password->clear();
-    appendDerivedPassword(*password, method, userUuid, field(node, "created_at"));
+    std::string password;
+    appendDerivedPassword(password, method, userUuid, field(node, "created_at"));
     std::string link;
     link.reserve(256);
-    appendStart(link, method, *password);
+    appendStart(link, method, password);
     ProtoUtils::appendHostAndPort(link, node);
     if (TextOf(field(node, "obfs")).view() == "http") {
         // The plugin options go into the link as they are, without query encoding.

@@ -1,15 +1,11 @@
 #include "links/protocols/vmess.h"
 
-#include "links/flat_json.h"
-#include "links/inline_list.h"
 #include "links/protocols/protocol_utils.h"
 #include "links/protocols/xboard_helpers.h"
 #include "links/share_link.h"
+#include "panel/bounded_json.h"
 
-#include <array>
 #include <cstdint>
-#include <span>
-#include <vector>
 
 namespace ovelin {
 
@@ -19,47 +15,33 @@ namespace {
 
 constexpr std::string_view kScheme = "vmess://";
 
-// The value of the last member named `key`, moved out; null when absent.
-Json takeField(JsonMembers& object, std::string_view key) {
-    const JsonMembers::Value* v = object.find(key);
-    return v ? object.take(*v) : Json();
-}
-
-Json portOf(const JsonMembers& object) {
+Json portOf(const Json& object) {
     for (const char* key : {"port", "server_port", "add_port"}) {
-        const JsonMembers::Value* v = object.find(key);
-        if (!v || v->isNull())
+        const Json* v = field(object, key);
+        if (!v)
             continue;
-        if (v->isInteger())
-            return object.json(*v);
-        return parseDecimal(object.text(*v)).value_or(443);
+        if (v->is_number_integer() || v->is_number_unsigned())
+            return *v;
+        return parseDecimal(textOf(*v)).value_or(443);
     }
     return 443;
 }
 
-// The object a vmess link carries: keys keep the place of their first setting. Values are
-// held as views where they can be: texts and JSON values of the node being written and
-// literals, all of which outlive the object.
+bool isPort(const Json& port) {
+    if (port.is_number_unsigned())
+        return port.get<std::uint64_t>() >= 1 && port.get<std::uint64_t>() <= 65535;
+    return port.is_number_integer() && port.get<std::int64_t>() >= 1 &&
+           port.get<std::int64_t>() <= 65535;
+}
+
+// The object a vmess link carries: keys keep the place of their first setting.
 class VmessObject {
 public:
     // A text, written as a JSON string.
-    void setText(std::string_view key, std::string_view text) {
-        Field& f = slot(key);
-        f.kind = Kind::Text;
-        f.text = text;
-    }
-    // The same for a text made here.
-    void setOwned(std::string_view key, std::string text) {
-        Field& f = slot(key);
-        f.kind = Kind::Owned;
-        f.owned = std::move(text);
-    }
+    void setText(std::string_view key, std::string_view text) { set(key, std::string(text)); }
+    void setOwned(std::string_view key, std::string text) { set(key, std::move(text)); }
     // A value of the node, written as it is.
-    void setValue(std::string_view key, const Json& value) {
-        Field& f = slot(key);
-        f.kind = Kind::Value;
-        f.value = &value;
-    }
+    void setValue(std::string_view key, const Json& value) { set(key, value); }
     // The value of the node, or the text `fallback` when it is absent.
     void setValueOr(std::string_view key, const Json* value, std::string_view fallback) {
         if (value)
@@ -69,78 +51,24 @@ public:
     }
     // The plain text form of the value (textOf), "" when it is absent.
     void setTextOf(std::string_view key, const Json* value) {
-        if (!value)
-            setText(key, {});
-        else if (value->is_string())
-            setText(key, value->get_ref<const std::string&>());
-        else
-            setOwned(key, textOf(*value));
+        setOwned(key, value ? textOf(*value) : std::string());
     }
-    void setNumber(std::string_view key, std::int64_t number) {
-        Field& f = slot(key);
-        f.kind = Kind::Number;
-        f.number = number;
-    }
+    void setNumber(std::string_view key, std::int64_t number) { set(key, number); }
 
     // "vmess://" + Base64 of the object's compact JSON text.
     std::string link() const {
-        thread_local std::string storage;
-        const ScratchText scratch(storage);
-        std::string& text = *scratch;
-        text.clear();
-        text += '{';
-        for (const Field& f : m_fields.items()) {
-            if (text.size() > 1)
-                text += ',';
-            text += '"';
-            text += f.key; // plain ASCII names
-            text += "\":";
-            switch (f.kind) {
-            case Kind::Text:
-                appendJsonString(text, f.text);
-                break;
-            case Kind::Owned:
-                appendJsonString(text, f.owned);
-                break;
-            case Kind::Value:
-                appendJsonValue(text, *f.value);
-                break;
-            case Kind::Number:
-                text += std::to_string(f.number);
-                break;
-            }
-        }
-        text += '}';
-        std::string link;
-        link.reserve(kScheme.size() + (text.size() + 2) / 3 * 4);
-        link += kScheme;
-        appendBase64(link, text);
+        std::string link(kScheme);
+        appendBase64(link, jsonText(m_object));
         return link;
     }
 
 private:
-    enum class Kind : std::uint8_t { Text, Owned, Value, Number };
-    struct Field {
-        std::string_view key;
-        Kind kind = Kind::Text;
-        std::string_view text;
-        std::string owned;
-        const Json* value = nullptr;
-        std::int64_t number = 0;
-    };
-
-    Field& slot(std::string_view key) {
-        for (Field& f : m_fields.items()) {
-            if (sameName(f.key, key))
-                return f;
-        }
-        Field added;
-        added.key = key;
-        return m_fields.add(std::move(added));
+    void set(std::string_view key, Json value) {
+        // The container's own lookup: a key set again keeps its first place.
+        m_object[std::string(key)] = std::move(value);
     }
 
-    // The writers set at most seventeen keys.
-    InlineList<Field, 20> m_fields;
+    Json m_object = Json::object();
 };
 
 // True when "tls" is a non-zero number, true, or the text "1".
@@ -263,30 +191,39 @@ void applyXboardTransport(VmessObject& config, const std::string& net, const Jso
 std::optional<NodeRecord> Vmess::parseUri(std::string_view link) {
     if (link.size() < kScheme.size())
         return std::nullopt;
-    // The decoded object is only read while the record is made: one buffer serves every
-    // link of a subscription.
-    thread_local std::string storage;
-    const ScratchText scratch(storage);
-    std::string& decoded = *scratch;
-    if (!ProtoUtils::decodeBase64FlexInto(decoded, link.substr(kScheme.size())) || decoded.empty())
+    const auto decoded = ProtoUtils::decodeBase64Flex(link.substr(kScheme.size()));
+    if (!decoded || decoded->empty())
         return std::nullopt;
-    JsonMembers object;
-    if (!object.parse(decoded))
+    // Depth-bounded: a record keeps these values, and they are later written out
+    // recursively. A key given twice has its last value.
+    auto parsed = decodeJson(*decoded);
+    if (!parsed || !parsed->is_object())
         return std::nullopt;
+    Json& object = *parsed;
 
     auto textOr = [&](std::string_view key, std::string_view fallbackKey) {
-        const JsonMembers::Value* v = object.find(key);
-        if ((!v || v->isNull()) && !fallbackKey.empty())
-            v = object.find(fallbackKey);
-        return v && !v->isNull() ? object.text(*v) : std::string();
+        const Json* v = field(object, key);
+        if (!v && !fallbackKey.empty())
+            v = field(object, fallbackKey);
+        return v ? textOf(*v) : std::string();
     };
     Json port = portOf(object);
+    // A port outside 1-65535 would make the core refuse the whole configuration: such a
+    // link is broken as one whose port does not parse. (A port that cannot be read as a
+    // number at all still falls back to 443.)
+    if (!isPort(port))
+        return std::nullopt;
     std::string name = textOr("ps", {});
     std::string address = textOr("add", "host");
     std::string uuid = textOr("id", {});
     const std::int64_t aid = parseDecimal(textOr("aid", {})).value_or(0);
+    // Each value is moved out once.
+    auto take = [&](std::string_view key) {
+        auto it = object.find(key);
+        return it != object.end() ? std::move(*it) : Json();
+    };
     auto orDefault = [&](std::string_view key, const char* fallback) {
-        Json v = takeField(object, key);
+        Json v = take(key);
         return v.is_null() ? Json(fallback) : std::move(v);
     };
 
@@ -294,13 +231,13 @@ std::optional<NodeRecord> Vmess::parseUri(std::string_view link) {
                    .add("aid", aid)
                    .add("scy", orDefault("scy", "auto"))
                    .add("net", orDefault("net", "tcp"))
-                   .add("type", takeField(object, "type"))
-                   .add("host", takeField(object, "host"))
-                   .add("path", takeField(object, "path"))
-                   .add("tls", takeField(object, "tls"))
-                   .add("sni", takeField(object, "sni"))
-                   .add("alpn", takeField(object, "alpn"))
-                   .add("fp", takeField(object, "fp"))
+                   .add("type", take("type"))
+                   .add("host", take("host"))
+                   .add("path", take("path"))
+                   .add("tls", take("tls"))
+                   .add("sni", take("sni"))
+                   .add("alpn", take("alpn"))
+                   .add("fp", take("fp"))
                    .take();
     return RecordBuilder(6)
         .add("protocol", "vmess")
