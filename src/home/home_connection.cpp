@@ -15,6 +15,7 @@
 #include "shell/error_text.h"
 #include "shell/localization.h"
 #include "shell/timings.h"
+#include "shell/worker_thread.h"
 
 #include <QTimer>
 
@@ -23,6 +24,12 @@ namespace ovelin {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The signature of a long list takes a while: a worker thread works it out.
+QCoro::Task<QString> signatureOf(SharedNodeList nodes) {
+    auto sign = [nodes = std::move(nodes)] { return nodeListSignature(*nodes); };
+    co_return co_await onWorkerThread(std::move(sign));
+}
 
 // The subscription record of a "user/getSubscribe" body, or none when the body is not a
 // map with a map "data" (a body that arrived as text is decoded first).
@@ -83,7 +90,7 @@ QCoro::Task<> HomePageState::_fetchSubscribe() {
                 setLoading(false);
             }
         } else {
-            NodeList nodes = co_await nodesFor(*record);
+            const SharedNodeList nodes = co_await nodesFor(*record);
             if (!self)
                 co_return;
             setSubscribeData(*record);
@@ -92,12 +99,14 @@ QCoro::Task<> HomePageState::_fetchSubscribe() {
             scheduleUpdateCheck(record->token);
             _fetchIpLocation();
             if (record->plan_id) {
-                const QString signature = nodeListSignature(nodes);
+                const QString signature = co_await signatureOf(nodes);
+                if (!self)
+                    co_return;
                 // An empty list starts nothing (and leaves a running core alone); the same
                 // list as the running core's needs no restart.
                 const bool unchanged = _coreRunning && _nodesKey == signature;
-                if (!nodes.empty() && !unchanged)
-                    co_await startCore(std::move(nodes), signature);
+                if (!nodes->empty() && !unchanged)
+                    co_await startCore(nodes, signature);
             }
         }
     } catch (...) {
@@ -112,23 +121,24 @@ QCoro::Task<> HomePageState::_fetchSubscribe() {
         stopSpin();
 }
 
-QCoro::Task<NodeList> HomePageState::nodesFor(SubscribeData record) {
+QCoro::Task<SharedNodeList> HomePageState::nodesFor(SubscribeData record) {
     QPointer self(this);
     if (record.subscribe_url.trimmed().isEmpty())
-        co_return NodeList();
+        co_return std::make_shared<const NodeList>();
     const QString url = record.subscribe_url + config::value(u"sub_suffix", QString());
     std::exception_ptr failure;
     try {
-        co_return co_await SingboxSubscription::fetchNodes(url, record.uuid);
+        NodeList nodes = co_await SingboxSubscription::fetchNodes(url, record.uuid);
+        co_return std::make_shared<const NodeList>(std::move(nodes));
     } catch (...) {
         failure = std::current_exception();
     }
     appLogger.w(QStringLiteral("[Home] parse subscription nodes failed: ") +
                 describeError(failure));
-    co_return self ? _nodes : NodeList();
+    co_return self ? _nodes : std::make_shared<const NodeList>();
 }
 
-QCoro::Task<> HomePageState::startCore(NodeList nodes, QString signature) {
+QCoro::Task<> HomePageState::startCore(SharedNodeList nodes, QString signature) {
     QPointer self(this);
     _nodes = nodes;
     try {
@@ -200,13 +210,13 @@ QCoro::Task<> HomePageState::_toggleTunMode() {
 
     // The restart runs to its end even when the page goes away meanwhile: a stopped core
     // must come back. Only the page's own state is left untouched then.
-    const NodeList nodes = _nodes;
+    const SharedNodeList nodes = _nodes;
     std::exception_ptr failure;
     try {
         if (_systemProxy)
             co_await SingboxService::clearSystemProxy();
         if (self)
-            ++_selectorEpoch;
+            beginSelectorEpoch();
         co_await SingboxService::stop();
         co_await SingboxService::connectWithNodes(nodes, requested, true);
     } catch (...) {
@@ -252,7 +262,7 @@ QCoro::Task<> HomePageState::_toggleTunMode() {
     setTunSwitching(false);
 }
 
-QCoro::Task<bool> HomePageState::restorePreviousMode(NodeList nodes, bool previousTun) {
+QCoro::Task<bool> HomePageState::restorePreviousMode(SharedNodeList nodes, bool previousTun) {
     QPointer self(this);
     // The failure may have come before the stop (the proxy could not be cleared): then
     // the old core still runs and only the proxy needs pointing at it again.

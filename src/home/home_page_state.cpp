@@ -43,6 +43,8 @@ HomePageState::HomePageState(QObject* parent)
 }
 
 HomePageState::~HomePageState() {
+    m_pollAsks->withdraw();
+    m_sheetAsks->withdraw();
     disconnect(m_windowVisibility);
     if (trayOwner() == this || trayOwner().isNull()) {
         TrayService::setOnSystemProxyToggled(nullptr);
@@ -156,6 +158,10 @@ QVariant HomePageState::sheetLatencyOf(const QString& name) const {
     return latencyIn(m_sheet.latencies, name);
 }
 
+const NodeList& HomePageState::nodes() const {
+    return *_nodes;
+}
+
 QVariant HomePageState::currentLatency() const {
     return _currentNode ? latencyOf(*_currentNode) : QVariant::fromValue(nullptr);
 }
@@ -245,6 +251,9 @@ void HomePageState::setCoreRunning(bool value) {
     if (_coreRunning == value)
         return;
     _coreRunning = value;
+    // Nothing is left to measure on a core that stopped.
+    if (!value)
+        m_pollAsks->withdraw();
     emit coreRunningChanged();
     updateConnectionState();
 }
@@ -283,6 +292,13 @@ void HomePageState::setLatencies(LatencyMap value) {
     _latencies = std::move(value);
     emit latenciesChanged();
     emit currentLatencyChanged();
+}
+
+void HomePageState::setLatency(const QString& name, std::optional<qint64> latency) {
+    _latencies.insert(name, latency);
+    emit latenciesChanged();
+    if (_currentNode == name)
+        emit currentLatencyChanged();
 }
 
 void HomePageState::setLatencyLoading(bool value) {

@@ -2,6 +2,7 @@
 
 #include "links/node_record.h"
 #include "panel/models/user_subscribe.h"
+#include "platform/turn_gate.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -14,6 +15,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
 
 namespace ovelin {
@@ -107,7 +109,7 @@ public:
     // Typed reads for C++ callers and tests.
     const std::optional<SubscribeData>& subscribe() const { return _subscribeData; }
     const LatencyMap& latencyMap() const { return _latencies; }
-    const NodeList& nodes() const { return _nodes; }
+    const NodeList& nodes() const;
     const std::optional<QString>& nodesKey() const { return _nodesKey; }
     int selectorEpoch() const { return _selectorEpoch; }
     std::optional<QDateTime> lastRefresh() const { return _lastRefresh; }
@@ -194,12 +196,12 @@ private:
     void scheduleRuleSetRefresh();
 
     // Node list of a fresh subscription answer (may keep the old list on failure).
-    QCoro::Task<NodeList> nodesFor(SubscribeData record);
-    QCoro::Task<> startCore(NodeList nodes, QString signature);
+    QCoro::Task<SharedNodeList> nodesFor(SubscribeData record);
+    QCoro::Task<> startCore(SharedNodeList nodes, QString signature);
     // After a failed enhanced-mode switch: the core in the mode it had, on the same ports,
     // and the system proxy pointed at it; when that fails too, the user's own proxy setting
     // back. true when a core runs.
-    QCoro::Task<bool> restorePreviousMode(NodeList nodes, bool previousTun);
+    QCoro::Task<bool> restorePreviousMode(SharedNodeList nodes, bool previousTun);
     bool selectorAlive(const QPointer<HomePageState>& self, int epoch) const;
     // Puts the saved node back into the selector group; the current member to show, or
     // none when the poll is no longer alive.
@@ -221,6 +223,11 @@ private:
     void setCurrentNode(std::optional<QString> value);
     void setNodeNames(QStringList value);
     void setLatencies(LatencyMap value);
+    // One result in place: a speed test of thousands of nodes copies no map per result.
+    void setLatency(const QString& name, std::optional<qint64> latency);
+    // A new selector poll (or none while the core is down): the latency asks of the
+    // previous one are withdrawn. The new poll's number.
+    int beginSelectorEpoch();
     void setLatencyLoading(bool value);
     void setNoticePaused(bool value);
     void setSheetTesting(bool value);
@@ -232,7 +239,8 @@ private:
     std::optional<QString> _error;
     std::optional<SubscribeData> _subscribeData;
     std::optional<QString> _nodesKey;
-    NodeList _nodes;
+    // The list the core was last started with (never null).
+    SharedNodeList _nodes = std::make_shared<const NodeList>();
     bool _coreRunning = false;
     bool _systemProxy = false;
     bool _tunSwitching = false;
@@ -249,6 +257,9 @@ private:
     int m_spinners = 0;
     QString m_connectionState;
     Sheet m_sheet;
+    // Latency asks of the current poll and of the open sheet; withdrawn when superseded.
+    std::shared_ptr<AskGroup> m_pollAsks = std::make_shared<AskGroup>();
+    std::shared_ptr<AskGroup> m_sheetAsks = std::make_shared<AskGroup>();
     QMetaObject::Connection m_windowVisibility;
 };
 

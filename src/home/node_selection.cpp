@@ -49,23 +49,34 @@ QStringList membersOf(const Json& group) {
     return members;
 }
 
+// The members for the log: a group of thousands is named by its first few and its size.
+QString memberSummary(const QStringList& members) {
+    constexpr qsizetype kNamed = 20;
+    if (members.size() <= kNamed)
+        return members.join(QStringLiteral(", "));
+    return members.first(kNamed).join(QStringLiteral(", ")) +
+           QStringLiteral(", … (%1 in all)").arg(members.size());
+}
+
 QString currentOf(const Json& group) {
     const auto now = group.is_object() ? group.find("now") : group.end();
     return now == group.end() ? QString() : textOf(*now);
 }
 
 // Background reads: a failure is no latency.
-QCoro::Task<std::optional<qint64>> cachedLatency(QString name) {
+QCoro::Task<std::optional<SingboxClashApi::RecordedDelays>> recordedLatencies() {
     try {
-        co_return co_await SingboxClashApi::fetchNodeCachedLatency(name);
+        co_return co_await SingboxClashApi::fetchCachedLatencies();
     } catch (...) {
         co_return std::nullopt;
     }
 }
 
-QCoro::Task<std::optional<qint64>> liveLatency(QString name, std::chrono::milliseconds timeout) {
+QCoro::Task<std::optional<qint64>> liveLatency(QString name, std::chrono::milliseconds timeout,
+                                               std::shared_ptr<const AskGroup> asks = {}) {
     try {
-        co_return co_await SingboxClashApi::measureNodeLatencyViaClashApi(name, timeout);
+        co_return co_await SingboxClashApi::measureNodeLatencyViaClashApi(name, timeout,
+                                                                          std::move(asks));
     } catch (...) {
         co_return std::nullopt;
     }
@@ -79,7 +90,7 @@ bool HomePageState::selectorAlive(const QPointer<HomePageState>& self, int epoch
 
 QCoro::Task<> HomePageState::_fetchSelectorInfo() {
     QPointer self(this);
-    const int epoch = ++_selectorEpoch;
+    const int epoch = beginSelectorEpoch();
     appLogger.d(QStringLiteral("[SelectorInfo] start polling epoch=%1, mobile=false").arg(epoch));
     co_await QCoro::sleepFor(timings().selectorFirstPoll);
 
@@ -117,7 +128,7 @@ QCoro::Task<> HomePageState::_fetchSelectorInfo() {
             const QStringList members = membersOf(*group);
             QString current = currentOf(*group);
             appLogger.d(QStringLiteral("[SelectorInfo] now=") + current + QStringLiteral(", all=") +
-                        members.join(QStringLiteral(", ")));
+                        memberSummary(members));
 
             const std::optional<QString> restored =
                 co_await restoreSavedNodeInCore(current, members, epoch);
@@ -195,6 +206,14 @@ QCoro::Task<bool> HomePageState::restoreSavedMode(int epoch) {
 
 // --- Latencies -------------------------------------------------------------------------
 
+int HomePageState::beginSelectorEpoch() {
+    m_pollAsks->withdraw();
+    m_pollAsks = std::make_shared<AskGroup>();
+    return ++_selectorEpoch;
+}
+
+// The core keeps the delays it measured: one read of all its proxies gives them. Only when
+// it has none for these names are they measured, each node on its own.
 QCoro::Task<> HomePageState::_fetchCachedLatencies(QStringList names, int epoch) {
     QPointer self(this);
     if (names.isEmpty() || !_coreRunning)
@@ -204,19 +223,20 @@ QCoro::Task<> HomePageState::_fetchCachedLatencies(QStringList names, int epoch)
         co_await QCoro::sleepFor(timings().cachedLatencyPass);
         if (!selectorAlive(self, epoch))
             co_return;
-        std::vector<QCoro::Task<std::optional<qint64>>> asks;
-        asks.reserve(std::size_t(names.size()));
-        for (const QString& name : names)
-            asks.push_back(cachedLatency(name));
-        LatencyMap answers;
-        bool anyCached = false;
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            const std::optional<qint64> latency = co_await std::move(asks[std::size_t(i)]);
-            answers.insert(names[i], latency);
-            anyCached = anyCached || latency.has_value();
-        }
+        const std::optional<SingboxClashApi::RecordedDelays> recorded =
+            co_await recordedLatencies();
         if (!selectorAlive(self, epoch))
             co_return;
+        if (!recorded)
+            continue;
+        LatencyMap answers;
+        bool anyCached = false;
+        for (const QString& name : std::as_const(names)) {
+            const auto found = recorded->constFind(name);
+            const bool cached = found != recorded->cend();
+            answers.insert(name, cached ? std::optional<qint64>(*found) : std::nullopt);
+            anyCached = anyCached || cached;
+        }
         if (anyCached) {
             setLatencies(std::move(answers));
             setLatencyLoading(false);
@@ -243,12 +263,11 @@ QCoro::Task<> HomePageState::measureLiveLatencies(QStringList names, int epoch) 
 
 QCoro::Task<> HomePageState::measureLiveLatency(QString name, int epoch) {
     QPointer self(this);
-    const std::optional<qint64> latency = co_await liveLatency(name, timings().latencyTest);
+    const std::optional<qint64> latency =
+        co_await liveLatency(name, timings().latencyTest, m_pollAsks);
     if (!selectorAlive(self, epoch))
         co_return;
-    LatencyMap next = _latencies;
-    next.insert(name, latency);
-    setLatencies(std::move(next));
+    setLatency(name, latency);
 }
 
 // --- The user's choice -----------------------------------------------------------------
@@ -282,6 +301,8 @@ bool HomePageState::openNodeSheet() {
     if (_nodeNames.isEmpty())
         return false;
     ++m_sheet.generation;
+    m_sheetAsks->withdraw();
+    m_sheetAsks = std::make_shared<AskGroup>();
     m_sheet.open = true;
     m_sheet.names = _nodeNames;
     m_sheet.latencies = _latencies;
@@ -295,6 +316,8 @@ void HomePageState::closeNodeSheet() {
     if (!m_sheet.open)
         return;
     m_sheet.open = false;
+    // A closed sheet's speed test asks for nothing more.
+    m_sheetAsks->withdraw();
     emit sheetChanged();
 }
 
@@ -326,12 +349,13 @@ QCoro::Task<> HomePageState::_testAllLatencies() {
 
 QCoro::Task<> HomePageState::testSheetLatency(QString name, int sheetGeneration) {
     QPointer self(this);
-    const std::optional<qint64> latency = co_await liveLatency(name, timings().latencyTest);
+    const std::optional<qint64> latency =
+        co_await liveLatency(name, timings().latencyTest, m_sheetAsks);
     if (!self || !sheetStillOpen(sheetGeneration))
         co_return;
     m_sheet.latencies.insert(name, latency);
     emitSheetLatenciesChanged();
-    setLatencies(m_sheet.latencies);
+    setLatency(name, latency);
 }
 
 } // namespace ovelin

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,9 @@ namespace ovelin {
 // once by a parser and then only read.
 using NodeRecord = nlohmann::ordered_json;
 using NodeList = std::vector<NodeRecord>;
+// A node list handed around without copies: the running core's, the home page's. Nobody
+// changes it once shared, so worker threads may read it too.
+using SharedNodeList = std::shared_ptr<const NodeList>;
 
 // Readers for the fields other components show or compare.
 namespace node {

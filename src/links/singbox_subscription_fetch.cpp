@@ -8,12 +8,11 @@
 #include "panel/bounded_json.h"
 #include "shell/app_logger.h"
 #include "shell/error_text.h"
+#include "shell/worker_thread.h"
 
 #include <exception>
 
 namespace ovelin {
-
-namespace {} // namespace
 
 QCoro::Task<NodeList> SingboxSubscription::fetchNodes(QString subscriptionUrl, QString userUuid) {
     std::exception_ptr failure;
@@ -21,7 +20,10 @@ QCoro::Task<NodeList> SingboxSubscription::fetchNodes(QString subscriptionUrl, Q
         NodeList nodes = co_await _fetchNativeNodes(userUuid);
         if (!nodes.empty()) {
             appLogger.d(QStringLiteral("[节点获取] 原生接口返回 %1 个节点").arg(nodes.size()));
-            co_return _applyNameFilter(std::move(nodes));
+            auto filter = [nodes = std::move(nodes)]() mutable {
+                return _applyNameFilter(std::move(nodes));
+            };
+            co_return co_await onWorkerThread(std::move(filter));
         }
         appLogger.d(QStringLiteral("[节点获取] 原生接口无数据，回退订阅链接"));
     } catch (...) {
@@ -40,10 +42,13 @@ QCoro::Task<NodeList> SingboxSubscription::_fetchNativeNodes(QString userUuid) {
         auto decoded = decodeJson(body.get_ref<const std::string&>());
         body = decoded ? std::move(*decoded) : Json();
     }
-    const Json* data = links::field(body, "data");
-    if (!data || !data->is_array())
+    const auto data = body.is_object() ? body.find("data") : body.end();
+    if (data == body.end() || !data->is_array())
         co_return NodeList();
-    co_return convertPanelNodes(*data, userUuid.toStdString(), ProtoUtils::panelForm());
+    // Thousands of nodes take a while to convert: a worker thread does it.
+    auto convert = [data = std::move(*data), uuid = userUuid.toStdString(),
+                    form = ProtoUtils::panelForm()] { return convertPanelNodes(data, uuid, form); };
+    co_return co_await onWorkerThread(std::move(convert));
 }
 
 QCoro::Task<NodeList> SingboxSubscription::fetchNodesFromSubscription(QString url) {
@@ -53,10 +58,14 @@ QCoro::Task<NodeList> SingboxSubscription::fetchNodesFromSubscription(QString ur
     appLogger.d(QStringLiteral("[订阅解析] 下载订阅指定订阅链接"));
 
     const QByteArray bytes = co_await downloadSubscription(url, maxBodyBytes);
-    const std::string_view body(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (!links::isValidUtf8(body))
-        throw SubscriptionError(QStringLiteral("订阅内容不是有效的 UTF-8 文本"));
-    co_return _applyNameFilter(parseNodesFromSubscriptionText(body));
+    // A large subscription takes a while to parse: a worker thread does it.
+    auto parse = [bytes] {
+        const std::string_view body(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        if (!links::isValidUtf8(body))
+            throw SubscriptionError(QStringLiteral("订阅内容不是有效的 UTF-8 文本"));
+        return _applyNameFilter(parseNodesFromSubscriptionText(body));
+    };
+    co_return co_await onWorkerThread(std::move(parse));
 }
 
 } // namespace ovelin

@@ -1,6 +1,7 @@
 #include "panel/http_client.h"
 
 #include "panel/bounded_json.h"
+#include "shell/worker_thread.h"
 
 #include <qcoro/qcoronetworkreply.h>
 
@@ -29,10 +30,13 @@ struct HttpClient::Shared {
 
 namespace {
 
-HttpResponse readAnswer(QNetworkReply* reply, int status, bool plainText) {
+// Answers this large are decoded on a worker thread: a long node list must not hold up the
+// window.
+constexpr qsizetype kDecodeOnWorkerBytes = 256 * 1024;
+
+HttpResponse readAnswer(const QByteArray& bytes, int status, bool plainText) {
     HttpResponse response;
     response.status = status;
-    const QByteArray bytes = reply->readAll();
     if (!plainText) {
         if (bytes.trimmed().isEmpty()) {
             response.body = nullptr;
@@ -45,6 +49,17 @@ HttpResponse readAnswer(QNetworkReply* reply, int status, bool plainText) {
     }
     response.body = bytes.toStdString();
     response.bodyIsText = true;
+    return response;
+}
+
+// The answer as the caller gets it: decoded, and for a success passed through the
+// client's answer stages.
+HttpResponse decodeAnswer(const QByteArray& bytes, int status, bool plainText,
+                          const std::vector<HttpClient::AnswerStage>& stages) {
+    HttpResponse response = readAnswer(bytes, status, plainText);
+    if (response.status >= 200 && response.status <= 299)
+        for (const auto& stage : stages)
+            stage(response);
     return response;
 }
 
@@ -177,17 +192,23 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) const {
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid()) {
-        HttpResponse response =
-            readAnswer(reply.get(), status.toInt(),
-                       request.plainTextAnswer.value_or(d->options.plainTextAnswers));
+        const QByteArray bytes = reply->readAll();
+        const bool plainText = request.plainTextAnswer.value_or(d->options.plainTextAnswers);
+        HttpResponse response;
+        if (bytes.size() < kDecodeOnWorkerBytes) {
+            response = decodeAnswer(bytes, status.toInt(), plainText, d->answerStages);
+        } else {
+            auto decode = [bytes, status = status.toInt(), plainText, stages = d->answerStages] {
+                return decodeAnswer(bytes, status, plainText, stages);
+            };
+            response = co_await onWorkerThread(std::move(decode));
+        }
         if (response.status < 200 || response.status > 299)
             throw HttpError(HttpErrorKind::BadStatus,
                             QStringLiteral("bad status %1 from %2: %3")
                                 .arg(response.status)
                                 .arg(target, excerpt(response)),
                             std::move(response));
-        for (const auto& stage : d->answerStages)
-            stage(response);
         co_return response;
     }
 

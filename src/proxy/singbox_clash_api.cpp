@@ -61,7 +61,8 @@ QString describe(const std::exception& error) {
 // One request on its own never-proxied client; whatever answer came back. Only a missing
 // answer is a failure here: an HTTP error status still has a body to look at.
 QCoro::Task<SingboxClashApi::Answer> exchange(QByteArray verb, QUrl url, QByteArray body,
-                                              bool hasBody) {
+                                              bool hasBody,
+                                              std::shared_ptr<const AskGroup> group = {}) {
     if (url.isEmpty())
         throw ClashApiError("the core's control API address is not known");
     // The reply resumes us from inside its own finished signal, where neither it nor its
@@ -90,8 +91,13 @@ QCoro::Task<SingboxClashApi::Answer> exchange(QByteArray verb, QUrl url, QByteAr
                              reply->abort();
                          }
                      });
+    // Work that was superseded stops its requests under way.
+    if (group)
+        QObject::connect(group.get(), &AskGroup::withdrawn, reply, &QNetworkReply::abort);
     co_await reply;
     reply->disconnect();
+    if (group && group->isWithdrawn())
+        throw ClashApiError("withdrawn");
 
     if (*tooLarge)
         throw ClashApiError("answer larger than " +
@@ -182,17 +188,19 @@ QUrl SingboxClashApi::_url(const QString& pathPrefix, const QString& segment,
     return QUrl::fromEncoded(encoded, QUrl::StrictMode);
 }
 
-QCoro::Task<SingboxClashApi::Answer> SingboxClashApi::_httpGet(QUrl url) {
+QCoro::Task<SingboxClashApi::Answer>
+SingboxClashApi::_httpGet(QUrl url, std::shared_ptr<const AskGroup> group) {
     try {
-        Answer answer = co_await exchange("GET", url, {}, false);
+        Answer answer = co_await exchange("GET", url, {}, false, group);
         QStringDecoder strict(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
         const QString text = strict.decode(answer.body);
         if (strict.hasError())
             throw ClashApiError("answer is not UTF-8 text");
         co_return answer;
     } catch (const std::exception& e) {
-        appLogger.e(QStringLiteral("[ClashAPI] GET ") + url.toString() +
-                    QStringLiteral(" FAILED: ") + describe(e));
+        if (!group || !group->isWithdrawn())
+            appLogger.e(QStringLiteral("[ClashAPI] GET ") + url.toString() +
+                        QStringLiteral(" FAILED: ") + describe(e));
         throw;
     }
 }
@@ -236,41 +244,78 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> SingboxClashApi::fetchGroupIn
 }
 
 QCoro::Task<std::optional<qint64>>
-SingboxClashApi::measureNodeLatencyViaClashApi(QString name, std::chrono::milliseconds timeout) {
+SingboxClashApi::measureNodeLatencyViaClashApi(QString name, std::chrono::milliseconds timeout,
+                                               std::shared_ptr<const AskGroup> group) {
     const QString query = QStringLiteral("/delay?timeout=") + QString::number(timeout.count()) +
                           QStringLiteral("&url=") +
                           QString::fromLatin1(QUrl::toPercentEncoding(
                               endpoints::value(QStringLiteral("connectivity_check"))));
+    const TurnGate::Turn turn = co_await probeGate().acquire(group);
+    if (!turn)
+        co_return std::nullopt;
+    try {
+        const Answer answer =
+            co_await _httpGet(_url(QStringLiteral("/proxies/"), name, query), group);
+        if (const auto object = jsonObject(answer.body))
+            co_return integerField(*object, "delay");
+    } catch (const std::exception& e) {
+        if (!group || !group->isWithdrawn())
+            appLogger.d(QStringLiteral("measureNodeLatencyViaClashApi(") + name +
+                        QStringLiteral(") failed: ") + describe(e));
+    }
+    co_return std::nullopt;
+}
+
+namespace {
+
+// The last recorded delay of a proxy's description when it is above 0.
+std::optional<qint64> lastRecordedDelay(const nlohmann::ordered_json& proxy) {
+    if (!proxy.is_object())
+        return std::nullopt;
+    const auto history = proxy.find("history");
+    if (history == proxy.end() || !history->is_array() || history->empty() ||
+        !history->back().is_object())
+        return std::nullopt;
+    const auto delay = integerField(history->back(), "delay");
+    if (delay && *delay > 0)
+        return delay;
+    return std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<qint64>> SingboxClashApi::fetchNodeCachedLatency(QString name) {
     const TurnGate::Turn turn = co_await probeGate().acquire();
     try {
-        const auto answer =
-            jsonObject((co_await _httpGet(_url(QStringLiteral("/proxies/"), name, query))).body);
-        if (answer)
-            co_return integerField(*answer, "delay");
+        const Answer answer = co_await _httpGet(_url(QStringLiteral("/proxies/"), name));
+        if (const auto object = jsonObject(answer.body))
+            co_return lastRecordedDelay(*object);
     } catch (const std::exception& e) {
-        appLogger.d(QStringLiteral("measureNodeLatencyViaClashApi(") + name +
+        appLogger.d(QStringLiteral("fetchNodeCachedLatency(") + name +
                     QStringLiteral(") failed: ") + describe(e));
     }
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<qint64>> SingboxClashApi::fetchNodeCachedLatency(QString name) {
-    const TurnGate::Turn turn = co_await probeGate().acquire();
+QCoro::Task<std::optional<SingboxClashApi::RecordedDelays>>
+SingboxClashApi::fetchCachedLatencies() {
     try {
-        const auto answer =
-            jsonObject((co_await _httpGet(_url(QStringLiteral("/proxies/"), name))).body);
-        if (!answer)
+        const Answer answer = co_await _httpGet(_url(QStringLiteral("/proxies")));
+        if (!answer.succeeded())
             co_return std::nullopt;
-        const auto history = answer->find("history");
-        if (history == answer->end() || !history->is_array() || history->empty() ||
-            !history->back().is_object())
+        const auto object = jsonObject(answer.body);
+        if (!object)
             co_return std::nullopt;
-        const auto delay = integerField(history->back(), "delay");
-        if (delay && *delay > 0)
-            co_return delay;
+        const auto proxies = object->find("proxies");
+        if (proxies == object->end() || !proxies->is_object())
+            co_return std::nullopt;
+        RecordedDelays delays;
+        for (auto it = proxies->begin(); it != proxies->end(); ++it)
+            if (const auto delay = lastRecordedDelay(it.value()))
+                delays.insert(QString::fromStdString(it.key()), *delay);
+        co_return delays;
     } catch (const std::exception& e) {
-        appLogger.d(QStringLiteral("fetchNodeCachedLatency(") + name +
-                    QStringLiteral(") failed: ") + describe(e));
+        appLogger.d(QStringLiteral("fetchCachedLatencies failed: ") + describe(e));
     }
     co_return std::nullopt;
 }

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "platform/turn_gate.h"
+
 #include <nlohmann/json.hpp>
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -69,10 +73,16 @@ public:
     // of the answer, or none. The answer must still begin within the control-API wait.
     // Delay tests and delay reads share a bound on how many run at once; the others queue
     // in order and their wait starts when they go out.
+    // An ask of a withdrawn `group` gives none at once, or as soon as it is withdrawn.
     static QCoro::Task<std::optional<qint64>>
-    measureNodeLatencyViaClashApi(QString name, std::chrono::milliseconds timeout);
+    measureNodeLatencyViaClashApi(QString name, std::chrono::milliseconds timeout,
+                                  std::shared_ptr<const AskGroup> group = {});
     // The node's last recorded delay when it is above 0, or none.
     static QCoro::Task<std::optional<qint64>> fetchNodeCachedLatency(QString name);
+    // Every proxy's last recorded delay above 0, from one "/proxies" answer (proxies without
+    // one are left out); none when there is no such answer.
+    using RecordedDelays = QHash<QString, qint64>;
+    static QCoro::Task<std::optional<RecordedDelays>> fetchCachedLatencies();
     // Sets the routing mode ("rule" or "global"). Throws ClashApiError, also when the core
     // refuses.
     static QCoro::Task<> setClashMode(QString mode);
@@ -93,7 +103,7 @@ public:
         QByteArray body;
         bool succeeded() const { return status >= 200 && status < 300; }
     };
-    static QCoro::Task<Answer> _httpGet(QUrl url);
+    static QCoro::Task<Answer> _httpGet(QUrl url, std::shared_ptr<const AskGroup> group = {});
     static QCoro::Task<> _httpPut(QUrl url, nlohmann::ordered_json body);
     static QCoro::Task<> _httpPatch(QUrl url, nlohmann::ordered_json body);
 

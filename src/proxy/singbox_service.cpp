@@ -14,6 +14,7 @@
 #include "shell/localization.h"
 #include "shell/preferences.h"
 #include "shell/timings.h"
+#include "shell/worker_thread.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,7 +41,7 @@ SystemProxyError::SystemProxyError(const QString& message)
 namespace {
 
 struct State {
-    std::optional<SingboxService::NodeList> lastNodes;
+    SingboxService::SharedNodeList lastNodes;
     std::optional<int> mixedPort;
     std::optional<QString> clashApiAddress;
     QString clashApiSecret;
@@ -103,15 +104,20 @@ void setPorts(int mixedPort, int apiPort) {
     changed();
 }
 
-// The configuration for the current ports and TUN flag, with a new control-API secret.
-QString buildConfig(const SingboxService::NodeList& nodes, int mixedPort, int apiPort,
-                    bool enableTun) {
+// The configuration for the current ports and TUN flag, with a new control-API secret. It
+// is built on a worker thread, since thousands of nodes take a while.
+QCoro::Task<QString> buildConfig(SingboxService::SharedNodeList nodes, int mixedPort, int apiPort,
+                                 bool enableTun) {
     state().clashApiSecret = freshSecret();
-    const std::string json = SingboxConfigBuilder::buildConfigForNodes(
-        nodes, Preferences::boolean(QStringLiteral("allow_lan"), false), apiPort, enableTun,
-        mixedPort, appSupportDirectory(), config::isNotFalse(u"show_region_groups"),
-        state().clashApiSecret.toStdString());
-    return QString::fromStdString(json);
+    auto build = [nodes = std::move(nodes),
+                  allowLan = Preferences::boolean(QStringLiteral("allow_lan"), false), apiPort,
+                  enableTun, mixedPort, baseDir = appSupportDirectory(),
+                  regionGroups = config::isNotFalse(u"show_region_groups"),
+                  secret = state().clashApiSecret.toStdString()] {
+        return QString::fromStdString(SingboxConfigBuilder::buildConfigForNodes(
+            *nodes, allowLan, apiPort, enableTun, mixedPort, baseDir, regionGroups, secret));
+    };
+    co_return co_await onWorkerThread(std::move(build));
 }
 
 // Creates `path` afresh with owner-only permissions and writes `bytes` in full. A failure
@@ -259,7 +265,7 @@ QCoro::Task<> recoverFromHostError(CoreHostError error, QString plainPath) {
 
 // --- State ---------------------------------------------------------------------------------
 
-const std::optional<SingboxService::NodeList>& SingboxService::lastNodes() {
+const SingboxService::SharedNodeList& SingboxService::lastNodes() {
     return state().lastNodes;
 }
 
@@ -331,6 +337,14 @@ int SingboxService::_findFreePort(int start) {
 
 QCoro::Task<> SingboxService::connectWithNodes(NodeList nodes, bool enableTun,
                                                bool reuseCurrentPorts) {
+    co_await connectWithNodes(std::make_shared<const NodeList>(std::move(nodes)), enableTun,
+                              reuseCurrentPorts);
+}
+
+QCoro::Task<> SingboxService::connectWithNodes(SharedNodeList nodes, bool enableTun,
+                                               bool reuseCurrentPorts) {
+    if (!nodes)
+        nodes = std::make_shared<const NodeList>();
     state().lastNodes = nodes;
     const int mixed = reuseCurrentPorts && state().mixedPort ? *state().mixedPort
                                                              : _findFreePort(kMixedPortStart);
@@ -339,29 +353,31 @@ QCoro::Task<> SingboxService::connectWithNodes(NodeList nodes, bool enableTun,
     setPorts(mixed, api);
     appLogger.d(QStringLiteral("[SingboxService] connectWithNodes: %1 nodes, inbound=%2, "
                                "clashApi=%3, tun=%4")
-                    .arg(nodes.size())
+                    .arg(nodes->size())
                     .arg(mixed)
                     .arg(api)
                     .arg(boolText(enableTun)));
-    const QString configJson = buildConfig(nodes, mixed, api, enableTun);
+    QString configJson = co_await buildConfig(std::move(nodes), mixed, api, enableTun);
 
     state().tunEnabled = enableTun;
     if (enableTun)
         co_await _waitForTunCleanupIfNeeded();
     state().runningWithTun = state().tunEnabled;
     changed();
-    co_await startWithConfig(configJson);
+    co_await startWithConfig(std::move(configJson));
     TrafficMonitor::start();
 }
 
-QCoro::Task<> SingboxService::_startWithFixedPorts(NodeList nodes, int mixedPort, int apiPort) {
+QCoro::Task<> SingboxService::_startWithFixedPorts(SharedNodeList nodes, int mixedPort,
+                                                   int apiPort) {
     setPorts(mixedPort, apiPort);
-    const QString configJson = buildConfig(nodes, mixedPort, apiPort, state().tunEnabled);
+    QString configJson =
+        co_await buildConfig(std::move(nodes), mixedPort, apiPort, state().tunEnabled);
     if (state().tunEnabled)
         co_await _waitForTunCleanupIfNeeded();
     state().runningWithTun = state().tunEnabled;
     changed();
-    co_await startWithConfig(configJson);
+    co_await startWithConfig(std::move(configJson));
     // The restarted core has a new secret and stop() ended the old feed: follow the new one.
     TrafficMonitor::start();
     appLogger.d(QStringLiteral("[SingboxService] restarted with fixed ports: inbound=%1, "
@@ -405,11 +421,17 @@ QCoro::Task<> SingboxService::startWithConfig(QString configJson) {
     }
 
     const QString plainPath = configPath + QStringLiteral(".tmp");
-    QFile::remove(configPath);
-    QFile::remove(plainPath);
-    // Both copies hold node credentials and the control-API secret: owner-only.
-    writeOwnerOnly(configPath, CryptoHelper::encrypt(configJson, _getConfigKey()).toUtf8());
-    writeOwnerOnly(plainPath, configJson.toUtf8());
+    // Both copies hold node credentials and the control-API secret: owner-only. Encrypting
+    // and writing a large configuration takes a while: a worker thread does it.
+    auto write = [configJson = std::move(configJson), configPath, plainPath,
+                  key = _getConfigKey()] {
+        QFile::remove(configPath);
+        QFile::remove(plainPath);
+        writeOwnerOnly(configPath, CryptoHelper::encrypt(configJson, key).toUtf8());
+        writeOwnerOnly(plainPath, configJson.toUtf8());
+        return true;
+    };
+    co_await onWorkerThread(std::move(write));
 
     std::optional<CoreHostError> hostError;
     try {
@@ -428,7 +450,7 @@ QCoro::Task<bool> SingboxService::restartCore() {
     const int api = controlApiPortOf(state().clashApiAddress);
     try {
         co_await stop();
-        co_await _startWithFixedPorts(*state().lastNodes, mixed, api);
+        co_await _startWithFixedPorts(state().lastNodes, mixed, api);
         co_return true;
     } catch (const CoreHostError&) {
         throw;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -50,6 +51,7 @@ public:
     SingboxService() = delete;
 
     using NodeList = std::vector<nlohmann::ordered_json>;
+    using SharedNodeList = std::shared_ptr<const NodeList>;
     using Clock = std::chrono::steady_clock;
 
     static constexpr int kControlApiPortStart = 12440;
@@ -59,7 +61,8 @@ public:
     static constexpr const char* kPackageName = "app.ovelin";
 
     // --- State --------------------------------------------------------------------------
-    static const std::optional<NodeList>& lastNodes();
+    // The nodes of the last start; null before the first.
+    static const SharedNodeList& lastNodes();
     static std::optional<int> mixedPort();
     // "127.0.0.1:" + control API port.
     static std::optional<QString> clashApiAddress();
@@ -78,6 +81,8 @@ public:
     // Picks ports (or keeps the current ones), builds the configuration for `nodes` and
     // starts the core on it, then the live traffic feed. Throws CoreStartError (or the
     // provisioning error of the executable) with a translated message.
+    static QCoro::Task<> connectWithNodes(SharedNodeList nodes, bool enableTun = false,
+                                          bool reuseCurrentPorts = false);
     static QCoro::Task<> connectWithNodes(NodeList nodes, bool enableTun = false,
                                           bool reuseCurrentPorts = false);
     // Starts the core on a ready-made configuration. Throws as connectWithNodes.
@@ -99,7 +104,7 @@ public:
     static void _clearCacheFile();
     static QString _getConfigKey();
     static void _killOrphanedDesktopProcesses();
-    static QCoro::Task<> _startWithFixedPorts(NodeList nodes, int mixedPort, int apiPort);
+    static QCoro::Task<> _startWithFixedPorts(SharedNodeList nodes, int mixedPort, int apiPort);
 
     // Forgets every piece of state (no process is touched).
     static void resetForTest();

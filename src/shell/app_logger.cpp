@@ -1,5 +1,6 @@
 #include "shell/app_logger.h"
 
+#include <QMutex>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -15,8 +16,7 @@ struct LevelStyle {
     int colour; // 256-colour ANSI index, 0 for none
 };
 
-LevelStyle styleOf(LogLevel level)
-{
+LevelStyle styleOf(LogLevel level) {
     switch (level) {
     case LogLevel::Debug:
         return {"🐛", 0};
@@ -34,15 +34,13 @@ LevelStyle styleOf(LogLevel level)
     return {"", 0};
 }
 
-QString rule(QChar corner)
-{
+QString rule(QChar corner) {
     return corner + QString(119, QChar(0x2500));
 }
 
 } // namespace
 
-QStringList AppLogger::renderConsole(LogLevel level, const QString& message)
-{
+QStringList AppLogger::renderConsole(LogLevel level, const QString& message) {
     const LevelStyle style = styleOf(level);
     QStringList lines;
     lines << rule(QChar(0x250C));
@@ -58,8 +56,7 @@ QStringList AppLogger::renderConsole(LogLevel level, const QString& message)
     return lines;
 }
 
-std::optional<QString> AppLogger::cleanForBuffer(const QStringList& lines)
-{
+std::optional<QString> AppLogger::cleanForBuffer(const QStringList& lines) {
     static const QRegularExpression ansi(QStringLiteral("\x1B\\[[0-9;]*m"));
     static const QRegularExpression frame(
         QStringLiteral("^[┌└├│─\\-+|]+\\s*$|^\x1B\\[[0-9;]*m[┌└├│─\\-+|]+"));
@@ -82,11 +79,13 @@ std::optional<QString> AppLogger::cleanForBuffer(const QStringList& lines)
     return kept.join(QLatin1Char('\n'));
 }
 
-void AppLogger::log(LogLevel level, const QString& message)
-{
+void AppLogger::log(LogLevel level, const QString& message) {
     try {
         const QStringList lines = renderConsole(level, message);
         if (m_console) {
+            // One message's lines stay together when threads log at once.
+            static QMutex console;
+            const QMutexLocker lock(&console);
             for (const QString& line : lines)
                 std::fprintf(stdout, "%s\n", line.toUtf8().constData());
             std::fflush(stdout);

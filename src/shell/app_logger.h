@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 namespace ovelin {
 
 // The one log channel of the client. Every message is printed to standard output in a
@@ -26,7 +28,7 @@ public:
     void setConsoleEnabled(bool enabled) { m_console = enabled; }
 
 private:
-    bool m_console = true;
+    std::atomic<bool> m_console = true;
 };
 
 extern AppLogger appLogger;

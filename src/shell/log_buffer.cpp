@@ -4,8 +4,7 @@
 
 namespace ovelin {
 
-QChar exportLetter(LogLevel level)
-{
+QChar exportLetter(LogLevel level) {
     switch (level) {
     case LogLevel::Debug:
         return QLatin1Char('D');
@@ -20,51 +19,56 @@ QChar exportLetter(LogLevel level)
     }
 }
 
-QString LogEntry::timeStr() const
-{
+QString LogEntry::timeStr() const {
     return time.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
-LogBuffer& LogBuffer::instance()
-{
+LogBuffer& LogBuffer::instance() {
     static LogBuffer buffer;
     return buffer;
 }
 
-void LogBuffer::add(LogLevel level, const QString& message)
-{
-    m_entries.append(LogEntry{QDateTime::currentDateTime(), level, message});
-    if (m_entries.size() > kCapacity)
-        m_entries.removeFirst();
+void LogBuffer::add(LogLevel level, const QString& message) {
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_entries.append(LogEntry{QDateTime::currentDateTime(), level, message});
+        if (m_entries.size() > kCapacity)
+            m_entries.removeFirst();
+    }
     emit changed();
 }
 
-void LogBuffer::clear()
-{
-    m_entries.clear();
+QList<LogEntry> LogBuffer::entries() const {
+    const QMutexLocker lock(&m_mutex);
+    return m_entries;
+}
+
+void LogBuffer::clear() {
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_entries.clear();
+    }
     emit changed();
 }
 
-QString LogBuffer::exportText() const
-{
+QString LogBuffer::exportText() const {
     QString out;
-    for (const auto& e : m_entries) {
+    const QList<LogEntry> all = entries();
+    for (const auto& e : all) {
         out += e.timeStr() + QStringLiteral(" [") + exportLetter(e.level) + QStringLiteral("] ") +
                e.message + QLatin1Char('\n');
     }
     return out;
 }
 
-std::optional<QString> LogBuffer::exportCompressed() const
-{
+std::optional<QString> LogBuffer::exportCompressed() const {
     const QString text = exportText();
     if (text.trimmed().isEmpty())
         return std::nullopt;
     return QString::fromLatin1(gzipCompress(text.toUtf8()).toBase64());
 }
 
-QByteArray gzipCompress(const QByteArray& data)
-{
+QByteArray gzipCompress(const QByteArray& data) {
     z_stream zs{};
     if (deflateInit2(&zs, 6, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return {};
@@ -80,8 +84,7 @@ QByteArray gzipCompress(const QByteArray& data)
     return rc == Z_STREAM_END ? out : QByteArray();
 }
 
-std::optional<QByteArray> gzipDecompress(const QByteArray& data)
-{
+std::optional<QByteArray> gzipDecompress(const QByteArray& data) {
     z_stream zs{};
     if (inflateInit2(&zs, 15 + 16) != Z_OK)
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -22,7 +23,8 @@ struct LogEntry {
     QString timeStr() const;
 };
 
-// The process-wide ring of the last 500 log messages; nothing is written to disk.
+// The process-wide ring of the last 500 log messages; nothing is written to disk. Work on
+// worker threads logs too: the ring is locked, and `changed` may come from any thread.
 class LogBuffer : public QObject {
     Q_OBJECT
 public:
@@ -31,7 +33,7 @@ public:
     static LogBuffer& instance();
 
     void add(LogLevel level, const QString& message);
-    QList<LogEntry> entries() const { return m_entries; }
+    QList<LogEntry> entries() const;
     void clear();
     // One record per entry: "HH:MM:SS [L] message\n".
     QString exportText() const;
@@ -44,6 +46,7 @@ signals:
 
 private:
     LogBuffer() = default;
+    mutable QMutex m_mutex;
     QList<LogEntry> m_entries;
 };
 

@@ -69,6 +69,19 @@ RawHttpServer::Response ScriptedControlApi::answer(const RawHttpServer::Request&
         return modeStatus == 204 ? RawHttpServer::Response{204, {}}
                                  : message(modeStatus, "Body invalid");
     }
+    if (s.method == "GET" && s.path == QStringLiteral("/proxies")) {
+        // Every member, each with its cached delay as its history.
+        Json proxies = Json::object();
+        for (const QString& name : std::as_const(members)) {
+            Json history = Json::array();
+            if (cached.contains(name))
+                history.push_back(
+                    {{"time", "2024-01-01T00:00:00Z"}, {"delay", cached.value(name)}});
+            proxies[name.toStdString()] = {
+                {"type", "VLESS"}, {"name", name.toStdString()}, {"history", history}};
+        }
+        return {200, dump({{"proxies", proxies}})};
+    }
     if (s.method == "GET" && s.path.startsWith(QStringLiteral("/proxies/"))) {
         QString name = s.path.mid(9);
         if (name.endsWith(QStringLiteral("/delay"))) {

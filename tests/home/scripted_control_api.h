@@ -47,6 +47,7 @@ public:
     std::optional<QByteArray> groupBody;
     // While it returns true the group request is cut off without an answer.
     std::function<bool()> silent;
+    // Recorded delays, answered by "/proxies" (all at once) and "/proxies/<name>".
     QMap<QString, int> cached;
     QMap<QString, Delay> live;
     int liveDelayMs = 0;

@@ -228,8 +228,9 @@ private slots:
         QCOMPARE(state.latencies(), expected);
         QCOMPARE(state.latencyOf(kJapan), expected.value(kJapan));
         QCOMPARE(w.api.delayTests().size(), liveTests);
-        const int cachedReads = w.api.count("GET", QStringLiteral("/proxies/") + kJapan);
-        QCOMPARE(cachedReads, liveTests ? 2 : 1);
+        // One read of all proxies per pass, never one per node.
+        QCOMPARE(w.api.count("GET", QStringLiteral("/proxies")), liveTests ? 2 : 1);
+        QCOMPARE(w.api.count("GET", QStringLiteral("/proxies/") + kJapan), 0);
     }
 
     void hostileGroupAnswers_data() {
@@ -331,7 +332,8 @@ private slots:
         QCOMPARE(state.sheetLatencyOf(kHongKong), ms(88));
         QCOMPARE(state.sheetLatencyOf(kJapan), none());
         QCOMPARE(state.sheetLatencyOf(QStringLiteral("unknown")), none());
-        QCOMPARE(currentLatency.size(), 3);
+        // Only the current node's result changes what the node row shows.
+        QCOMPARE(currentLatency.size(), 1);
         QCOMPARE(state.currentNode(), kAuto);
         QCOMPARE(state.currentLatency(), ms(88));
 

@@ -10,7 +10,7 @@ using ovelin::test::expected;
 using ovelin::test::shown;
 using ovelin::test::vmessLink;
 
-class TestLinkParsers : public QObject {
+class TstLinkParsers : public QObject {
     Q_OBJECT
 
 private slots:
@@ -34,7 +34,7 @@ private slots:
     void shadowsocks();
 };
 
-void TestLinkParsers::decodeBase64Flex_data() {
+void TstLinkParsers::decodeBase64Flex_data() {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QByteArray>("output"); // "<none>" when nothing comes back
 
@@ -55,14 +55,14 @@ void TestLinkParsers::decodeBase64Flex_data() {
     QTest::newRow("plain link") << QByteArray("vless://a@b:1") << QByteArray("<none>");
 }
 
-void TestLinkParsers::decodeBase64Flex() {
+void TstLinkParsers::decodeBase64Flex() {
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, output);
     const auto decoded = ProtoUtils::decodeBase64Flex(input.toStdString());
     QCOMPARE(decoded ? QByteArray::fromStdString(*decoded) : QByteArray("<none>"), output);
 }
 
-void TestLinkParsers::decodeBase64FlexLong() {
+void TstLinkParsers::decodeBase64FlexLong() {
     // Long texts are decoded many characters at a time: every length around the block
     // sizes, in both alphabets, with all 64 digits showing up, and a bad character at many
     // places.
@@ -92,7 +92,7 @@ void TestLinkParsers::decodeBase64FlexLong() {
     }
 }
 
-void TestLinkParsers::dispatch_data() {
+void TstLinkParsers::dispatch_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("protocol"); // "" when the line yields nothing
 
@@ -112,7 +112,7 @@ void TestLinkParsers::dispatch_data() {
     QTest::newRow("text") << QByteArray("剩余流量：12 GB") << "";
 }
 
-void TestLinkParsers::dispatch() {
+void TstLinkParsers::dispatch() {
     QFETCH(QByteArray, line);
     QFETCH(QString, protocol);
     const auto record = SingboxSubscription::_parseNodeUri(line.toStdString());
@@ -120,7 +120,7 @@ void TestLinkParsers::dispatch() {
              protocol);
 }
 
-void TestLinkParsers::vmess_data() {
+void TstLinkParsers::vmess_data() {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("record");
 
@@ -167,13 +167,13 @@ void TestLinkParsers::vmess_data() {
     QTest::newRow("empty body") << QByteArray("") << expected("none");
 }
 
-void TestLinkParsers::vmess() {
+void TstLinkParsers::vmess() {
     QFETCH(QByteArray, json);
     QFETCH(QString, record);
     QCOMPARE(shown(Vmess::parseUri(vmessLink(json))), record);
 }
 
-void TestLinkParsers::vmessEncodings() {
+void TstLinkParsers::vmessEncodings() {
     // Port and aid readings, compared on the two fields alone.
     const struct {
         const char* json;
@@ -219,7 +219,7 @@ void TestLinkParsers::vmessEncodings() {
     QCOMPARE(shown(Vmess::parseUri(broken)), QStringLiteral("none"));
 }
 
-void TestLinkParsers::vmessPortOutOfRange_data() {
+void TstLinkParsers::vmessPortOutOfRange_data() {
     QTest::addColumn<QByteArray>("json");
     // The core refuses a whole configuration over one port it cannot use, so such a link
     // gives no record; a port that cannot be read at all still falls back to 443.
@@ -236,7 +236,7 @@ void TestLinkParsers::vmessPortOutOfRange_data() {
     QTest::newRow("add_port 0") << QByteArray(R"({"add":"h","id":"U","add_port":0})");
 }
 
-void TestLinkParsers::vmessPortOutOfRange() {
+void TstLinkParsers::vmessPortOutOfRange() {
     QFETCH(QByteArray, json);
     QCOMPARE(shown(Vmess::parseUri(vmessLink(json))), QStringLiteral("none"));
     // The edges of the range are ports.
@@ -248,7 +248,7 @@ void TestLinkParsers::vmessPortOutOfRange() {
     }
 }
 
-void TestLinkParsers::uriLinks_data() {
+void TstLinkParsers::uriLinks_data() {
     QTest::addColumn<QByteArray>("link");
     QTest::addColumn<QString>("record");
 
@@ -327,13 +327,13 @@ void TestLinkParsers::uriLinks_data() {
             "insecure":true}})");
 }
 
-void TestLinkParsers::uriLinks() {
+void TstLinkParsers::uriLinks() {
     QFETCH(QByteArray, link);
     QFETCH(QString, record);
     QCOMPARE(shown(SingboxSubscription::_parseNodeUri(link.toStdString())), record);
 }
 
-void TestLinkParsers::invalidUris_data() {
+void TstLinkParsers::invalidUris_data() {
     QTest::addColumn<QByteArray>("link");
     // Each link breaks the URI grammar in one component; none of them is a node.
     QTest::newRow("vless bad escape in user-info") << QByteArray("vless://id%zz@h:1#n");
@@ -359,12 +359,12 @@ void TestLinkParsers::invalidUris_data() {
     QTest::newRow("ss blank in server path") << QByteArray("ss://aes-256-gcm:pw@h:1/a b#n");
 }
 
-void TestLinkParsers::invalidUris() {
+void TstLinkParsers::invalidUris() {
     QFETCH(QByteArray, link);
     QCOMPARE(shown(SingboxSubscription::_parseNodeUri(link.toStdString())), QStringLiteral("none"));
 }
 
-void TestLinkParsers::trojanAllowInsecure_data() {
+void TstLinkParsers::trojanAllowInsecure_data() {
     QTest::addColumn<QByteArray>("query");
     QTest::addColumn<bool>("allowInsecure");
     QTest::newRow("1") << QByteArray("?allowInsecure=1") << true;
@@ -375,7 +375,7 @@ void TestLinkParsers::trojanAllowInsecure_data() {
     QTest::newRow("absent") << QByteArray("?sni=x") << false;
 }
 
-void TestLinkParsers::trojanAllowInsecure() {
+void TstLinkParsers::trojanAllowInsecure() {
     QFETCH(QByteArray, query);
     QFETCH(bool, allowInsecure);
     const auto record = Trojan::parseUri("trojan://pw@h.example.test:443" + query.toStdString());
@@ -383,7 +383,7 @@ void TestLinkParsers::trojanAllowInsecure() {
     QCOMPARE((*record)["rawConfig"]["allowInsecure"].get<bool>(), allowInsecure);
 }
 
-void TestLinkParsers::shadowsocks_data() {
+void TstLinkParsers::shadowsocks_data() {
     QTest::addColumn<QByteArray>("link");
     QTest::addColumn<QString>("record");
 
@@ -443,11 +443,11 @@ void TestLinkParsers::shadowsocks_data() {
     QTest::newRow("port 0") << QByteArray("ss://aes-256-gcm:pw@h:0#n") << expected("none");
 }
 
-void TestLinkParsers::shadowsocks() {
+void TstLinkParsers::shadowsocks() {
     QFETCH(QByteArray, link);
     QFETCH(QString, record);
     QCOMPARE(shown(Shadowsocks::parseUri(link.toStdString())), record);
 }
 
-QTEST_GUILESS_MAIN(TestLinkParsers)
+QTEST_GUILESS_MAIN(TstLinkParsers)
 #include "tst_link_parsers.moc"

@@ -31,7 +31,7 @@ Run tool(const QStringList& args, const QByteArray& input = {}) {
 
 } // namespace
 
-class TestLinksTool : public QObject {
+class TstLinksTool : public QObject {
     Q_OBJECT
 
 private slots:
@@ -41,7 +41,7 @@ private slots:
     void usageErrors();
 };
 
-void TestLinksTool::parseSubscriptionPrintsOnlyRecords() {
+void TstLinksTool::parseSubscriptionPrintsOnlyRecords() {
     const QByteArray body = fakepanel::demoSubscriptionBody(kUuid, 0);
     const Run run = tool({QStringLiteral("parse-subscription"), QStringLiteral("-")}, body);
     QCOMPARE(run.exitCode, 0);
@@ -61,7 +61,7 @@ void TestLinksTool::parseSubscriptionPrintsOnlyRecords() {
     QVERIFY(bad.out.isEmpty());
 }
 
-void TestLinksTool::convertNodes_data() {
+void TstLinksTool::convertNodes_data() {
     QTest::addColumn<QString>("backend");
     QTest::addColumn<int>("shape");
     QTest::addColumn<bool>("wrapped");
@@ -72,7 +72,7 @@ void TestLinksTool::convertNodes_data() {
     QTest::newRow("XBoard answer") << "XBoard" << int(fakepanel::NodeShape::XBoardFull) << true;
 }
 
-void TestLinksTool::convertNodes() {
+void TstLinksTool::convertNodes() {
     QFETCH(QString, backend);
     QFETCH(int, shape);
     QFETCH(bool, wrapped);
@@ -101,7 +101,7 @@ void TestLinksTool::convertNodes() {
     QCOMPARE(QString::fromUtf8(records.out), QString::fromUtf8(parsed.out));
 }
 
-void TestLinksTool::usageErrors() {
+void TstLinksTool::usageErrors() {
     QCOMPARE(tool({QStringLiteral("convert-nodes"), QStringLiteral("--backend"),
                    QStringLiteral("SSPanel"), QStringLiteral("--uuid"), QStringLiteral("u")})
                  .exitCode,
@@ -118,5 +118,5 @@ void TestLinksTool::usageErrors() {
     QVERIFY(notNodes.out.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestLinksTool)
+QTEST_GUILESS_MAIN(TstLinksTool)
 #include "tst_links_tool.moc"

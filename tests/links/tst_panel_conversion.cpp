@@ -47,7 +47,7 @@ std::string build(const QString& protocol, const Json& n, PanelForm form) {
 
 } // namespace
 
-class TestPanelConversion : public QObject {
+class TstPanelConversion : public QObject {
     Q_OBJECT
 
 private slots:
@@ -77,7 +77,7 @@ private:
     test::TestEnvironment m_env;
 };
 
-void TestPanelConversion::backendSelectsForm_data() {
+void TstPanelConversion::backendSelectsForm_data() {
     QTest::addColumn<QString>("backend"); // "<absent>" removes the key
     QTest::addColumn<bool>("xboard");
     QTest::newRow("V2Board") << "V2Board" << false;
@@ -87,7 +87,7 @@ void TestPanelConversion::backendSelectsForm_data() {
     QTest::newRow("XBoard") << "XBoard" << true;
 }
 
-void TestPanelConversion::backendSelectsForm() {
+void TstPanelConversion::backendSelectsForm() {
     QFETCH(QString, backend);
     QFETCH(bool, xboard);
     config::overrideForTest(QStringLiteral("backend_type"), backend == QLatin1String("<absent>")
@@ -108,7 +108,7 @@ void TestPanelConversion::backendSelectsForm() {
     }
 }
 
-void TestPanelConversion::links_data() {
+void TstPanelConversion::links_data() {
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("xboard");
     QTest::addColumn<QByteArray>("nodeJson");
@@ -289,7 +289,7 @@ void TestPanelConversion::links_data() {
         << "anytls://" + u + "@h.example.test:443?sni=s.example.test&insecure=true#A";
 }
 
-void TestPanelConversion::links() {
+void TstPanelConversion::links() {
     QFETCH(QString, type);
     QFETCH(bool, xboard);
     QFETCH(QByteArray, nodeJson);
@@ -301,7 +301,7 @@ void TestPanelConversion::links() {
     QVERIFY2(SingboxSubscription::_parseNodeUri(built), built.c_str());
 }
 
-void TestPanelConversion::vmessObjects_data() {
+void TstPanelConversion::vmessObjects_data() {
     QTest::addColumn<bool>("xboard");
     QTest::addColumn<QByteArray>("nodeJson");
     QTest::addColumn<QString>("object");
@@ -355,7 +355,7 @@ void TestPanelConversion::vmessObjects_data() {
             "type":"httpupgrade","host":"h.example.test","path":"/u","tls":""})");
 }
 
-void TestPanelConversion::vmessObjects() {
+void TstPanelConversion::vmessObjects() {
     QFETCH(bool, xboard);
     QFETCH(QByteArray, nodeJson);
     QFETCH(QString, object);
@@ -369,7 +369,7 @@ void TestPanelConversion::vmessObjects() {
     QCOMPARE(link.size() % 4, std::size_t(0)); // "vmess://" is 8 characters
 }
 
-void TestPanelConversion::echPresets_data() {
+void TstPanelConversion::echPresets_data() {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QByteArray>("tlsSettings");
     QTest::addColumn<QString>("ech"); // "<none>" when no "ech" parameter is written
@@ -390,7 +390,7 @@ void TestPanelConversion::echPresets_data() {
     QTest::newRow("empty") << "trojan" << QByteArray(R"({"ech":""})") << "<none>";
 }
 
-void TestPanelConversion::echPresets() {
+void TstPanelConversion::echPresets() {
     QFETCH(QString, type);
     QFETCH(QByteArray, tlsSettings);
     QFETCH(QString, ech);
@@ -411,7 +411,7 @@ void TestPanelConversion::echPresets() {
     QCOMPARE(value, ech);
 }
 
-void TestPanelConversion::ipv6Hosts() {
+void TstPanelConversion::ipv6Hosts() {
     const Json v2 = panelNode(R"({"name":"6","host":"2001:db8::1","port":443,"tls":1,
         "cipher":"aes-256-gcm"})");
     Json xb = v2;
@@ -433,7 +433,7 @@ void TestPanelConversion::ipv6Hosts() {
     }
 }
 
-void TestPanelConversion::derivePassword_data() {
+void TstPanelConversion::derivePassword_data() {
     QTest::addColumn<QString>("method");
     QTest::addColumn<QByteArray>("createdAt"); // JSON, "" for absent
     QTest::addColumn<QString>("uuid");
@@ -457,7 +457,7 @@ void TestPanelConversion::derivePassword_data() {
                                 << "";
 }
 
-void TestPanelConversion::derivePassword() {
+void TstPanelConversion::derivePassword() {
     QFETCH(QString, method);
     QFETCH(QByteArray, createdAt);
     QFETCH(QString, uuid);
@@ -468,7 +468,7 @@ void TestPanelConversion::derivePassword() {
              password);
 }
 
-void TestPanelConversion::hysteriaPortRanges_data() {
+void TstPanelConversion::hysteriaPortRanges_data() {
     QTest::addColumn<QByteArray>("portAndMport");
     QTest::addColumn<int>("port");
     QTest::addColumn<QString>("mport"); // "" when absent
@@ -481,7 +481,7 @@ void TestPanelConversion::hysteriaPortRanges_data() {
     QTest::newRow("range without mport") << QByteArray(R"("port":"20000-30000")") << 20000 << "";
 }
 
-void TestPanelConversion::hysteriaPortRanges() {
+void TstPanelConversion::hysteriaPortRanges() {
     QFETCH(QByteArray, portAndMport);
     QFETCH(int, port);
     QFETCH(QString, mport);
@@ -496,7 +496,7 @@ void TestPanelConversion::hysteriaPortRanges() {
              mport);
 }
 
-void TestPanelConversion::namesRoundTrip() {
+void TstPanelConversion::namesRoundTrip() {
     const char* names[] = {"香港 01 | 高速",
                            "a+b #1 %20 50%",
                            "emoji 🚀 ~*'()!",
@@ -529,7 +529,7 @@ void TestPanelConversion::namesRoundTrip() {
     }
 }
 
-void TestPanelConversion::nodePasswordInXboardForm() {
+void TstPanelConversion::nodePasswordInXboardForm() {
     // A node with its own password uses it in every XBoard link; without one, the uuid.
     Json n = panelNode(R"({"name":"P","host":"h.example.test","port":443,"password":"node-pw",
         "protocol_settings":{"tls":1,"cipher":"aes-256-gcm"}})");
@@ -550,7 +550,7 @@ void TestPanelConversion::nodePasswordInXboardForm() {
     }
 }
 
-void TestPanelConversion::helpers() {
+void TstPanelConversion::helpers() {
     QCOMPARE(qs(ProtoUtils::formatHost("2001:db8::1")), QStringLiteral("[2001:db8::1]"));
     QCOMPARE(qs(ProtoUtils::formatHost("[2001:db8::1]")), QStringLiteral("[2001:db8::1]"));
     QCOMPARE(qs(ProtoUtils::formatHost("h.example.test:1")), QStringLiteral("h.example.test:1"));
@@ -581,7 +581,7 @@ void TestPanelConversion::helpers() {
     QVERIFY(XboardHelpers::settings(panelNode(R"({"protocol_settings":[1]})")) == Json::object());
 }
 
-void TestPanelConversion::nativeToUriSkips_data() {
+void TstPanelConversion::nativeToUriSkips_data() {
     QTest::addColumn<QByteArray>("nodeJson");
     QTest::addColumn<bool>("converted");
     QTest::newRow("complete") << QByteArray(R"({"type":"Trojan","host":"h","port":1})") << true;
@@ -597,7 +597,7 @@ void TestPanelConversion::nativeToUriSkips_data() {
         << QByteArray(R"({"id":1,"type":"vless","name":"n","rate":"1","tags":[]})") << false;
 }
 
-void TestPanelConversion::nativeToUriSkips() {
+void TstPanelConversion::nativeToUriSkips() {
     QFETCH(QByteArray, nodeJson);
     QFETCH(bool, converted);
     for (const auto form : {PanelForm::V2Board, PanelForm::XBoard}) {
@@ -607,5 +607,5 @@ void TestPanelConversion::nativeToUriSkips() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestPanelConversion)
+QTEST_GUILESS_MAIN(TstPanelConversion)
 #include "tst_panel_conversion.moc"

@@ -125,7 +125,7 @@ QStringList names(const NodeList& records) {
 
 } // namespace
 
-class TestSubscriptionFetch : public QObject {
+class TstSubscriptionFetch : public QObject {
     Q_OBJECT
 
 private slots:
@@ -152,7 +152,7 @@ private:
     test::TestEnvironment m_env;
 };
 
-void TestSubscriptionFetch::panelRoadFirst_data() {
+void TstSubscriptionFetch::panelRoadFirst_data() {
     QTest::addColumn<QString>("flavour");
     QTest::addColumn<QString>("backend");
     QTest::addColumn<int>("shape");
@@ -164,7 +164,7 @@ void TestSubscriptionFetch::panelRoadFirst_data() {
                                        << "XBoard" << int(fakepanel::NodeShape::XBoardFull);
 }
 
-void TestSubscriptionFetch::panelRoadFirst() {
+void TstSubscriptionFetch::panelRoadFirst() {
     QFETCH(QString, flavour);
     QFETCH(QString, backend);
     QFETCH(int, shape);
@@ -191,7 +191,7 @@ void TestSubscriptionFetch::panelRoadFirst() {
                               .arg(nodes.size() - 3)));
 }
 
-void TestSubscriptionFetch::fallsBackToTheSubscription_data() {
+void TstSubscriptionFetch::fallsBackToTheSubscription_data() {
     QTest::addColumn<QByteArray>("switches");
     QTest::addColumn<QString>("reason");      // the debug line, up to its error text
     QTest::addColumn<int>("skippedWarnings"); // nodes skipped on the panel road
@@ -205,7 +205,7 @@ void TestSubscriptionFetch::fallsBackToTheSubscription_data() {
         << "[节点获取] 原生接口失败，回退订阅链接: " << 0;
 }
 
-void TestSubscriptionFetch::fallsBackToTheSubscription() {
+void TstSubscriptionFetch::fallsBackToTheSubscription() {
     QFETCH(QByteArray, switches);
     QFETCH(QString, reason);
     QFETCH(int, skippedWarnings);
@@ -229,7 +229,7 @@ void TestSubscriptionFetch::fallsBackToTheSubscription() {
     QCOMPARE(logged(LogLevel::Warning).size(), skippedWarnings);
 }
 
-void TestSubscriptionFetch::downloadFailuresReachTheCaller() {
+void TstSubscriptionFetch::downloadFailuresReachTheCaller() {
     Panel panel(Json{{"fail_nodes", true}});
     try {
         runTask(SingboxSubscription::fetchNodes(panel.subscribeUrl(), panel.account.uuid));
@@ -244,13 +244,13 @@ void TestSubscriptionFetch::downloadFailuresReachTheCaller() {
                 .startsWith(QStringLiteral("[节点获取] 原生接口失败，回退订阅链接: ")));
 }
 
-void TestSubscriptionFetch::emptyUrl_data() {
+void TstSubscriptionFetch::emptyUrl_data() {
     QTest::addColumn<QString>("url");
     QTest::newRow("empty") << "";
     QTest::newRow("blank") << " \t ";
 }
 
-void TestSubscriptionFetch::emptyUrl() {
+void TstSubscriptionFetch::emptyUrl() {
     QFETCH(QString, url);
     try {
         fetchSubscription(url);
@@ -260,7 +260,7 @@ void TestSubscriptionFetch::emptyUrl() {
     }
 }
 
-void TestSubscriptionFetch::userAgent() {
+void TstSubscriptionFetch::userAgent() {
     // Before the panel client has built its User-Agent the download names the product.
     RawServer first([](QTcpSocket* s) { answerWith(s, "x"); });
     fetchSubscription(first.url());
@@ -274,7 +274,7 @@ void TestSubscriptionFetch::userAgent() {
              second.request().constData());
 }
 
-void TestSubscriptionFetch::unusableBodies() {
+void TstSubscriptionFetch::unusableBodies() {
     const QByteArray html = "<html><head><title>502 Bad Gateway</title></head></html>";
     RawServer page([&](QTcpSocket* s) { answerWith(s, html); });
     QVERIFY(fetchSubscription(page.url()).empty());
@@ -286,7 +286,7 @@ void TestSubscriptionFetch::unusableBodies() {
     QVERIFY_THROWS_EXCEPTION(SubscriptionError, fetchSubscription(bytes.url()));
 }
 
-void TestSubscriptionFetch::receiveTimeout() {
+void TstSubscriptionFetch::receiveTimeout() {
     // A panel that takes longer than the (scaled) 20 s receive time-out.
     Panel panel(Json{{"delay_ms", 3000}, {"delay_path", "/api/v1/client/subscribe"}});
     QElapsedTimer clock;
@@ -300,7 +300,7 @@ void TestSubscriptionFetch::receiveTimeout() {
     QVERIFY(clock.elapsed() < 2500);
 }
 
-void TestSubscriptionFetch::bodyTooLarge() {
+void TstSubscriptionFetch::bodyTooLarge() {
     // A server that never stops sending: the download is cut off just past the bound.
     qint64 sent = 0;
     bool closed = false;
@@ -330,5 +330,5 @@ void TestSubscriptionFetch::bodyTooLarge() {
              qPrintable(QString::number(sent)));
 }
 
-QTEST_GUILESS_MAIN(TestSubscriptionFetch)
+QTEST_GUILESS_MAIN(TstSubscriptionFetch)
 #include "tst_subscription_fetch.moc"

@@ -43,7 +43,7 @@ const QByteArray kSocks = "socks://dXNlcjpwYXNz@s.example.test:1080#S";
 
 } // namespace
 
-class TestSubscriptionText : public QObject {
+class TstSubscriptionText : public QObject {
     Q_OBJECT
 
 private slots:
@@ -68,7 +68,7 @@ private:
     test::TestEnvironment m_env;
 };
 
-void TestSubscriptionText::bodies_data() {
+void TstSubscriptionText::bodies_data() {
     QTest::addColumn<QByteArray>("body");
     const QByteArray lines = kVless + "\n" + kSocks + "\n" + kTrojan;
     QTest::newRow("Base64, one unsupported scheme") << lines.toBase64();
@@ -83,7 +83,7 @@ void TestSubscriptionText::bodies_data() {
     QTest::newRow("Base64 wrapped in white space") << "\n  " + lines.toBase64() + "  \n";
 }
 
-void TestSubscriptionText::bodies() {
+void TstSubscriptionText::bodies() {
     QFETCH(QByteArray, body);
     const NodeList records = parse(body);
     QCOMPARE(names(records), (QStringList{QStringLiteral("V 1"), QStringLiteral("T")}));
@@ -93,7 +93,7 @@ void TestSubscriptionText::bodies() {
     QVERIFY(logged(LogLevel::Warning).isEmpty());
 }
 
-void TestSubscriptionText::unrecognisedBodies_data() {
+void TstSubscriptionText::unrecognisedBodies_data() {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("warning"); // "" when nothing is logged
 
@@ -117,7 +117,7 @@ void TestSubscriptionText::unrecognisedBodies_data() {
     QTest::newRow("blank") << QByteArray(" \r\n\t ") << QString();
 }
 
-void TestSubscriptionText::unrecognisedBodies() {
+void TstSubscriptionText::unrecognisedBodies() {
     QFETCH(QByteArray, body);
     QFETCH(QString, warning);
     QVERIFY(parse(body).empty());
@@ -125,7 +125,7 @@ void TestSubscriptionText::unrecognisedBodies() {
     QVERIFY(logged(LogLevel::Debug).isEmpty());
 }
 
-void TestSubscriptionText::nameFilter_data() {
+void TstSubscriptionText::nameFilter_data() {
     QTest::addColumn<QString>("filter"); // "<brand>" keeps the brand's own pattern
     QTest::addColumn<QStringList>("kept");
     QTest::addColumn<QString>("log"); // "" when nothing is logged
@@ -147,7 +147,7 @@ void TestSubscriptionText::nameFilter_data() {
     QTest::newRow("empty pattern") << "" << all << "";
 }
 
-void TestSubscriptionText::nameFilter() {
+void TstSubscriptionText::nameFilter() {
     QFETCH(QString, filter);
     QFETCH(QStringList, kept);
     QFETCH(QString, log);
@@ -166,7 +166,7 @@ void TestSubscriptionText::nameFilter() {
     QCOMPARE(logged(LogLevel::Debug), log.isEmpty() ? QStringList() : QStringList{log});
 }
 
-void TestSubscriptionText::panelNodesSkipped() {
+void TstSubscriptionText::panelNodesSkipped() {
     const Json nodes = Json::parse(R"([
         {"type":"trojan","name":"good 1","host":"a.example.test","port":443},
         {"type":"vless","name":"no host","port":443},
@@ -195,7 +195,7 @@ void TestSubscriptionText::panelNodesSkipped() {
              QStringLiteral("[节点获取] 跳过无法识别的原生节点: type=null, name=no type"));
 }
 
-void TestSubscriptionText::panelAndSubscriptionAgree_data() {
+void TstSubscriptionText::panelAndSubscriptionAgree_data() {
     QTest::addColumn<int>("shape");
     QTest::addColumn<int>("variant");
     using fakepanel::NodeShape;
@@ -207,7 +207,7 @@ void TestSubscriptionText::panelAndSubscriptionAgree_data() {
     }
 }
 
-void TestSubscriptionText::panelAndSubscriptionAgree() {
+void TstSubscriptionText::panelAndSubscriptionAgree() {
     QFETCH(int, shape);
     QFETCH(int, variant);
     const auto nodeShape = static_cast<fakepanel::NodeShape>(shape);
@@ -235,7 +235,7 @@ void TestSubscriptionText::panelAndSubscriptionAgree() {
         QVERIFY(!node::name(r).contains(QStringLiteral("：")));
 }
 
-void TestSubscriptionText::variantChangesTheList() {
+void TstSubscriptionText::variantChangesTheList() {
     using fakepanel::NodeShape;
     // Current XBoard lists summaries only: nothing to convert, every node is skipped.
     const Json summary = fakepanel::demoNodes(NodeShape::XBoardSummary, 0);
@@ -258,5 +258,5 @@ void TestSubscriptionText::variantChangesTheList() {
     QCOMPARE(added, (QStringList{"日本 02 VMess 新", "法国 18 VLESS Reality"}));
 }
 
-QTEST_GUILESS_MAIN(TestSubscriptionText)
+QTEST_GUILESS_MAIN(TstSubscriptionText)
 #include "tst_subscription_text.moc"

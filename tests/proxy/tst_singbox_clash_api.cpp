@@ -156,6 +156,82 @@ private slots:
         QVERIFY2(m_server->mostPending >= 16, qPrintable(QString::number(m_server->mostPending)));
     }
 
+    // A superseded fill (a closed sheet, a newer poll) leaves the queue: once its 320 delay
+    // tests are withdrawn, those waiting never go out, those under way stop, and a new test
+    // goes out at once instead of behind them.
+    void withdrawnAsksLeaveTheQueue() {
+        constexpr int kNodes = 320;
+        constexpr int kSlowAnswerMs = 3000;
+        m_server->setHandler([](const RawHttpServer::Request& request) {
+            const bool fresh = request.target.contains("fresh");
+            return RawHttpServer::Response{200, R"({"delay":42})", fresh ? 0 : kSlowAnswerMs};
+        });
+        auto fill = std::make_shared<AskGroup>();
+        std::vector<QCoro::Task<std::optional<qint64>>> reads;
+        for (int i = 0; i < kNodes; ++i)
+            reads.push_back(SingboxClashApi::measureNodeLatencyViaClashApi(
+                QStringLiteral("node %1").arg(i), 5000ms, fill));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 64, 5000);
+
+        fill->withdraw();
+        QElapsedTimer clock;
+        clock.start();
+        const auto fresh = runTask(
+            SingboxClashApi::measureNodeLatencyViaClashApi(QStringLiteral("fresh"), 5000ms));
+        QCOMPARE(fresh, std::optional<qint64>(42));
+        QVERIFY2(clock.elapsed() < kSlowAnswerMs / 2, qPrintable(QString::number(clock.elapsed())));
+
+        for (auto& read : reads)
+            QCOMPARE(runTask(std::move(read)), std::nullopt);
+        QCOMPARE(m_server->requests.size(), 64 + 1);
+        // A withdrawn group asks for nothing more.
+        QCOMPARE(runTask(SingboxClashApi::measureNodeLatencyViaClashApi(QStringLiteral("late"),
+                                                                        5000ms, fill)),
+                 std::nullopt);
+        QCOMPARE(m_server->requests.size(), 64 + 1);
+    }
+
+    // All recorded delays come from one "/proxies" answer; a proxy counts only with a last
+    // history entry above 0, and an answer of another shape gives nothing.
+    void recordedDelaysInOneRead_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("mixed histories")
+            << 200
+            << QByteArray(
+                   R"({"proxies":{"HK 01":{"history":[{"delay":90},{"delay":80}]},)"
+                   R"("JP 02":{"history":[{"delay":90},{"delay":0}]},)"
+                   R"("US 03":{"history":[]},"SG 04":{"history":[{"delay":"7"}]},)"
+                   R"("TW 05":{"history":{"delay":5}},"KR 06":5,)"
+                   R"("节点选择":{"type":"Selector","now":"HK 01","history":[{"delay":33}]}}})")
+            << "HK 01=80 节点选择=33";
+        QTest::newRow("no proxies") << 200 << QByteArray(R"({"proxies":{}})") << "";
+        QTest::newRow("proxies not an object") << 200 << QByteArray(R"({"proxies":[1]})") << "none";
+        QTest::newRow("no object") << 200 << QByteArray("[]") << "none";
+        QTest::newRow("error status")
+            << 500 << QByteArray(R"({"proxies":{"HK 01":{"history":[{"delay":9}]}}})") << "none";
+    }
+
+    void recordedDelaysInOneRead() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        m_server->answer(status, body);
+        const auto delays = runTask(SingboxClashApi::fetchCachedLatencies());
+        QString got = QStringLiteral("none");
+        if (delays) {
+            QStringList entries;
+            for (auto it = delays->cbegin(); it != delays->cend(); ++it)
+                entries << it.key() + QLatin1Char('=') + QString::number(it.value());
+            entries.sort();
+            got = entries.join(QLatin1Char(' '));
+        }
+        QCOMPARE(got, expected);
+        QCOMPARE(m_server->requests.size(), 1);
+        QCOMPARE(m_server->requests.first().target, QByteArray("/proxies"));
+    }
+
     // Whatever the core answers, a read gives a value only for the well-formed answer.
     void readsGiveNoneForAnswersWithoutTheValue_data() {
         QTest::addColumn<Read>("read");

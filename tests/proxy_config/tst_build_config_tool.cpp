@@ -12,7 +12,7 @@
 
 using nlohmann::ordered_json;
 
-class TestBuildConfigTool : public QObject {
+class TstBuildConfigTool : public QObject {
     Q_OBJECT
 
 private slots:
@@ -35,14 +35,14 @@ private:
     QString m_nodes;
 };
 
-void TestBuildConfigTool::initTestCase() {
+void TstBuildConfigTool::initTestCase() {
     QVERIFY(m_dir.isValid());
     m_nodes =
         writeFile(QStringLiteral("nodes.json"),
                   QByteArray::fromStdString(ordered_json(ovelin::test::demoNodeRecords()).dump()));
 }
 
-QString TestBuildConfigTool::writeFile(const QString& name, const QByteArray& content) {
+QString TstBuildConfigTool::writeFile(const QString& name, const QByteArray& content) {
     const QString path = m_dir.filePath(name);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
@@ -50,7 +50,7 @@ QString TestBuildConfigTool::writeFile(const QString& name, const QByteArray& co
     return path;
 }
 
-TestBuildConfigTool::Run TestBuildConfigTool::run(const QStringList& args) {
+TstBuildConfigTool::Run TstBuildConfigTool::run(const QStringList& args) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // The default base directory is the application-support one; keep it inside the test.
@@ -64,7 +64,7 @@ TestBuildConfigTool::Run TestBuildConfigTool::run(const QStringList& args) {
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-void TestBuildConfigTool::options_data() {
+void TstBuildConfigTool::options_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("controller");
     QTest::addColumn<QString>("secret");
@@ -85,7 +85,7 @@ void TestBuildConfigTool::options_data() {
         << "s3cret" << 20002 << "0.0.0.0" << 2 << false << "/srv/ovelin/cache.db";
 }
 
-void TestBuildConfigTool::options() {
+void TstBuildConfigTool::options() {
     QFETCH(QStringList, args);
     QFETCH(QString, controller);
     QFETCH(QString, secret);
@@ -114,7 +114,7 @@ void TestBuildConfigTool::options() {
             cachePath);
 }
 
-void TestBuildConfigTool::refusals_data() {
+void TstBuildConfigTool::refusals_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("nodesFileContent"); // written to bad.json when not empty
     QTest::addColumn<int>("exitCode");
@@ -135,7 +135,7 @@ void TestBuildConfigTool::refusals_data() {
         << QStringList{"--nodes", "@bad"} << QByteArray(R"(["a"])") << 1;
 }
 
-void TestBuildConfigTool::refusals() {
+void TstBuildConfigTool::refusals() {
     QFETCH(QStringList, args);
     QFETCH(QByteArray, nodesFileContent);
     QFETCH(int, exitCode);
@@ -149,5 +149,5 @@ void TestBuildConfigTool::refusals() {
     QVERIFY(!result.err.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestBuildConfigTool)
+QTEST_GUILESS_MAIN(TstBuildConfigTool)
 #include "tst_build_config_tool.moc"

@@ -19,7 +19,7 @@ using nlohmann::ordered_json;
 
 Q_DECLARE_METATYPE(std::vector<ordered_json>)
 
-class TestConfigCoreCheck : public QObject {
+class TstConfigCoreCheck : public QObject {
     Q_OBJECT
 
 private slots:
@@ -40,7 +40,7 @@ private:
     QString m_core;
 };
 
-void TestConfigCoreCheck::initTestCase() {
+void TstConfigCoreCheck::initTestCase() {
     QVERIFY(m_dir.isValid());
     m_core = test::binDir() + QStringLiteral("/fake-core");
     QVERIFY2(QFileInfo(m_core).isExecutable(), qPrintable(m_core + " is not built"));
@@ -53,7 +53,7 @@ void TestConfigCoreCheck::initTestCase() {
     }
 }
 
-TestConfigCoreCheck::Check TestConfigCoreCheck::check(const std::string& config) {
+TstConfigCoreCheck::Check TstConfigCoreCheck::check(const std::string& config) {
     const QString path = m_dir.filePath(QStringLiteral("config.json"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -67,7 +67,7 @@ TestConfigCoreCheck::Check TestConfigCoreCheck::check(const std::string& config)
     return {core.exitCode(), QString::fromUtf8(core.readAllStandardError()).trimmed()};
 }
 
-void TestConfigCoreCheck::builtConfigurationPasses_data() {
+void TstConfigCoreCheck::builtConfigurationPasses_data() {
     QTest::addColumn<std::vector<ordered_json>>("nodes");
     QTest::addColumn<bool>("tun");
     QTest::addColumn<bool>("regionGroups");
@@ -88,7 +88,7 @@ void TestConfigCoreCheck::builtConfigurationPasses_data() {
     }
 }
 
-void TestConfigCoreCheck::builtConfigurationPasses() {
+void TstConfigCoreCheck::builtConfigurationPasses() {
     QFETCH(std::vector<ordered_json>, nodes);
     QFETCH(bool, tun);
     QFETCH(bool, regionGroups);
@@ -100,7 +100,7 @@ void TestConfigCoreCheck::builtConfigurationPasses() {
 }
 
 // Shows the check above has teeth: the same document with one tag repeated is refused.
-void TestConfigCoreCheck::repeatedTagIsRefused() {
+void TstConfigCoreCheck::repeatedTagIsRefused() {
     auto doc = SingboxConfigBuilder::_buildSingboxConfigForNodes(
         test::demoNodeRecords(), false, 12440, false, 12450, m_dir.path(), true, "s");
     auto& outbounds = doc["outbounds"];
@@ -177,7 +177,7 @@ bool isUsable(const ordered_json& record) {
 
 // Whatever a subscription holds, the configuration built from it passes the core's check
 // as soon as one of its nodes is usable: a bad node never takes the others down.
-void TestConfigCoreCheck::anySubscriptionPasses() {
+void TstConfigCoreCheck::anySubscriptionPasses() {
     appLogger.setConsoleEnabled(false);
     std::mt19937 random(20261215);
     int checked = 0;
@@ -205,5 +205,5 @@ void TestConfigCoreCheck::anySubscriptionPasses() {
     QVERIFY2(checked >= 60, qPrintable(QString::number(checked)));
 }
 
-QTEST_GUILESS_MAIN(TestConfigCoreCheck)
+QTEST_GUILESS_MAIN(TstConfigCoreCheck)
 #include "tst_config_core_check.moc"

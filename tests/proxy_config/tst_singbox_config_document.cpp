@@ -77,7 +77,7 @@ QString expectedDocument(const QString& name) {
 
 } // namespace
 
-class TestSingboxConfigDocument : public QObject {
+class TstSingboxConfigDocument : public QObject {
     Q_OBJECT
 
 private slots:
@@ -101,7 +101,7 @@ private slots:
     void unusableNodesAreLeftOut();
 };
 
-void TestSingboxConfigDocument::wholeDocument_data() {
+void TstSingboxConfigDocument::wholeDocument_data() {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<bool>("tun");
     QTest::addColumn<bool>("allowLan");
@@ -117,7 +117,7 @@ void TestSingboxConfigDocument::wholeDocument_data() {
 
 // Compared twice: key by key for a readable failure, then as text for the serialisation
 // (two-space indentation, CJK kept as UTF-8 rather than escaped).
-void TestSingboxConfigDocument::wholeDocument() {
+void TstSingboxConfigDocument::wholeDocument() {
     QFETCH(QStringList, names);
     QFETCH(bool, tun);
     QFETCH(bool, allowLan);
@@ -135,7 +135,7 @@ void TestSingboxConfigDocument::wholeDocument() {
     QCOMPARE(QString::fromStdString(buildText(nodes, choices)), expected);
 }
 
-void TestSingboxConfigDocument::runtimeSwitches_data() {
+void TstSingboxConfigDocument::runtimeSwitches_data() {
     QTest::addColumn<bool>("tun");
     QTest::addColumn<bool>("allowLan");
     QTest::addColumn<QStringList>("dnsServers");
@@ -153,7 +153,7 @@ void TestSingboxConfigDocument::runtimeSwitches_data() {
     QTest::newRow("TUN and LAN") << true << true << twoDns << both << 7 << "0.0.0.0";
 }
 
-void TestSingboxConfigDocument::runtimeSwitches() {
+void TstSingboxConfigDocument::runtimeSwitches() {
     QFETCH(bool, tun);
     QFETCH(bool, allowLan);
     QFETCH(QStringList, dnsServers);
@@ -178,7 +178,7 @@ void TestSingboxConfigDocument::runtimeSwitches() {
     QCOMPARE(QString::fromStdString(doc["inbounds"].back()["listen"].get<std::string>()), listen);
 }
 
-void TestSingboxConfigDocument::nodeTag_data() {
+void TstSingboxConfigDocument::nodeTag_data() {
     QTest::addColumn<ordered_json>("node");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("tag");
@@ -196,14 +196,14 @@ void TestSingboxConfigDocument::nodeTag_data() {
     QTest::newRow("numeric name") << parseJson(R"({"name": 42})") << 0 << "42";
 }
 
-void TestSingboxConfigDocument::nodeTag() {
+void TstSingboxConfigDocument::nodeTag() {
     QFETCH(ordered_json, node);
     QFETCH(int, index);
     QFETCH(QString, tag);
     QCOMPARE(QString::fromStdString(SingboxConfigBuilder::nodeTag(node, std::size_t(index))), tag);
 }
 
-void TestSingboxConfigDocument::regionGroups_data() {
+void TstSingboxConfigDocument::regionGroups_data() {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<bool>("regionGroups");
     QTest::addColumn<QString>("expectedGroups"); // {group tag: members}, in order
@@ -224,7 +224,7 @@ void TestSingboxConfigDocument::regionGroups_data() {
     QTest::newRow("switched off") << QStringList{"香港 01", "日本 02"} << false << "{}";
 }
 
-void TestSingboxConfigDocument::regionGroups() {
+void TstSingboxConfigDocument::regionGroups() {
     QFETCH(QStringList, names);
     QFETCH(bool, regionGroups);
     QFETCH(QString, expectedGroups);
@@ -252,7 +252,7 @@ void TestSingboxConfigDocument::regionGroups() {
     QCOMPARE(selectorMembers(doc), members);
 }
 
-void TestSingboxConfigDocument::clashingTagsStayDistinct_data() {
+void TstSingboxConfigDocument::clashingTagsStayDistinct_data() {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("tags");
 
@@ -268,7 +268,7 @@ void TestSingboxConfigDocument::clashingTagsStayDistinct_data() {
 
 // The core refuses a document in which two outbounds share a tag, so one repeated name
 // must not take every node down.
-void TestSingboxConfigDocument::clashingTagsStayDistinct() {
+void TstSingboxConfigDocument::clashingTagsStayDistinct() {
     QFETCH(QStringList, names);
     QFETCH(QStringList, tags);
     for (const bool regionGroups : {true, false}) {
@@ -289,7 +289,7 @@ void TestSingboxConfigDocument::clashingTagsStayDistinct() {
     }
 }
 
-void TestSingboxConfigDocument::hostileRecordsStillGiveADocument_data() {
+void TstSingboxConfigDocument::hostileRecordsStillGiveADocument_data() {
     QTest::addColumn<ordered_json>("node");
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("type");
@@ -318,7 +318,7 @@ void TestSingboxConfigDocument::hostileRecordsStillGiveADocument_data() {
 
 // Records come from outside: whatever they hold, the build gives a parseable document
 // (invalid UTF-8 replaced, not thrown on) rather than aborting the start.
-void TestSingboxConfigDocument::hostileRecordsStillGiveADocument() {
+void TstSingboxConfigDocument::hostileRecordsStillGiveADocument() {
     QFETCH(ordered_json, node);
     QFETCH(QString, tag);
     QFETCH(QString, type);
@@ -336,7 +336,7 @@ void TestSingboxConfigDocument::hostileRecordsStillGiveADocument() {
     QVERIFY(outbound["server_port"].is_number_integer());
 }
 
-void TestSingboxConfigDocument::textIsTheLibrarySerialisation_data() {
+void TstSingboxConfigDocument::textIsTheLibrarySerialisation_data() {
     QTest::addColumn<std::vector<ordered_json>>("nodes");
 
     QTest::newRow("every protocol") << ovelin::test::demoNodeRecords();
@@ -359,7 +359,7 @@ void TestSingboxConfigDocument::textIsTheLibrarySerialisation_data() {
 
 // The text is what the JSON library writes with two-space indentation, UTF-8 kept and
 // invalid UTF-8 repaired rather than thrown on.
-void TestSingboxConfigDocument::textIsTheLibrarySerialisation() {
+void TstSingboxConfigDocument::textIsTheLibrarySerialisation() {
     QFETCH(std::vector<ordered_json>, nodes);
     for (const bool tun : {false, true}) {
         Choices choices;
@@ -381,7 +381,7 @@ void TestSingboxConfigDocument::textIsTheLibrarySerialisation() {
 
 // The core refuses the whole document over one outbound without a server or with a port
 // outside 1-65535; such nodes are left out, with one warning each, and the others stay.
-void TestSingboxConfigDocument::unusableNodesAreLeftOut() {
+void TstSingboxConfigDocument::unusableNodesAreLeftOut() {
     auto node = [](const char* name, ordered_json address, ordered_json port) {
         ordered_json n = namedNode(name);
         n["address"] = std::move(address);
@@ -421,5 +421,5 @@ void TestSingboxConfigDocument::unusableNodesAreLeftOut() {
     QVERIFY2(warnings[0].contains(QStringLiteral("port -1")), qPrintable(warnings[0]));
 }
 
-QTEST_GUILESS_MAIN(TestSingboxConfigDocument)
+QTEST_GUILESS_MAIN(TstSingboxConfigDocument)
 #include "tst_singbox_config_document.moc"

@@ -13,7 +13,7 @@ using ovelin::test::parseJson;
 
 Q_DECLARE_METATYPE(ordered_json)
 
-class TestSingboxOutbounds : public QObject {
+class TstSingboxOutbounds : public QObject {
     Q_OBJECT
 
 private slots:
@@ -23,7 +23,7 @@ private slots:
     void transport();
 };
 
-void TestSingboxOutbounds::outbound_data() {
+void TstSingboxOutbounds::outbound_data() {
     QTest::addColumn<ordered_json>("node");
     QTest::addColumn<ordered_json>("expected");
 
@@ -251,7 +251,7 @@ void TestSingboxOutbounds::outbound_data() {
         "domain_resolver": "dns-local"})");
 }
 
-void TestSingboxOutbounds::outbound() {
+void TstSingboxOutbounds::outbound() {
     QFETCH(ordered_json, node);
     QFETCH(ordered_json, expected);
     const ordered_json actual = SingboxConfigBuilder::_buildOutboundFromNode(node, "T");
@@ -260,7 +260,7 @@ void TestSingboxOutbounds::outbound() {
              qPrintable(difference + "\n" + QString::fromStdString(actual.dump())));
 }
 
-void TestSingboxOutbounds::transport_data() {
+void TstSingboxOutbounds::transport_data() {
     QTest::addColumn<ordered_json>("raw");
     QTest::addColumn<ordered_json>("expected"); // null: no transport
 
@@ -293,7 +293,7 @@ void TestSingboxOutbounds::transport_data() {
     QTest::newRow("nothing given") << parseJson(R"({"net": null, "network": null})") << none;
 }
 
-void TestSingboxOutbounds::transport() {
+void TstSingboxOutbounds::transport() {
     QFETCH(ordered_json, raw);
     QFETCH(ordered_json, expected);
     const auto actual = SingboxConfigBuilder::_buildTransportFromRaw(raw);
@@ -306,5 +306,5 @@ void TestSingboxOutbounds::transport() {
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
-QTEST_GUILESS_MAIN(TestSingboxOutbounds)
+QTEST_GUILESS_MAIN(TstSingboxOutbounds)
 #include "tst_singbox_outbounds.moc"

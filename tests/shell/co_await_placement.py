@@ -5,6 +5,9 @@ g++ 12 destroys the frame of a coroutine awaited directly in the condition of an
 `switch`, or in a branch of `?:`, while that coroutine still runs: its caller later resumes
 freed memory. An await that only sometimes runs, after `&&` or `||`, takes the same
 conditional path in the compiler. Await into a named value first, then test the value.
+
+g++ 12 also destroys twice a lambda written straight into the call of a coroutine: whatever
+it captured (a shared pointer, say) is released twice. Name the lambda, then move it in.
 """
 import pathlib
 import re
@@ -15,6 +18,8 @@ patterns = [
     (re.compile(r"\b(if|switch)\s*\((?:[^;()]|\([^;()]*\))*\bco_await\b"), "in a condition"),
     (re.compile(r"\?\s*co_await\b|:\s*co_await\b"), "in a branch of ?:"),
     (re.compile(r"(&&|\|\|)\s*co_await\b"), "after && or ||"),
+    (re.compile(r"\bco_await\s+[\w:<>]+\(\s*\["), "on a call with a lambda written in it"),
+    (re.compile(r"\bonWorkerThread\(\s*\["), "on a call with a lambda written in it"),
 ]
 found = []
 for folder in ("src", "tools", "tests"):
