@@ -3,6 +3,7 @@
 #include "account/email_code_form.h"
 
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 namespace ovelin {
 
@@ -16,6 +17,7 @@ QString registrationAddress(const QString& typed, const QStringList& domains,
 // are offered; they are read once, when the screen opens.
 class RegisterController : public EmailCodeForm {
     Q_OBJECT
+    QML_ELEMENT
     // The e-mail address, or the user name in front of the domain chip.
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
     Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged)

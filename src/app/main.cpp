@@ -1,4 +1,3 @@
-#include "app/qml_types.h"
 #include "app/startup_wiring.h"
 #include "platform/exit_requests.h"
 #include "platform/graphics_probe.h"
@@ -24,7 +23,6 @@ int main(int argc, char** argv) {
 
     ovelin::Localization::instance()->init();
     ovelin::ThemePrefs::load();
-    ovelin::registerQmlTypes();
     ovelin::installStartupWiring();
 
     // Exit requests clean up and quit; a session that really ends quits the client itself,

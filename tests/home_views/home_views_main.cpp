@@ -1,4 +1,3 @@
-#include "app/qml_types.h"
 #include "support/test_support.h"
 
 #include <QtQuickTest>
@@ -10,7 +9,6 @@ class Setup : public QObject {
 public slots:
     void applicationAvailable() {
         m_env = std::make_unique<ovelin::test::TestEnvironment>(0.5);
-        ovelin::registerQmlTypes();
     }
 
     void cleanupTestCase() { m_env.reset(); }

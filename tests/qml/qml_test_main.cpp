@@ -1,4 +1,3 @@
-#include "app/qml_types.h"
 #include "support/test_support.h"
 
 #include <QQmlContext>
@@ -20,7 +19,6 @@ class Setup : public QObject {
 public slots:
     void applicationAvailable() {
         m_env = std::make_unique<ovelin::test::TestEnvironment>(kTimingScale);
-        ovelin::registerQmlTypes();
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {

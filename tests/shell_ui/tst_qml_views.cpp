@@ -1,4 +1,3 @@
-#include "app/qml_types.h"
 #include "support/test_support.h"
 
 #include <QDirIterator>
@@ -37,8 +36,6 @@ bool isSingleton(const QString& path) {
 class TstQmlViews : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { registerQmlTypes(); }
-
     void loadsWithoutWarnings_data() {
         QTest::addColumn<QString>("path");
         QDirIterator it(test::sourceDir() + QStringLiteral("/src"), {QStringLiteral("*.qml")},

@@ -6,7 +6,6 @@
 // Screens go through the real root view (Main.qml) with the start-up sequence steered to
 // the wanted screen; widget scenes load a gallery page from this tool's resources.
 
-#include "app/qml_types.h"
 #include "shell/app_config.h"
 #include "shell/app_toast.h"
 #include "shell/dashboard_controller.h"
@@ -207,7 +206,6 @@ int main(int argc, char** argv) {
     Preferences::useFile(prefs.filePath(QStringLiteral("preferences.ini")));
     Localization::instance()->init();
     Localization::instance()->setLocale(parser.value("locale"));
-    registerQmlTypes();
     ThemePrefs::set(parser.value("theme") == QLatin1String("dark") ? ThemePrefs::Dark
                                                                    : ThemePrefs::Light);
     Theme::instance()->finishTransition();

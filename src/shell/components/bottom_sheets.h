@@ -1,10 +1,11 @@
 #pragma once
 
+#include "shell/qml_singleton.h"
+
 #include <QJSValue>
 #include <QObject>
+#include <QQuickItem>
 #include <QVariantMap>
-
-class QQuickItem;
 
 namespace ovelin {
 
@@ -19,8 +20,11 @@ namespace ovelin {
 // away, dragged down or closed with Escape.
 class BottomSheets : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
     static BottomSheets* instance();
+    static BottomSheets* create(QQmlEngine*, QJSEngine*) { return qmlSingleton(instance()); }
 
     Q_INVOKABLE QJSValue showAppBottomSheet(QQuickItem* context, const QJSValue& builder,
                                             const QVariantMap& properties = {});
