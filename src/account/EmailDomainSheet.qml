@@ -5,7 +5,7 @@ import Ovelin
 BottomSheetWrapper {
     id: wrapper
 
-    property var domains: []
+    property list<string> domains: []
     property string selected
 
     spacing: 0

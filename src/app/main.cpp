@@ -30,6 +30,9 @@ int main(int argc, char** argv) {
     ovelin::routeExitRequests(app, *ovelin::StartupApp::instance());
 
     QQmlApplicationEngine engine;
+    // `import Ovelin` finds the module's qmldir at qrc:/Ovelin/; Qt 6.4 does not search qrc:/
+    // by itself.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(ovelin::Localization::instance(), &ovelin::Localization::localeChanged,
                      &engine, &QQmlApplicationEngine::retranslate);
     engine.load(QUrl(QStringLiteral("qrc:/Ovelin/Main.qml")));

@@ -13,7 +13,7 @@ Item {
     // Sizes grow with the window's shortest side, up to 15 %.
     readonly property real uiScale: Math.max(1, Math.min(1.15, Math.min(width, height) / 400))
     // The node sheet while it is open.
-    property Item nodeSheet: null
+    property NodeSelectorSheet nodeSheet: null
     readonly property alias connectCard: connectCard
     readonly property alias nodeRow: nodeRow
 

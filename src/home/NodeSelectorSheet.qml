@@ -10,7 +10,7 @@ Item {
     property QtObject homeState
     property real uiScale: 1
     // Set by showAppBottomSheet.
-    property var sheet: null
+    property AppBottomSheet sheet: null
 
     readonly property var names: homeState !== null ? homeState.sheetNames : []
     // Rows look their latency up by name; this changes with every result, so that their

@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include <QQmlEngine>
 #include <QtQuickTest>
 
 #include <memory>
@@ -7,8 +8,12 @@
 class Setup : public QObject {
     Q_OBJECT
 public slots:
-    void applicationAvailable() {
-        m_env = std::make_unique<ovelin::test::TestEnvironment>(0.5);
+    void applicationAvailable() { m_env = std::make_unique<ovelin::test::TestEnvironment>(0.5); }
+
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        // `import Ovelin` finds the module's qmldir at qrc:/Ovelin/; Qt 6.4 does not search qrc:/
+        // by itself.
+        engine->addImportPath(QStringLiteral("qrc:/"));
     }
 
     void cleanupTestCase() { m_env.reset(); }

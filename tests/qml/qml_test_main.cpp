@@ -22,6 +22,9 @@ public slots:
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
+        // `import Ovelin` finds the module's qmldir at qrc:/Ovelin/; Qt 6.4 does not search qrc:/
+        // by itself.
+        engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("timingScale"), kTimingScale);
     }
 

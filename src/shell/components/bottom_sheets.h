@@ -15,7 +15,7 @@ namespace ovelin {
 //       .then(function (result) { … })
 //
 // `builder` is a Component or the URL of a QML file; its root gets `properties` and, when
-// it declares `property var sheet`, the sheet itself, whose `dismiss(result)` closes it.
+// it declares `property AppBottomSheet sheet`, the sheet itself, whose `dismiss(result)` closes it.
 // The returned Promise settles with that result, or undefined when the sheet was tapped
 // away, dragged down or closed with Escape.
 class BottomSheets : public QObject {
