@@ -10,6 +10,9 @@ BottomSheetWrapper {
 
     spacing: 0
 
+    // Qt 6.4's qmllint takes this file's ids for unknown names inside a delegate or a
+    // component, though they are created here.
+    // qmllint disable unqualified
     Repeater {
         model: wrapper.domains
 
@@ -49,4 +52,5 @@ BottomSheetWrapper {
             }
         }
     }
+    // qmllint enable unqualified
 }

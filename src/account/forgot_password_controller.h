@@ -7,7 +7,8 @@
 namespace ovelin {
 
 // The password-reset screen: e-mail, code (with the send button), the new password twice.
-class ForgotPasswordController : public EmailCodeForm {
+// The base is named in full so that QML tooling finds it (qmllint, typed properties).
+class ForgotPasswordController : public ovelin::EmailCodeForm {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)

@@ -15,7 +15,8 @@ QString registrationAddress(const QString& typed, const QStringList& domains,
 // The registration screen. The panel's announced rules (`remoteConfig`) decide whether a
 // code is asked for, whether the invitation code is mandatory and which e-mail domains
 // are offered; they are read once, when the screen opens.
-class RegisterController : public EmailCodeForm {
+// The base is named in full so that QML tooling finds it (qmllint, typed properties).
+class RegisterController : public ovelin::EmailCodeForm {
     Q_OBJECT
     QML_ELEMENT
     // The e-mail address, or the user name in front of the domain chip.

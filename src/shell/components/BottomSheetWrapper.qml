@@ -15,7 +15,7 @@ Item {
     property AppBottomSheet sheet: null
 
     readonly property real maxHeight: (Window.height > 0 ? Window.height : 647) * 0.85
-    readonly property real _keyboard: keyboardAware && Qt.inputMethod.visible
+    readonly property real _keyboard: keyboardAware && Qt.inputMethod.visible // qmllint disable type
                                       ? Qt.inputMethod.keyboardRectangle.height : 0
     readonly property real _top: 32
 
