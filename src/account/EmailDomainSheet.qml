@@ -5,11 +5,14 @@ import Ovelin
 BottomSheetWrapper {
     id: wrapper
 
-    property var domains: []
+    property list<string> domains: []
     property string selected
 
     spacing: 0
 
+    // Qt 6.4's qmllint takes this file's ids for unknown names inside a delegate or a
+    // component, though they are created here.
+    // qmllint disable unqualified
     Repeater {
         model: wrapper.domains
 
@@ -49,4 +52,5 @@ BottomSheetWrapper {
             }
         }
     }
+    // qmllint enable unqualified
 }

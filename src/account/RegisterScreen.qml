@@ -12,7 +12,7 @@ AuthFormLayout {
     readonly property Component domainSheet: Component { EmailDomainSheet {} }
 
     function openDomainSheet() {
-        Qt.inputMethod.hide()
+        Qt.inputMethod.hide() // qmllint disable type
         emailField.field.focus = false
         BottomSheets.showAppBottomSheet(screen, domainSheet, {
             domains: registration.domains,

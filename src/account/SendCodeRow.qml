@@ -7,7 +7,7 @@ Item {
     id: root
 
     // The screen's controller (RegisterController or ForgotPasswordController).
-    property QtObject form: null
+    property EmailCodeForm form: null
     readonly property int cooldown: form ? form.cooldownSeconds : 0
     property alias text: codeField.text
     property alias field: codeField

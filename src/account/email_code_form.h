@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace ovelin {
 
@@ -14,6 +15,8 @@ namespace ovelin {
 // successful send starts the cooldown.
 class EmailCodeForm : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the shared part of the e-mail code screens")
     Q_PROPERTY(int cooldownSeconds READ cooldownSeconds NOTIFY cooldownSecondsChanged)
 public:
     explicit EmailCodeForm(QObject* parent = nullptr);

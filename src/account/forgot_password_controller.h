@@ -2,11 +2,15 @@
 
 #include "account/email_code_form.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace ovelin {
 
 // The password-reset screen: e-mail, code (with the send button), the new password twice.
-class ForgotPasswordController : public EmailCodeForm {
+// The base is named in full so that QML tooling finds it (qmllint, typed properties).
+class ForgotPasswordController : public ovelin::EmailCodeForm {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
     Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)

@@ -3,6 +3,7 @@
 #include "account/email_code_form.h"
 
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 namespace ovelin {
 
@@ -14,8 +15,10 @@ QString registrationAddress(const QString& typed, const QStringList& domains,
 // The registration screen. The panel's announced rules (`remoteConfig`) decide whether a
 // code is asked for, whether the invitation code is mandatory and which e-mail domains
 // are offered; they are read once, when the screen opens.
-class RegisterController : public EmailCodeForm {
+// The base is named in full so that QML tooling finds it (qmllint, typed properties).
+class RegisterController : public ovelin::EmailCodeForm {
     Q_OBJECT
+    QML_ELEMENT
     // The e-mail address, or the user name in front of the domain chip.
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
     Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged)

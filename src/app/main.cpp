@@ -1,4 +1,3 @@
-#include "app/qml_types.h"
 #include "app/startup_wiring.h"
 #include "platform/exit_requests.h"
 #include "platform/graphics_probe.h"
@@ -24,7 +23,6 @@ int main(int argc, char** argv) {
 
     ovelin::Localization::instance()->init();
     ovelin::ThemePrefs::load();
-    ovelin::registerQmlTypes();
     ovelin::installStartupWiring();
 
     // Exit requests clean up and quit; a session that really ends quits the client itself,
@@ -32,6 +30,9 @@ int main(int argc, char** argv) {
     ovelin::routeExitRequests(app, *ovelin::StartupApp::instance());
 
     QQmlApplicationEngine engine;
+    // `import Ovelin` finds the module's qmldir at qrc:/Ovelin/; Qt 6.4 does not search qrc:/
+    // by itself.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(ovelin::Localization::instance(), &ovelin::Localization::localeChanged,
                      &engine, &QQmlApplicationEngine::retranslate);
     engine.load(QUrl(QStringLiteral("qrc:/Ovelin/Main.qml")));

@@ -9,11 +9,14 @@ Item {
 
     // The controller; tests and the screenshot tool hand in a stand-in with the same
     // properties and invokables.
+    // HomePageState, or the stand-in with the same members that the view tests and the
+    // screenshot scenes hand in: qmllint cannot check its members on QtObject.
+    // qmllint disable type
     property QtObject homeState: null
     // Sizes grow with the window's shortest side, up to 15 %.
     readonly property real uiScale: Math.max(1, Math.min(1.15, Math.min(width, height) / 400))
     // The node sheet while it is open.
-    property Item nodeSheet: null
+    property NodeSelectorSheet nodeSheet: null
     readonly property alias connectCard: connectCard
     readonly property alias nodeRow: nodeRow
 
@@ -49,6 +52,9 @@ Item {
         HomePageState {}
     }
 
+    // Qt 6.4's qmllint takes this file's ids for unknown names inside a delegate or a
+    // component, though they are created here.
+    // qmllint disable unqualified
     Component {
         id: sheetComponent
         NodeSelectorSheet {
@@ -56,6 +62,7 @@ Item {
             Component.onCompleted: page.nodeSheet = sheetContent
         }
     }
+    // qmllint enable unqualified
 
     // Bottom layer, kept for the world map and its fading overlay.
     Item {

@@ -6,6 +6,9 @@ import Ovelin
 Pressable {
     id: root
 
+    // HomePageState, or the stand-in with the same members that the view tests and the
+    // screenshot scenes hand in: qmllint cannot check its members on QtObject.
+    // qmllint disable type
     property QtObject homeState
     property real uiScale: 1
     // Called on a tap while the row is active.

@@ -7,10 +7,13 @@ import Ovelin
 Item {
     id: root
 
+    // HomePageState, or the stand-in with the same members that the view tests and the
+    // screenshot scenes hand in: qmllint cannot check its members on QtObject.
+    // qmllint disable type
     property QtObject homeState
     property real uiScale: 1
     // Set by showAppBottomSheet.
-    property var sheet: null
+    property AppBottomSheet sheet: null
 
     readonly property var names: homeState !== null ? homeState.sheetNames : []
     // Rows look their latency up by name; this changes with every result, so that their
@@ -162,6 +165,9 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             model: root.names
 
+            // Qt 6.4's qmllint takes this file's ids for unknown names inside a delegate or a
+            // component, though they are created here.
+            // qmllint disable unqualified
             delegate: Pressable {
                 id: line
                 required property string modelData
@@ -236,6 +242,7 @@ Item {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

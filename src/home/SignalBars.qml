@@ -51,6 +51,9 @@ Item {
         anchors.bottom: parent.bottom
         spacing: 1.5 * root.uiScale
 
+        // Qt 6.4's qmllint takes this file's ids for unknown names inside a delegate or a
+        // component, though they are created here.
+        // qmllint disable unqualified
         Repeater {
             model: 5
 
@@ -66,5 +69,6 @@ Item {
                 opacity: lit ? 1 : 0.25
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
@@ -29,6 +30,7 @@ namespace ovelin {
 // QML as empty text (currentNode, error) or null (a latency).
 class HomePageState : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     // A subscription fetch runs while no subscription has been received yet.
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     // Text for the subscription card when the first fetch failed; empty otherwise.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/qml_singleton.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -9,8 +11,11 @@ namespace ovelin {
 // The home page views' small decisions, for QML (singleton "HomeViews").
 class HomeViews : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
     static HomeViews* instance();
+    static HomeViews* create(QQmlEngine*, QJSEngine*) { return qmlSingleton(instance()); }
 
     // `latency`: milliseconds, or null/undefined when the node gave no answer.
     Q_INVOKABLE int signalLevel(const QVariant& latency) const;
@@ -23,7 +28,7 @@ public:
     Q_INVOKABLE bool nodeRowActive(bool coreRunning, bool nodeNamesEmpty) const;
 
 private:
-    using QObject::QObject;
+    HomeViews() = default;
 };
 
 } // namespace ovelin

@@ -25,6 +25,9 @@ Item {
             width: bar.width
             height: bar.height
 
+            // Qt 6.4's qmllint takes this file's ids for unknown names inside a delegate or a
+            // component, though they are created here.
+            // qmllint disable unqualified
             Repeater {
                 model: bar.tabs
 
@@ -67,6 +70,7 @@ Item {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

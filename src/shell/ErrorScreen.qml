@@ -96,6 +96,7 @@ Rectangle {
                             }
 
                             Row {
+                                id: tip
                                 required property string modelData
                                 width: parent.width
                                 spacing: 10
@@ -110,7 +111,7 @@ Rectangle {
 
                                 Text {
                                     width: parent.width - 15
-                                    text: qsTrId(modelData)
+                                    text: qsTrId(tip.modelData)
                                     color: Theme.textMuted
                                     font.pixelSize: 13
                                     wrapMode: Text.Wrap

@@ -27,7 +27,7 @@ ApplicationWindow {
         enabled: !window._started
         function onFrameSwapped() {
             window._started = true
-            Qt.callLater(function () { StartupApp.startSequence() })
+            Qt.callLater(function () { StartupApp.startSequence() }) // qmllint disable type
         }
     }
 
@@ -75,7 +75,7 @@ ApplicationWindow {
             id: stack
 
             // A string, not a url value: StackView only loads files named by strings.
-            function viewUrl(view) { return Qt.resolvedUrl(view + ".qml").toString() }
+            function viewUrl(view) { return String(Qt.resolvedUrl(view + ".qml")) }
 
             initialItem: viewUrl(StartupApp.screen === "auth" ? "DashboardScreen" : "LoginScreen")
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/qml_singleton.h"
+
 #include <QObject>
 #include <QString>
 
@@ -9,11 +11,14 @@ namespace ovelin {
 // overlay of the root window (ToastOverlay.qml) shows it above the current screen.
 class AppToast : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
     enum Kind { Success, Info, Error };
     Q_ENUM(Kind)
 
     static AppToast* instance();
+    static AppToast* create(QQmlEngine*, QJSEngine*) { return qmlSingleton(instance()); }
 
     static void success(const QString& text) { instance()->show(Success, text); }
     static void info(const QString& text) { instance()->show(Info, text); }

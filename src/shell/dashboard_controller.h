@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace ovelin {
 
@@ -15,6 +16,7 @@ namespace ovelin {
 //   settings page: _loadClashMode()     — rereads the routing mode from the core
 class DashboardController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(QObject* homePage READ homePage WRITE setHomePage NOTIFY pagesChanged)
     Q_PROPERTY(QObject* settingsPage READ settingsPage WRITE setSettingsPage NOTIFY pagesChanged)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/qml_singleton.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -13,10 +15,13 @@ namespace ovelin {
 // minimises and hides it (the client lives on in the tray).
 class DesktopWindow : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
     static constexpr QSize kSize{400, 647};
 
     static DesktopWindow* instance();
+    static DesktopWindow* create(QQmlEngine*, QJSEngine*) { return qmlSingleton(instance()); }
 
     // The root view hands its window over as soon as it exists, before it is first shown.
     Q_INVOKABLE void attach(QQuickWindow* window);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "shell/qml_singleton.h"
+
 #include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
 #include <optional>
 
 class QTranslator;
@@ -20,10 +23,13 @@ QString trId(const QString& id);
 // remembered across runs (preference "locale").
 class Localization : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
     Q_PROPERTY(QStringList supportedLocales READ supportedLocales CONSTANT)
 public:
     static Localization* instance();
+    static Localization* create(QQmlEngine*, QJSEngine*) { return qmlSingleton(instance()); }
 
     // "zh-CN", "zh-HK", "en", "ja", "ko", "vi", in this order.
     static QStringList supportedLocales();

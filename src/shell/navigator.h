@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/qml_singleton.h"
+
 #include <QObject>
 #include <QString>
 
@@ -9,8 +11,11 @@ namespace ovelin {
 // these requests. A view is named by its QML file without ".qml" ("RegisterScreen").
 class Navigator : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
     static Navigator* instance();
+    static Navigator* create(QQmlEngine*, QJSEngine*) { return qmlSingleton(instance()); }
 
     Q_INVOKABLE void push(const QString& view) { emit pushRequested(view); }
     Q_INVOKABLE void pop() { emit popRequested(); }

@@ -20,8 +20,6 @@ namespace ovelin {
 
 namespace {
 
-const QString kDefaultSeed = QStringLiteral("#22B83D");
-
 QCoro::Task<> runOptional(const std::function<QCoro::Task<>()>& step) {
     if (step)
         co_await step();
@@ -32,20 +30,6 @@ QCoro::Task<> runOptional(const std::function<QCoro::Task<>()>& step) {
 StartupSteps& startupSteps() {
     static StartupSteps steps;
     return steps;
-}
-
-QColor _seedColor(const std::optional<QString>& theme) {
-    QString text = theme.value_or(kDefaultSeed);
-    const int hash = text.indexOf(QLatin1Char('#'));
-    if (hash >= 0)
-        text.remove(hash, 1);
-    bool ok = false;
-    const uint argb = (QStringLiteral("FF") + text).toUInt(&ok, 16);
-    if (!ok || text.size() != 6) {
-        appLogger.w(QStringLiteral("[App] theme colour is not #RRGGBB: ") + theme.value_or(""));
-        return QColor(kDefaultSeed);
-    }
-    return QColor::fromRgba(argb);
 }
 
 StartupApp::StartupApp(QObject* parent)
@@ -72,10 +56,6 @@ QString StartupApp::screenName() const {
 
 bool StartupApp::chatEnabled() const {
     return !config::value(u"crisp_id", QString()).isEmpty();
-}
-
-QColor StartupApp::seedColor() const {
-    return _seedColor(config::value(u"theme"));
 }
 
 QString StartupApp::title() const {

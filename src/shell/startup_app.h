@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "shell/qml_singleton.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
@@ -32,26 +33,25 @@ struct StartupSteps {
 
 StartupSteps& startupSteps();
 
-// `theme` of the brand ("#7154fe" or "7154fe") as an opaque colour; the default seed when
-// the value is absent or not a colour.
-QColor _seedColor(const std::optional<QString>& theme);
-
 // The root of the client: which screen is shown, the start-up sequence behind the loading
 // screen, the error screen's actions and the orderly clean-up on an exit request.
 class StartupApp : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(QString screen READ screenName NOTIFY screenChanged)
     Q_PROPERTY(QString errorKey READ errorKey NOTIFY screenChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(bool chatEnabled READ chatEnabled CONSTANT)
-    Q_PROPERTY(QColor seedColor READ seedColor CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
 public:
     enum class Screen { Loading, Error, Unauth, Auth };
 
-    explicit StartupApp(QObject* parent = nullptr);
+    // No default: QML must reach the process-wide instance through `create`.
+    explicit StartupApp(QObject* parent);
     static StartupApp* instance();
+    static StartupApp* create(QQmlEngine*, QJSEngine*) { return qmlSingleton(instance()); }
 
     Screen screen() const { return m_screen; }
     QString screenName() const;
@@ -59,7 +59,6 @@ public:
     bool busy() const { return m_busy; }
     QString progress() const { return m_progress; }
     bool chatEnabled() const;
-    QColor seedColor() const;
     QString title() const;
 
     // Runs the start-up sequence once the first frame is drawn.

@@ -1,7 +1,7 @@
 #include "shell/theme.h"
 
 #include "shell/app_config.h"
-#include "shell/startup_app.h"
+#include "shell/app_logger.h"
 #include "shell/theme_prefs.h"
 #include "shell/timings.h"
 
@@ -15,6 +15,26 @@
 #include <algorithm>
 
 namespace ovelin {
+
+namespace {
+
+const QString kDefaultSeed = QStringLiteral("#22B83D");
+
+} // namespace
+
+QColor _seedColor(const std::optional<QString>& theme) {
+    QString text = theme.value_or(kDefaultSeed);
+    const int hash = text.indexOf(QLatin1Char('#'));
+    if (hash >= 0)
+        text.remove(hash, 1);
+    bool ok = false;
+    const uint argb = (QStringLiteral("FF") + text).toUInt(&ok, 16);
+    if (!ok || text.size() != 6) {
+        appLogger.w(QStringLiteral("[App] theme colour is not #RRGGBB: ") + theme.value_or(""));
+        return QColor(kDefaultSeed);
+    }
+    return QColor::fromRgba(argb);
+}
 
 Theme* Theme::instance() {
     static Theme* theme = new Theme;

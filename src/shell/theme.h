@@ -1,10 +1,13 @@
 #pragma once
 
+#include "shell/qml_singleton.h"
 #include "shell/theme_palette.h"
 
 #include <QColor>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class QVariantAnimation;
 
@@ -19,11 +22,17 @@ private:
 
 namespace ovelin {
 
+// `theme` of the brand ("#7154fe" or "7154fe") as an opaque colour; the default seed when
+// the value is absent or not a colour.
+QColor _seedColor(const std::optional<QString>& theme);
+
 // The palette every view draws with (`Theme.primary`, `Theme.card`, …). It follows the
 // user's mode (ThemePrefs) and, in system mode, the desktop's light or dark palette. A
 // change of mode blends every colour from the old palette to the new one.
 class Theme : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
     Q_PROPERTY(QColor seed READ seed NOTIFY paletteChanged)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
@@ -58,6 +67,7 @@ class Theme : public QObject {
 
 public:
     static Theme* instance();
+    static Theme* create(QQmlEngine*, QJSEngine*) { return qmlSingleton(instance()); }
 
     bool dark() const { return m_dark; }
     QColor seed() const { return m_seed; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/qml_singleton.h"
+
 #include <QObject>
 #include <QString>
 
@@ -9,12 +11,15 @@ namespace ovelin {
 // and the theme picker observe `themeNotifier`.
 class ThemePrefs : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(Mode themeNotifier READ themeNotifier NOTIFY themeNotifierChanged)
 public:
     enum Mode { System, Light, Dark };
     Q_ENUM(Mode)
 
     static ThemePrefs* instance();
+    static ThemePrefs* create(QQmlEngine*, QJSEngine*) { return qmlSingleton(instance()); }
 
     // Reads the stored choice; anything but "light" or "dark" (or nothing) means system.
     static void load();

@@ -10,7 +10,6 @@
 #include "account/email_code_form.h"
 #include "account/login_controller.h"
 #include "account/register_controller.h"
-#include "app/qml_types.h"
 #include "demo_data.h"
 #include "panel/auth_token_store.h"
 #include "panel/memory_secret_store.h"
@@ -192,7 +191,6 @@ int main(int argc, char** argv) {
     useSecretStore(std::make_shared<MemorySecretStore>());
     Localization::instance()->init();
     Localization::instance()->setLocale(parser.value("locale"));
-    registerQmlTypes();
     ThemePrefs::set(parser.value("theme") == QLatin1String("dark") ? ThemePrefs::Dark
                                                                    : ThemePrefs::Light);
     Theme::instance()->finishTransition();

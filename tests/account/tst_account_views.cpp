@@ -3,7 +3,6 @@
 #include "account/auth_test_fixture.h"
 #include "account/login_controller.h"
 #include "account/register_controller.h"
-#include "app/qml_types.h"
 #include "demo_data.h"
 #include "panel/api_client.h"
 #include "panel/auth_token_store.h"
@@ -143,7 +142,6 @@ private slots:
     void initTestCase() {
         Localization::instance()->init();
         Localization::instance()->setLocale(QStringLiteral("en"));
-        registerQmlTypes();
     }
 
     void init() {

@@ -61,7 +61,7 @@ private slots:
         startupSteps().hideWindow = nullptr;
         resetApiClientForTest();
 
-        StartupApp app;
+        StartupApp app(nullptr);
         await(app._bootstrap());
         QCOMPARE(app.screenName(), QStringLiteral("unauth"));
         QVERIFY(QFile::exists(f.core.corePath()));

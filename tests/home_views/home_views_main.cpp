@@ -1,6 +1,6 @@
-#include "app/qml_types.h"
 #include "support/test_support.h"
 
+#include <QQmlEngine>
 #include <QtQuickTest>
 
 #include <memory>
@@ -8,9 +8,12 @@
 class Setup : public QObject {
     Q_OBJECT
 public slots:
-    void applicationAvailable() {
-        m_env = std::make_unique<ovelin::test::TestEnvironment>(0.5);
-        ovelin::registerQmlTypes();
+    void applicationAvailable() { m_env = std::make_unique<ovelin::test::TestEnvironment>(0.5); }
+
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        // `import Ovelin` finds the module's qmldir at qrc:/Ovelin/; Qt 6.4 does not search qrc:/
+        // by itself.
+        engine->addImportPath(QStringLiteral("qrc:/"));
     }
 
     void cleanupTestCase() { m_env.reset(); }

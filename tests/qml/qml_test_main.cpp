@@ -1,4 +1,3 @@
-#include "app/qml_types.h"
 #include "support/test_support.h"
 
 #include <QQmlContext>
@@ -20,10 +19,12 @@ class Setup : public QObject {
 public slots:
     void applicationAvailable() {
         m_env = std::make_unique<ovelin::test::TestEnvironment>(kTimingScale);
-        ovelin::registerQmlTypes();
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
+        // `import Ovelin` finds the module's qmldir at qrc:/Ovelin/; Qt 6.4 does not search qrc:/
+        // by itself.
+        engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("timingScale"), kTimingScale);
     }
 

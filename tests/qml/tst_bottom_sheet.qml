@@ -1,7 +1,6 @@
 import QtQuick
 import QtTest
 import Ovelin
-import "qrc:/Ovelin"
 
 Item {
     id: root

@@ -1,6 +1,6 @@
 import QtQuick
+import Ovelin
 import QtTest
-import "qrc:/Ovelin"
 
 Item {
     width: 400

@@ -86,7 +86,7 @@ private slots:
         QFETCH(bool, loggedIn);
         StepLog log;
         installDoubles(log, endpoint, loggedIn);
-        StartupApp app;
+        StartupApp app(nullptr);
         QStringList progress;
         connect(&app, &StartupApp::progressChanged, [&] { progress << app.progress(); });
         runTask(app._bootstrap());
@@ -107,7 +107,7 @@ private slots:
         installDoubles(log, QString("http://p.test/"), true);
         startupSteps().stopCore = log.step("stopCore", true);
         startupSteps().ensureCoreBinary = log.step("binary", true);
-        StartupApp app;
+        StartupApp app(nullptr);
         runTask(app._bootstrap());
         QCOMPARE(app.screenName(), QString("auth"));
         QVERIFY(LogBuffer::instance().exportText().contains(
@@ -118,7 +118,7 @@ private slots:
         StepLog log;
         installDoubles(log, QString("http://p.test/"), true);
         startupSteps().initTray = log.step("tray", true);
-        StartupApp app;
+        StartupApp app(nullptr);
         runTask(app._bootstrap());
         QVERIFY(!app.busy());
         QCOMPARE(app.screenName(), QString("error"));
@@ -131,7 +131,7 @@ private slots:
     void retryWhileRunningDoesNothing() {
         StepLog log;
         installDoubles(log, std::nullopt, false);
-        StartupApp app;
+        StartupApp app(nullptr);
         auto running = app._bootstrap();
         QVERIFY(app.busy());
         app.retry();
@@ -149,7 +149,7 @@ private slots:
     void cleanupRunsInOrderAndIgnoresFailures() {
         StepLog log;
         installDoubles(log, std::nullopt, false);
-        StartupApp app;
+        StartupApp app(nullptr);
         QSignalSpy allowed(&app, &StartupApp::exitAllowed);
         app.handleExitRequest();
         app.handleExitRequest(); // a second request while cleaning up is ignored
@@ -205,7 +205,7 @@ private slots:
     void quitJoinsTheRunningCleanup() {
         StepLog log;
         installDoubles(log, std::nullopt, false);
-        StartupApp app;
+        StartupApp app(nullptr);
         QSignalSpy allowed(&app, &StartupApp::exitAllowed);
         app.handleExitRequest();
         app.finishCleanupBeforeQuit();
@@ -217,7 +217,7 @@ private slots:
     }
 
     void copyLogWithEmptyBufferLeavesClipboard() {
-        StartupApp app;
+        StartupApp app(nullptr);
         QString copied = "untouched";
         startupSteps().copyToClipboard = [&](const QString& t) { copied = t; };
         app.copyLog();

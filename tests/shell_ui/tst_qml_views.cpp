@@ -1,12 +1,23 @@
-#include "app/qml_types.h"
+#include "home/home_views.h"
+#include "shell/app_toast.h"
+#include "shell/components/bottom_sheets.h"
+#include "shell/desktop_window.h"
+#include "shell/localization.h"
+#include "shell/navigator.h"
+#include "shell/startup_app.h"
+#include "shell/theme.h"
+#include "shell/theme_prefs.h"
 #include "support/test_support.h"
 
 #include <QDirIterator>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <memory>
 
 using namespace ovelin;
 
@@ -37,8 +48,6 @@ bool isSingleton(const QString& path) {
 class TstQmlViews : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { registerQmlTypes(); }
-
     void loadsWithoutWarnings_data() {
         QTest::addColumn<QString>("path");
         QDirIterator it(test::sourceDir() + QStringLiteral("/src"), {QStringLiteral("*.qml")},
@@ -96,6 +105,48 @@ private slots:
         qInstallMessageHandler(previous);
 
         QVERIFY2(caught.isEmpty(), qPrintable(caught.join(QLatin1Char('\n'))));
+    }
+
+    // A singleton of the module is the object C++ works with, in every engine, and it
+    // outlives the engines: QML must neither build its own copy nor delete the shared one.
+    void singletonsAreTheProcessWideInstances_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QObject*>("instance");
+        QTest::newRow("AppToast") << "AppToast" << static_cast<QObject*>(AppToast::instance());
+        QTest::newRow("Localization")
+            << "Localization" << static_cast<QObject*>(Localization::instance());
+        QTest::newRow("StartupApp")
+            << "StartupApp" << static_cast<QObject*>(StartupApp::instance());
+        QTest::newRow("Navigator") << "Navigator" << static_cast<QObject*>(Navigator::instance());
+        QTest::newRow("Theme") << "Theme" << static_cast<QObject*>(Theme::instance());
+        QTest::newRow("ThemePrefs")
+            << "ThemePrefs" << static_cast<QObject*>(ThemePrefs::instance());
+        QTest::newRow("DesktopWindow")
+            << "DesktopWindow" << static_cast<QObject*>(DesktopWindow::instance());
+        QTest::newRow("BottomSheets")
+            << "BottomSheets" << static_cast<QObject*>(BottomSheets::instance());
+        QTest::newRow("HomeViews") << "HomeViews" << static_cast<QObject*>(HomeViews::instance());
+    }
+
+    void singletonsAreTheProcessWideInstances() {
+        QFETCH(QString, name);
+        QFETCH(QObject*, instance);
+        const QByteArray source =
+            QStringLiteral("import QtQml\nimport Ovelin\nQtObject { property QtObject seen: %1 }")
+                .arg(name)
+                .toUtf8();
+        const QPointer<QObject> shared(instance);
+        for (int engineNo = 0; engineNo < 2; ++engineNo) {
+            auto engine = std::make_unique<QQmlEngine>();
+            QQmlComponent component(engine.get());
+            component.setData(source, QUrl(QStringLiteral("qrc:/singleton_check.qml")));
+            std::unique_ptr<QObject> object(component.create());
+            QVERIFY2(object, qPrintable(component.errorString()));
+            QCOMPARE(object->property("seen").value<QObject*>(), instance);
+            object.reset();
+            engine.reset();
+            QVERIFY2(shared, "the engine deleted the shared instance");
+        }
     }
 };
 

@@ -77,6 +77,24 @@ private slots:
         QTRY_COMPARE(theme->background(), QColor("#121212"));
         QVERIFY(steps.count() > 2);
     }
+
+    void seedColour_data() {
+        QTest::addColumn<std::optional<QString>>("theme");
+        QTest::addColumn<QColor>("expected");
+        using O = std::optional<QString>;
+        QTest::newRow("with #") << O("#7154fe") << QColor(0x71, 0x54, 0xfe);
+        QTest::newRow("without #") << O("7154fe") << QColor(0x71, 0x54, 0xfe);
+        QTest::newRow("absent") << O() << QColor(0x22, 0xB8, 0x3D);
+        QTest::newRow("garbage") << O("#zzzzzz") << QColor(0x22, 0xB8, 0x3D);
+    }
+
+    void seedColour() {
+        QFETCH(std::optional<QString>, theme);
+        QFETCH(QColor, expected);
+        const QColor c = _seedColor(theme);
+        QCOMPARE(c, expected);
+        QCOMPARE(c.alpha(), 255);
+    }
 };
 
 QTEST_MAIN(TstTheme)

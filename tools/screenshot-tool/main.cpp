@@ -6,7 +6,6 @@
 // Screens go through the real root view (Main.qml) with the start-up sequence steered to
 // the wanted screen; widget scenes load a gallery page from this tool's resources.
 
-#include "app/qml_types.h"
 #include "shell/app_config.h"
 #include "shell/app_toast.h"
 #include "shell/dashboard_controller.h"
@@ -149,6 +148,8 @@ int renderRoot(const QString& name, const RootScene& scene, const QString& out) 
         config::overrideForTest(QStringLiteral("crisp_id"), QStringLiteral("demo"));
     steer(scene.start);
     QQmlApplicationEngine engine;
+    // The scene actions and their sheets live outside the module (qrc:/screenshot/).
+    engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Ovelin/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
@@ -170,6 +171,9 @@ int renderGallery(const QString& url, const QString& out) {
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(400, 647);
     view.setColor(Theme::instance()->background());
+    // `import Ovelin` finds the module's qmldir at qrc:/Ovelin/; Qt 6.4 does not search qrc:/
+    // by itself.
+    view.engine()->addImportPath(QStringLiteral("qrc:/"));
     view.setSource(QUrl(url));
     if (view.status() != QQuickView::Ready) {
         for (const auto& e : view.errors())
@@ -207,7 +211,6 @@ int main(int argc, char** argv) {
     Preferences::useFile(prefs.filePath(QStringLiteral("preferences.ini")));
     Localization::instance()->init();
     Localization::instance()->setLocale(parser.value("locale"));
-    registerQmlTypes();
     ThemePrefs::set(parser.value("theme") == QLatin1String("dark") ? ThemePrefs::Dark
                                                                    : ThemePrefs::Light);
     Theme::instance()->finishTransition();

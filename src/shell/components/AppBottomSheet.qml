@@ -44,10 +44,14 @@ Popup {
     // BottomSheets deletes the sheet once `finished` has been handled.
     onClosed: finished(result)
 
+    // Qt 6.4's qmllint takes this file's ids for unknown names inside a delegate or a
+    // component, though they are created here.
+    // qmllint disable unqualified
     T.Overlay.modal: Rectangle {
         color: Theme.scrim
         opacity: sheet.raised
     }
+    // qmllint enable unqualified
 
     enter: Transition {
         NumberAnimation { property: "raised"; from: 0; to: 1; duration: 260; easing.type: Easing.OutCubic }
@@ -72,7 +76,8 @@ Popup {
         }
     }
 
-    contentItem: Item {
+    // The holder is reached by its id below, so Qt builds it at once instead of deferring it.
+    contentItem: Item { // qmllint disable deferred-property-id
         id: holder
         implicitHeight: sheet.content ? sheet.content.implicitHeight : 0
 

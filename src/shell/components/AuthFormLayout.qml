@@ -17,7 +17,7 @@ Item {
 
     signal submitted()
 
-    readonly property bool _keyboardOpen: Qt.inputMethod.visible
+    readonly property bool _keyboardOpen: Qt.inputMethod.visible // qmllint disable type
 
     Rectangle {
         anchors.fill: parent

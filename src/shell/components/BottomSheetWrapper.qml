@@ -12,10 +12,10 @@ Item {
     property real spacing: 12
     default property alias content: column.data
     // Set by showAppBottomSheet when this wrapper is the sheet's content.
-    property var sheet: null
+    property AppBottomSheet sheet: null
 
     readonly property real maxHeight: (Window.height > 0 ? Window.height : 647) * 0.85
-    readonly property real _keyboard: keyboardAware && Qt.inputMethod.visible
+    readonly property real _keyboard: keyboardAware && Qt.inputMethod.visible // qmllint disable type
                                       ? Qt.inputMethod.keyboardRectangle.height : 0
     readonly property real _top: 32
 

@@ -49,6 +49,6 @@ Item {
         anchors.fill: parent
         enabled: root.active
         cursorShape: root.active ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: root.action()
+        onClicked: root.action() // qmllint disable type
     }
 }

@@ -53,6 +53,9 @@ ListView {
             beginRefresh()
     }
 
+    // Qt 6.4's qmllint takes this file's ids for unknown names inside a delegate or a
+    // component, though they are created here.
+    // qmllint disable unqualified
     footer: Item {
         width: list.width
         height: list.noMore && list.count > 0 ? 44 : 0
@@ -65,6 +68,7 @@ ListView {
             font.pixelSize: 12
         }
     }
+    // qmllint enable unqualified
 
     Timer {
         id: hold
@@ -94,7 +98,7 @@ ListView {
                 easing.type: Easing.OutCubic
             }
         }
-        ScriptAction { script: list.refreshState = "idle" }
+        ScriptAction { script: list.refreshState = "idle" } // qmllint disable type
     }
 
     // Lives in the content just above the first item: pulling reveals it, refreshing keeps

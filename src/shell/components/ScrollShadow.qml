@@ -22,24 +22,29 @@ Item {
 
     // Opaque at the edge, 45 % a third of the way in, clear at the inner end.
     component Fade: Rectangle {
+        id: fade
         property bool shown
-        width: root.width
+        property color edge
         height: 40
         visible: shown
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.rgba(root.color.r, root.color.g, root.color.b, 1) }
-            GradientStop { position: 0.35; color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.45) }
-            GradientStop { position: 1; color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0) }
+            GradientStop { position: 0; color: Qt.rgba(fade.edge.r, fade.edge.g, fade.edge.b, 1) }
+            GradientStop { position: 0.35; color: Qt.rgba(fade.edge.r, fade.edge.g, fade.edge.b, 0.45) }
+            GradientStop { position: 1; color: Qt.rgba(fade.edge.r, fade.edge.g, fade.edge.b, 0) }
         }
     }
 
     Fade {
         anchors.top: parent.top
+        width: root.width
+        edge: root.color
         shown: root.topFadeShown
     }
 
     Fade {
         anchors.bottom: parent.bottom
+        width: root.width
+        edge: root.color
         rotation: 180
         shown: root.bottomFadeShown
     }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "shell/qml_singleton.h"
+
 #include <QJSValue>
 #include <QObject>
+#include <QQuickItem>
 #include <QVariantMap>
-
-class QQuickItem;
 
 namespace ovelin {
 
@@ -14,13 +15,16 @@ namespace ovelin {
 //       .then(function (result) { … })
 //
 // `builder` is a Component or the URL of a QML file; its root gets `properties` and, when
-// it declares `property var sheet`, the sheet itself, whose `dismiss(result)` closes it.
+// it declares `property AppBottomSheet sheet`, the sheet itself, whose `dismiss(result)` closes it.
 // The returned Promise settles with that result, or undefined when the sheet was tapped
 // away, dragged down or closed with Escape.
 class BottomSheets : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
     static BottomSheets* instance();
+    static BottomSheets* create(QQmlEngine*, QJSEngine*) { return qmlSingleton(instance()); }
 
     Q_INVOKABLE QJSValue showAppBottomSheet(QQuickItem* context, const QJSValue& builder,
                                             const QVariantMap& properties = {});

@@ -1,6 +1,5 @@
 import QtQuick
 import Ovelin
-import "qrc:/Ovelin"
 
 // The home page with both switches on.
 Rectangle {

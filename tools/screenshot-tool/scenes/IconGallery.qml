@@ -1,6 +1,5 @@
 import QtQuick
 import Ovelin
-import "qrc:/Ovelin"
 
 // Every icon of assets/icons at tab-bar and hero sizes, to check the drawings.
 Rectangle {

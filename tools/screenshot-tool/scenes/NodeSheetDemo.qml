@@ -1,6 +1,5 @@
 import QtQuick
 import Ovelin
-import "qrc:/Ovelin"
 
 // The node selector sheet open over the home page.
 Rectangle {

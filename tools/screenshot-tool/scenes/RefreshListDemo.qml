@@ -1,6 +1,5 @@
 import QtQuick
 import Ovelin
-import "qrc:/Ovelin"
 
 // Three refreshable lists caught refreshing, done and failed.
 Rectangle {

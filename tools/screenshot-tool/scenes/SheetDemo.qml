@@ -1,6 +1,5 @@
 import QtQuick
 import Ovelin
-import "qrc:/Ovelin"
 
 BottomSheetWrapper {
     id: wrapper

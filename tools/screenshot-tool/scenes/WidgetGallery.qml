@@ -1,6 +1,5 @@
 import QtQuick
 import Ovelin
-import "qrc:/Ovelin"
 
 // The shared widgets side by side, as they look on a page.
 Rectangle {
