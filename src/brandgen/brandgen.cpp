@@ -21,8 +21,7 @@ const std::set<std::string> kScrambledKeys = {"dns_api_list", "oss_api_list", "f
 
 // Every byte as an octal escape: safe for any content, and octal escapes never run on
 // into the next character the way hexadecimal ones do.
-std::string cLiteral(const std::string& bytes)
-{
+std::string cLiteral(const std::string& bytes) {
     std::ostringstream out;
     out << '"';
     for (unsigned char c : bytes) {
@@ -34,16 +33,14 @@ std::string cLiteral(const std::string& bytes)
     return out.str();
 }
 
-int fail(const std::string& message)
-{
+int fail(const std::string& message) {
     std::fprintf(stderr, "ovelin-brandgen: %s\n", message.c_str());
     return 1;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 4)
         return fail("usage: ovelin-brandgen <brand.json> <32 hex key> <output.cpp>");
     const auto key = ovelin::scramble::parseKey(QString::fromLatin1(argv[2]));
@@ -72,8 +69,7 @@ int main(int argc, char** argv)
             return fail("config value of " + k + " must be a string");
         std::string value = v.get<std::string>();
         if (kScrambledKeys.count(k) && !value.empty())
-            value = ovelin::scramble::scramble(QString::fromStdString(value), *key)
-                        .toStdString();
+            value = ovelin::scramble::scramble(QString::fromStdString(value), *key).toStdString();
         out << "    {" << cLiteral(k) << ", " << cLiteral(value) << "},\n";
         ++count;
     }

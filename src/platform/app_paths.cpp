@@ -7,16 +7,14 @@ namespace ovelin {
 
 namespace {
 
-QString& overridden()
-{
+QString& overridden() {
     static QString path;
     return path;
 }
 
 } // namespace
 
-QString appSupportDirectory()
-{
+QString appSupportDirectory() {
     QString dir = overridden();
     if (dir.isEmpty())
         dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
@@ -26,13 +24,11 @@ QString appSupportDirectory()
     return QDir::cleanPath(dir);
 }
 
-void setAppSupportDirectoryForTest(const QString& path)
-{
+void setAppSupportDirectoryForTest(const QString& path) {
     overridden() = path;
 }
 
-QString executableSuffix()
-{
+QString executableSuffix() {
 #ifdef Q_OS_WIN
     return QStringLiteral(".exe");
 #else

@@ -4,14 +4,12 @@
 
 namespace ovelin {
 
-AppToast* AppToast::instance()
-{
+AppToast* AppToast::instance() {
     static AppToast* toast = new AppToast;
     return toast;
 }
 
-int AppToast::durationMs(int kind)
-{
+int AppToast::durationMs(int kind) {
     return int((kind == Error ? timings().toastLong : timings().toastShort).count());
 }
 

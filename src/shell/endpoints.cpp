@@ -8,22 +8,19 @@ namespace ovelin::endpoints {
 
 namespace {
 
-nlohmann::ordered_json load()
-{
+nlohmann::ordered_json load() {
     auto j = nlohmann::ordered_json::parse(brand::kEndpointsJson, nullptr, false);
     return j.is_object() ? j : nlohmann::ordered_json::object();
 }
 
-nlohmann::ordered_json& table()
-{
+nlohmann::ordered_json& table() {
     static nlohmann::ordered_json t = load();
     return t;
 }
 
 } // namespace
 
-QString value(const QString& key)
-{
+QString value(const QString& key) {
     auto it = table().find(key.toStdString());
     if (it == table().end())
         return {};
@@ -34,8 +31,7 @@ QString value(const QString& key)
     return {};
 }
 
-QStringList list(const QString& key)
-{
+QStringList list(const QString& key) {
     auto it = table().find(key.toStdString());
     QStringList out;
     if (it == table().end())
@@ -51,21 +47,18 @@ QStringList list(const QString& key)
     return out;
 }
 
-void setForTest(const QString& key, const QString& value)
-{
+void setForTest(const QString& key, const QString& value) {
     table()[key.toStdString()] = value.toStdString();
 }
 
-void setListForTest(const QString& key, const QStringList& values)
-{
+void setListForTest(const QString& key, const QStringList& values) {
     auto arr = nlohmann::ordered_json::array();
     for (const auto& v : values)
         arr.push_back(v.toStdString());
     table()[key.toStdString()] = arr;
 }
 
-void resetForTest()
-{
+void resetForTest() {
     table() = load();
 }
 

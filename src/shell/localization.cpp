@@ -11,8 +11,7 @@ namespace {
 
 const QString kLocaleKey = QStringLiteral("locale");
 
-QString qmPath(const QString& locale)
-{
+QString qmPath(const QString& locale) {
     QString file = locale;
     file.replace(QLatin1Char('-'), QLatin1Char('_'));
     return QStringLiteral(":/i18n/ovelin_%1.qm").arg(file);
@@ -20,37 +19,30 @@ QString qmPath(const QString& locale)
 
 } // namespace
 
-QString trId(const char* id)
-{
+QString trId(const char* id) {
     return qtTrId(id);
 }
 
-QString trId(const QString& id)
-{
+QString trId(const QString& id) {
     const QByteArray utf8 = id.toUtf8();
     return qtTrId(utf8.constData());
 }
 
 Localization::Localization(QObject* parent)
-    : QObject(parent)
-{
-}
+    : QObject(parent) {}
 
-Localization* Localization::instance()
-{
+Localization* Localization::instance() {
     static Localization* l = new Localization(QCoreApplication::instance());
     return l;
 }
 
-QStringList Localization::supportedLocales()
-{
+QStringList Localization::supportedLocales() {
     return {QStringLiteral("zh-CN"), QStringLiteral("zh-HK"), QStringLiteral("en"),
             QStringLiteral("ja"),    QStringLiteral("ko"),    QStringLiteral("vi")};
 }
 
 QString Localization::chooseStartingLocale(const std::optional<QString>& remembered,
-                                           const QLocale& system)
-{
+                                           const QLocale& system) {
     const QStringList supported = supportedLocales();
     if (remembered && supported.contains(*remembered))
         return *remembered;
@@ -72,13 +64,11 @@ QString Localization::chooseStartingLocale(const std::optional<QString>& remembe
     return QStringLiteral("zh-CN");
 }
 
-void Localization::init()
-{
+void Localization::init() {
     load(chooseStartingLocale(Preferences::find(kLocaleKey), QLocale::system()));
 }
 
-void Localization::setLocale(const QString& locale)
-{
+void Localization::setLocale(const QString& locale) {
     if (!supportedLocales().contains(locale))
         return;
     Preferences::setString(kLocaleKey, locale);
@@ -87,8 +77,7 @@ void Localization::setLocale(const QString& locale)
     load(locale);
 }
 
-void Localization::load(const QString& locale)
-{
+void Localization::load(const QString& locale) {
     auto* app = QCoreApplication::instance();
     if (!m_fallback) {
         // Installed first, so it is asked last: the chosen locale wins where it has a text.

@@ -6,8 +6,7 @@ namespace ovelin::scramble {
 
 namespace {
 
-QByteArray xorWithKey(QByteArray bytes, const QByteArray& key)
-{
+QByteArray xorWithKey(QByteArray bytes, const QByteArray& key) {
     for (qsizetype i = 0; i < bytes.size(); ++i)
         bytes[i] = char(bytes[i] ^ key[i % kKeySize]);
     return bytes;
@@ -15,8 +14,7 @@ QByteArray xorWithKey(QByteArray bytes, const QByteArray& key)
 
 } // namespace
 
-std::optional<QByteArray> parseKey(QStringView hex)
-{
+std::optional<QByteArray> parseKey(QStringView hex) {
     if (hex.size() != kKeySize * 2)
         return std::nullopt;
     for (QChar c : hex) {
@@ -26,17 +24,16 @@ std::optional<QByteArray> parseKey(QStringView hex)
     return QByteArray::fromHex(hex.toLatin1());
 }
 
-QString scramble(const QString& plain, const QByteArray& key)
-{
+QString scramble(const QString& plain, const QByteArray& key) {
     return QLatin1Char('~') + QString::fromLatin1(xorWithKey(plain.toUtf8(), key).toBase64());
 }
 
-QString descramble(const QString& text, const QByteArray& key)
-{
+QString descramble(const QString& text, const QByteArray& key) {
     if (!text.startsWith(QLatin1Char('~')) || key.size() != kKeySize)
         return text;
     const auto decoded = QByteArray::fromBase64Encoding(
-        text.mid(1).toLatin1(), QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+        text.mid(1).toLatin1(),
+        QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
     // Non-Latin-1 characters were turned into '?' above, which the strict decoder refuses.
     if (!decoded)
         return text;

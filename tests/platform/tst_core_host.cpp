@@ -140,12 +140,12 @@ private slots:
     void outputIsDrainedAndItsTailKept() {
         ProcessCoreHost host(ProcessCoreHost::Elevation::None);
         const QDir dir(m_dir->path());
-        const QString binary = writeScript(
-            dir.filePath(QStringLiteral("core")),
-            QStringLiteral("pad=$(printf '%0120d' 0)\ni=0\nwhile [ $i -lt 4000 ]; do\n"
-                           "  echo \"line $i $pad\"\n  i=$((i+1))\ndone\n"
-                           "echo 'last words' >&2\n"
-                           "touch \"$(dirname \"$0\")/started\"\nexec sleep 30"));
+        const QString binary =
+            writeScript(dir.filePath(QStringLiteral("core")),
+                        QStringLiteral("pad=$(printf '%0120d' 0)\ni=0\nwhile [ $i -lt 4000 ]; do\n"
+                                       "  echo \"line $i $pad\"\n  i=$((i+1))\ndone\n"
+                                       "echo 'last words' >&2\n"
+                                       "touch \"$(dirname \"$0\")/started\"\nexec sleep 30"));
         QVERIFY(runTask(host.start(binary, QStringLiteral("d.json"), false)));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("started"))), 20000);
         QTRY_VERIFY(host.recentOutput().contains(QStringLiteral("last words")));

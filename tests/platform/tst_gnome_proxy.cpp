@@ -2,8 +2,8 @@
 #include "platform/system_proxy.h"
 #include "platform/system_proxy_linux.h"
 #include "shell/timings.h"
-#include "support/test_support.h"
 #include "support/task_wait.h"
+#include "support/test_support.h"
 
 #include <QCoro/QCoroTask>
 #include <QProcess>

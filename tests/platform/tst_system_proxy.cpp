@@ -1,8 +1,8 @@
 #include "platform/app_paths.h"
 #include "platform/recording_system_proxy_backend.h"
 #include "platform/system_proxy.h"
-#include "support/test_support.h"
 #include "support/task_wait.h"
+#include "support/test_support.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>

@@ -241,6 +241,8 @@ private slots:
         // A core that dies at once must be seen dead at the start check: give it the real
         // 1.5 s, many times what the fake core needs to start and end even on a busy machine.
         mutableTimingsForTest().coreStartCheck = 1500ms;
+        // The retry and the check read the plain copy: it must outlive both.
+        mutableTimingsForTest().plainConfigLifetime = 10s;
         const QString cache = m_core->base.filePath(QStringLiteral("cache.db"));
         const QString record = m_core->base.filePath(QStringLiteral("record.jsonl"));
         if (staleCache) {

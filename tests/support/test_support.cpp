@@ -8,30 +8,25 @@
 
 namespace ovelin::test {
 
-TestEnvironment::TestEnvironment(double timingFactor)
-{
+TestEnvironment::TestEnvironment(double timingFactor) {
     scaleTimings(timingFactor);
     Preferences::useFile(m_dir.filePath(QStringLiteral("preferences.ini")));
     appLogger.setConsoleEnabled(qEnvironmentVariableIsSet("OVELIN_TEST_LOG"));
 }
 
-TestEnvironment::~TestEnvironment()
-{
+TestEnvironment::~TestEnvironment() {
     scaleTimings(1.0);
 }
 
-QString binDir()
-{
+QString binDir() {
     return qEnvironmentVariable("OVELIN_BIN_DIR");
 }
 
-QString sourceDir()
-{
+QString sourceDir() {
     return qEnvironmentVariable("OVELIN_SOURCE_DIR");
 }
 
-quint16 freeLoopbackPort()
-{
+quint16 freeLoopbackPort() {
     QTcpServer server;
     server.listen(QHostAddress::LocalHost, 0);
     return server.serverPort();

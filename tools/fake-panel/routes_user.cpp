@@ -84,14 +84,14 @@ void registerUserRoutes(PanelServer& server) {
                        state.switches.flavour,
                        userInfoRecord(a, state.switches.flavour, state.switches.wrongTypes));
                }));
-    server.api(
-        "GET", QStringLiteral("user/getSubscribe"), signedIn(state, [&state](const Account& a) {
-            return success(state.switches.flavour,
-                           subscribeRecord(a, state.switches.flavour, state.switches.wrongTypes,
-                                           state.switches.subscribeUrl.value_or(
-                                               state.subscribeUrl(a)),
-                                           nowSeconds()));
-        }));
+    server.api("GET", QStringLiteral("user/getSubscribe"),
+               signedIn(state, [&state](const Account& a) {
+                   return success(
+                       state.switches.flavour,
+                       subscribeRecord(a, state.switches.flavour, state.switches.wrongTypes,
+                                       state.switches.subscribeUrl.value_or(state.subscribeUrl(a)),
+                                       nowSeconds()));
+               }));
     server.api("GET", QStringLiteral("user/server/fetch"),
                signedIn(state, [&state](const Account& a) {
                    if (state.switches.failNodes)

@@ -4,8 +4,7 @@
 
 namespace {
 
-int runScramble(QStringList args, bool forward)
-{
+int runScramble(QStringList args, bool forward) {
     using namespace ovelin;
     const auto keyText = tool::takeOption(args, QStringLiteral("key"));
     const auto key = keyText ? scramble::parseKey(*keyText) : std::nullopt;

@@ -12,14 +12,12 @@ namespace ovelin::tool {
 
 namespace {
 
-std::map<std::string, Command>& commands()
-{
+std::map<std::string, Command>& commands() {
     static std::map<std::string, Command> c;
     return c;
 }
 
-int usage()
-{
+int usage() {
     err() << "usage: ovelin-tool <command> [options]\n\ncommands:\n";
     for (const auto& [name, c] : commands())
         err() << "  " << c.usage << "\n";
@@ -29,26 +27,22 @@ int usage()
 
 } // namespace
 
-bool registerCommand(Command command)
-{
+bool registerCommand(Command command) {
     commands().emplace(command.name, std::move(command));
     return true;
 }
 
-QTextStream& out()
-{
+QTextStream& out() {
     static QTextStream s(stdout);
     return s;
 }
 
-QTextStream& err()
-{
+QTextStream& err() {
     static QTextStream s(stderr);
     return s;
 }
 
-std::optional<QString> takeOption(QStringList& args, const QString& name)
-{
+std::optional<QString> takeOption(QStringList& args, const QString& name) {
     const int i = args.indexOf(QStringLiteral("--") + name);
     if (i < 0 || i + 1 >= args.size())
         return std::nullopt;
@@ -57,13 +51,11 @@ std::optional<QString> takeOption(QStringList& args, const QString& name)
     return value;
 }
 
-bool takeFlag(QStringList& args, const QString& name)
-{
+bool takeFlag(QStringList& args, const QString& name) {
     return args.removeAll(QStringLiteral("--") + name) > 0;
 }
 
-std::optional<QByteArray> readInput(const QString& fileOrDash)
-{
+std::optional<QByteArray> readInput(const QString& fileOrDash) {
     QFile f;
     if (fileOrDash.isEmpty() || fileOrDash == QStringLiteral("-")) {
         if (!f.open(stdin, QIODevice::ReadOnly))
@@ -78,8 +70,7 @@ std::optional<QByteArray> readInput(const QString& fileOrDash)
 
 } // namespace ovelin::tool
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
