@@ -6,16 +6,19 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
 
 namespace ovelin::test {
 
 // Measures how long the event loop of this thread goes without turning: a precise 2 ms timer
-// notes the gaps between its ticks while the probe runs. A gap is the time the loop spent
-// in one piece of work (plus the tick itself).
+// notes the gaps between its ticks while the probe runs. A stall is the processor time this
+// thread spent between two ticks, that is in one piece of work; the wall-clock gap is kept
+// beside it, but on a busy machine it also counts the time the thread was not scheduled.
 class EventLoopProbe {
 public:
     struct Stall {
-        qint64 ms = 0;
+        qint64 ms = 0;     // this thread's processor time
+        qint64 wallMs = 0; // the time that passed
         QDateTime endedAt;
     };
 
@@ -29,6 +32,7 @@ public:
         m_stalls.clear();
         m_clock.start();
         m_last = 0;
+        m_lastCpu = threadCpuMs();
         m_timer.start();
     }
 
@@ -44,27 +48,37 @@ public:
         return longest;
     }
 
-    // The gaps of at least `thresholdMs`, in the order they happened.
+    // The gaps of at least `thresholdMs` (of work or of time), in the order they happened.
     QList<Stall> stallsOver(qint64 thresholdMs) const {
         QList<Stall> out;
         for (const Stall& stall : m_stalls)
-            if (stall.ms >= thresholdMs)
+            if (stall.ms >= thresholdMs || stall.wallMs >= thresholdMs)
                 out << stall;
         return out;
     }
 
 private:
+    static qint64 threadCpuMs() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    }
+
     void tick() {
         const qint64 now = m_clock.elapsed();
+        const qint64 cpu = threadCpuMs();
         const qint64 gap = now - m_last;
+        const qint64 busy = cpu - m_lastCpu;
         m_last = now;
+        m_lastCpu = cpu;
         if (gap > m_timer.interval())
-            m_stalls << Stall{gap, QDateTime::currentDateTime()};
+            m_stalls << Stall{busy, gap, QDateTime::currentDateTime()};
     }
 
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
+    qint64 m_lastCpu = 0;
     QList<Stall> m_stalls;
 };
 

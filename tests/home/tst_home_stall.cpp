@@ -7,6 +7,11 @@
 #include "shell/app_logger.h"
 
 #include <QEventLoop>
+#include <QFile>
+#include <QThread>
+
+#include <algorithm>
+#include <ctime>
 
 using namespace ovelin;
 using namespace ovelin::test;
@@ -37,6 +42,28 @@ QStringList loggedBefore(const QDateTime& at) {
         if (entry.time <= at && entry.time.msecsTo(at) <= 200)
             lines << entry.message.left(160);
     return lines;
+}
+
+// A figure of this process from /proc/self/status ("Threads", "VmRSS" in kB).
+qint64 processStatus(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field)) + 1)
+                .trimmed()
+                .split(' ')
+                .first()
+                .toLongLong();
+    return -1;
+}
+
+// CPU time (user and system) this process has used, in milliseconds.
+qint64 cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
 } // namespace
@@ -73,10 +100,54 @@ private slots:
         QVERIFY(state.nodeNames().size() > 10000);
 
         for (const EventLoopProbe::Stall& stall : probe.stallsOver(20))
-            qInfo("stall of %lld ms, after: %s", stall.ms,
+            qInfo("stall of %lld ms of work (%lld ms passed), after: %s", stall.ms, stall.wallMs,
                   qPrintable(loggedBefore(stall.endedAt).join(QStringLiteral(" / "))));
-        qInfo("longest stall of the event loop: %lld ms", probe.longestMs());
+        qInfo("longest stall of the event loop: %lld ms of work", probe.longestMs());
         QVERIFY2(probe.longestMs() < kLongestStallMs, "the UI thread stopped for too long");
+        await(SingboxService::stop());
+    }
+
+    // After connecting a 5,000-node account the client measures every node once (the core
+    // has no recorded delays yet) and then rests: the fill ends and its request threads go
+    // away. The processor use afterwards is printed with the other figures.
+    void largeAccountSettlesAfterTheLatencyFill() {
+        const qint64 threadsBefore = processStatus("Threads:");
+        HomeFixture f(0.05, {QStringLiteral("--node-variant"), QStringLiteral("5000")});
+        mutableTimingsForTest().latencyTest = 5s;
+        f.signIn();
+        appLogger.setConsoleEnabled(false);
+        HomePageState state;
+        QVERIFY(runUntilReady(state, 120000));
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!state.latencyLoading(), 120000);
+        const qint64 fillMs = clock.elapsed();
+        appLogger.setConsoleEnabled(true);
+        const auto measured =
+            std::count_if(state.latencyMap().cbegin(), state.latencyMap().cend(),
+                          [](const auto& latency) { return latency.has_value(); });
+        // Every node has its answer (the demo list has nodes that never answer).
+        QCOMPARE(state.latencyMap().size(), state.nodeNames().size());
+        QVERIFY(measured > 0);
+
+        QTest::qWait(1000);
+        const qint64 cpuBefore = cpuMs();
+        QElapsedTimer idle;
+        idle.start();
+        // A plain event loop: QTest::qWait would wake a hundred times a second itself.
+        QEventLoop rest;
+        QTimer::singleShot(2000, &rest, &QEventLoop::quit);
+        rest.exec();
+        const double idleCpu = 100.0 * double(cpuMs() - cpuBefore) / double(idle.elapsed());
+        const qint64 threads = processStatus("Threads:");
+        qInfo("latency fill of %lld nodes (%lld answered): %lld ms; afterwards %.1f %% CPU, %lld "
+              "threads "
+              "(%lld before the page), RSS %lld MB",
+              qint64(state.latencyMap().size()), qint64(measured), fillMs, idleCpu, threads,
+              threadsBefore, processStatus("VmRSS:") / 1024);
+        // The request threads of the fill are gone; the page adds its worker pool at most.
+        QVERIFY2(threads <= threadsBefore + QThread::idealThreadCount() + 4,
+                 qPrintable(QString::number(threads)));
         await(SingboxService::stop());
     }
 };

@@ -254,8 +254,9 @@ private slots:
         w.api.groupBody = body;
         HomePageState state;
         QTRY_VERIFY_WITH_TIMEOUT(w.api.count("GET", kGroup) == 1, w.pollBudgetMs());
+        // One of the two is still empty before the answer is taken in: wait for both.
         QTRY_COMPARE_WITH_TIMEOUT(state.currentNode(), current, 5000);
-        QCOMPARE(state.nodeNames(), names);
+        QTRY_COMPARE_WITH_TIMEOUT(state.nodeNames(), names, 5000);
         QTest::qWait(int(timings().selectorPoll.count() + timings().cachedLatencyPass.count()) * 3);
         QCOMPARE(w.api.count("GET", kGroup), 1);
         if (names.isEmpty()) {

@@ -20,12 +20,23 @@ QtObject {
     property var sheetNames: []
     property var sheetLatencies: ({})
     property bool sheetTesting: false
+    property int sheetLatencyRevision: 0
+    property var currentLatency: latencies[currentNode] === undefined ? null : latencies[currentNode]
 
     function openNodeSheet() {
         sheetOpen = true
         sheetNames = nodeNames.slice()
         sheetLatencies = Object.assign({}, latencies)
+        sheetLatencyRevision++
         return true
+    }
+    function sheetLatencyOf(name) {
+        const latency = sheetLatencies[name]
+        return latency === undefined ? null : latency
+    }
+    function latencyOf(name) {
+        const latency = latencies[name]
+        return latency === undefined ? null : latency
     }
     function closeNodeSheet() { sheetOpen = false }
     function selectNode(name) { currentNode = name }
