@@ -6,10 +6,7 @@ import Ovelin
 Item {
     id: root
 
-    // HomePageState, or the stand-in with the same members that the view tests and the
-    // screenshot scenes hand in: qmllint cannot check its members on QtObject.
-    // qmllint disable type
-    property QtObject homeState
+    required property HomePageState homeState
     property real uiScale: 1
 
     readonly property bool running: homeState !== null && homeState.coreRunning

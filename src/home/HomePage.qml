@@ -7,12 +7,9 @@ import Ovelin
 Item {
     id: page
 
-    // The controller; tests and the screenshot tool hand in a stand-in with the same
-    // properties and invokables.
-    // HomePageState, or the stand-in with the same members that the view tests and the
-    // screenshot scenes hand in: qmllint cannot check its members on QtObject.
-    // qmllint disable type
-    property QtObject homeState: null
+    // The controller, created here unless one is handed in (the views' tests and the
+    // screenshot scenes hand in a stand-in derived from it).
+    property HomePageState homeState: null
     // Sizes grow with the window's shortest side, up to 15 %.
     readonly property real uiScale: Math.max(1, Math.min(1.15, Math.min(width, height) / 400))
     // The node sheet while it is open.
@@ -28,7 +25,7 @@ Item {
 
     function _showNodeSelector() {
         const state = homeState
-        if (!state || state.nodeNames.length === 0 || nodeSheet !== null)
+        if (!state || state.nodes.count === 0 || nodeSheet !== null)
             return
         if (!state.openNodeSheet())
             return

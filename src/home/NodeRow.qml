@@ -6,16 +6,13 @@ import Ovelin
 Pressable {
     id: root
 
-    // HomePageState, or the stand-in with the same members that the view tests and the
-    // screenshot scenes hand in: qmllint cannot check its members on QtObject.
-    // qmllint disable type
-    property QtObject homeState
+    required property HomePageState homeState
     property real uiScale: 1
     // Called on a tap while the row is active.
     property var openAction: null
 
     readonly property bool running: homeState !== null && homeState.coreRunning
-    readonly property bool namesEmpty: homeState === null || homeState.nodeNames.length === 0
+    readonly property bool namesEmpty: homeState === null || homeState.nodes.count === 0
     readonly property bool fetching: running && namesEmpty
     readonly property bool rowActive: HomeViews.nodeRowActive(running, namesEmpty)
     readonly property string currentNode: homeState !== null ? homeState.currentNode : ""

@@ -7,27 +7,16 @@ import Ovelin
 Item {
     id: root
 
-    // HomePageState, or the stand-in with the same members that the view tests and the
-    // screenshot scenes hand in: qmllint cannot check its members on QtObject.
-    // qmllint disable type
-    property QtObject homeState
+    required property HomePageState homeState
     property real uiScale: 1
     // Set by showAppBottomSheet.
     property AppBottomSheet sheet: null
 
-    readonly property var names: homeState !== null ? homeState.sheetNames : []
-    // Rows look their latency up by name; this changes with every result, so that their
-    // bindings run again.
-    readonly property int latencyRevision: homeState !== null ? homeState.sheetLatencyRevision : 0
+    readonly property NodeListModel nodes: homeState !== null ? homeState.sheetNodes : null
     readonly property bool testing: homeState !== null && homeState.sheetTesting
-    readonly property string currentNode: homeState !== null ? homeState.currentNode : ""
     readonly property real rowHeight: 48 * uiScale
     readonly property alias list: list
     readonly property alias speedTestButton: speedTest
-
-    function latencyOf(name) {
-        return homeState !== null ? homeState.sheetLatencyOf(name) : null
-    }
 
     function choose(name) {
         if (sheet)
@@ -79,7 +68,7 @@ Item {
                     id: countText
                     objectName: "countBadge"
                     anchors.centerIn: parent
-                    text: root.names.length
+                    text: root.nodes !== null ? root.nodes.count : 0
                     color: Theme.onPrimarySoft
                     font.pixelSize: 11 * root.uiScale
                     font.weight: Font.DemiBold
@@ -163,18 +152,19 @@ Item {
             anchors.fill: parent
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: root.names
+            model: root.nodes
 
             // Qt 6.4's qmllint takes this file's ids for unknown names inside a delegate or a
             // component, though they are created here.
             // qmllint disable unqualified
             delegate: Pressable {
                 id: line
-                required property string modelData
-                readonly property bool current: modelData === root.currentNode
+                required property string name
+                required property int signalLevel
+                required property bool selected
                 width: ListView.view.width
                 height: root.rowHeight
-                action: function () { root.choose(line.modelData) }
+                action: function () { root.choose(line.name) }
 
                 Item {
                     width: line.width
@@ -189,7 +179,7 @@ Item {
 
                         Rectangle {
                             anchors.fill: parent
-                            visible: line.current
+                            visible: line.selected
                             radius: width / 2
                             color: Theme.primary
 
@@ -205,7 +195,7 @@ Item {
                         Rectangle {
                             anchors.fill: parent
                             anchors.margins: 1.5
-                            visible: !line.current
+                            visible: !line.selected
                             radius: width / 2
                             color: "transparent"
                             border.width: 1.5
@@ -219,12 +209,12 @@ Item {
                         anchors.right: bars.left
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
-                        text: line.modelData
+                        text: line.name
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        color: line.current ? Theme.primary : Theme.text
+                        color: line.selected ? Theme.primary : Theme.text
                         font.pixelSize: 14 * root.uiScale
-                        font.weight: line.current ? Font.Bold : Font.Normal
+                        font.weight: line.selected ? Font.Bold : Font.Normal
                     }
 
                     SignalBars {
@@ -234,10 +224,7 @@ Item {
                         anchors.rightMargin: 20
                         anchors.verticalCenter: parent.verticalCenter
                         uiScale: root.uiScale
-                        latency: {
-                            root.latencyRevision // a new result: look again
-                            return root.latencyOf(line.modelData)
-                        }
+                        level: line.signalLevel
                         testing: root.testing
                     }
                 }

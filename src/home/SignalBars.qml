@@ -7,10 +7,11 @@ Item {
 
     // Milliseconds, or null/undefined when there is no answer.
     property var latency: null
+    // Lit bars, 0 … 5; a list row hands in its model's level instead of a latency.
+    property int level: HomeViews.signalLevel(latency)
     property bool testing: false
     property real uiScale: 1
 
-    readonly property int level: HomeViews.signalLevel(latency)
     readonly property string tone: HomeViews.signalTone(level)
     readonly property color litColor: tone === "good" ? Theme.success
                                       : tone === "fair" ? Theme.warning : Theme.error

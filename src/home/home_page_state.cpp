@@ -26,20 +26,18 @@ QVariant optionalInt(const std::optional<qint64>& value) {
     return value ? QVariant(*value) : QVariant::fromValue(nullptr);
 }
 
-// A name's latency for the view: int, or null when it gave no answer or has no entry.
-QVariant latencyIn(const HomePageState::LatencyMap& latencies, const QString& name) {
-    const auto it = latencies.constFind(name);
-    return it == latencies.cend() ? QVariant::fromValue(nullptr) : optionalInt(*it);
-}
-
 } // namespace
 
 HomePageState::HomePageState(QObject* parent)
-    : QObject(parent) {
+    : HomePageState(Idle{}, parent) {
     connect(SingboxService::notifier(), &SingboxServiceSignals::stateChanged, this,
             &HomePageState::tunEnabledChanged);
-    updateConnectionState();
     startUp();
+}
+
+HomePageState::HomePageState(Idle, QObject* parent)
+    : QObject(parent) {
+    updateConnectionState();
 }
 
 HomePageState::~HomePageState() {
@@ -50,6 +48,7 @@ HomePageState::~HomePageState() {
         TrayService::setOnSystemProxyToggled(nullptr);
         TrayService::setOnTunToggleRequested(nullptr);
         TrayService::setOnNodeSwitched(nullptr);
+        TrayService::setNodeList(nullptr);
     }
 }
 
@@ -85,6 +84,7 @@ void HomePageState::listenToWindowVisibility() {
 
 void HomePageState::registerTrayCallbacks() {
     trayOwner() = this;
+    TrayService::setNodeList(&m_nodes);
     QPointer self(this);
     TrayService::setOnSystemProxyToggled([self](bool on) {
         if (!self)
@@ -103,12 +103,7 @@ void HomePageState::registerTrayCallbacks() {
 }
 
 void HomePageState::_syncTrayState() {
-    QMap<QString, int> measured;
-    for (auto it = _latencies.cbegin(); it != _latencies.cend(); ++it)
-        if (it.value())
-            measured.insert(it.key(), int(*it.value()));
-    TrayService::updateState(_nodeNames, _coreRunning, _currentNode.value_or(QString()),
-                             _systemProxy, measured, SingboxService::tunEnabled());
+    TrayService::updateState(_coreRunning, _systemProxy, SingboxService::tunEnabled());
 }
 
 // --- Actions ---------------------------------------------------------------------------
@@ -150,15 +145,7 @@ void HomePageState::testAllLatencies() {
     _testAllLatencies();
 }
 
-QVariant HomePageState::latencyOf(const QString& name) const {
-    return latencyIn(_latencies, name);
-}
-
-QVariant HomePageState::sheetLatencyOf(const QString& name) const {
-    return latencyIn(m_sheet.latencies, name);
-}
-
-const NodeList& HomePageState::nodes() const {
+const NodeList& HomePageState::coreNodes() const {
     return *_nodes;
 }
 
@@ -193,13 +180,6 @@ QString HomePageState::connectionState() const {
     return m_connectionState;
 }
 
-QVariantMap HomePageState::toVariant(const LatencyMap& latencies) {
-    QVariantMap out;
-    for (auto it = latencies.cbegin(); it != latencies.cend(); ++it)
-        out.insert(it.key(), optionalInt(it.value()));
-    return out;
-}
-
 // The card and node row states the view draws, derived from the fields in one place.
 void HomePageState::updateConnectionState() {
     QString next;
@@ -211,7 +191,7 @@ void HomePageState::updateConnectionState() {
         next = QStringLiteral("no_subscription");
     else if (!_coreRunning)
         next = QStringLiteral("preparing");
-    else if (_nodeNames.isEmpty())
+    else if (m_nodes.count() == 0)
         next = QStringLiteral("fetching_nodes");
     else
         next = QStringLiteral("ready");
@@ -276,27 +256,24 @@ void HomePageState::setCurrentNode(std::optional<QString> value) {
     if (_currentNode == value)
         return;
     _currentNode = std::move(value);
+    m_nodes.setSelected(currentNode());
+    m_sheetNodes.setSelected(currentNode());
     emit currentNodeChanged();
     emit currentLatencyChanged();
 }
 
-void HomePageState::setNodeNames(QStringList value) {
-    if (_nodeNames == value)
-        return;
-    _nodeNames = std::move(value);
-    emit nodeNamesChanged();
+void HomePageState::setNodeNames(const QStringList& value) {
+    m_nodes.setNames(value);
     updateConnectionState();
 }
 
-void HomePageState::setLatencies(LatencyMap value) {
-    _latencies = std::move(value);
-    emit latenciesChanged();
+void HomePageState::setLatencies(const LatencyMap& value) {
+    m_nodes.setLatencies(value);
     emit currentLatencyChanged();
 }
 
 void HomePageState::setLatency(const QString& name, std::optional<qint64> latency) {
-    _latencies.insert(name, latency);
-    emit latenciesChanged();
+    m_nodes.setLatency(name, latency);
     if (_currentNode == name)
         emit currentLatencyChanged();
 }

@@ -3,6 +3,7 @@
 #include "links/node_record.h"
 #include "panel/models/user_subscribe.h"
 #include "platform/turn_gate.h"
+#include "proxy/node_list_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -50,13 +51,10 @@ class HomePageState : public QObject {
     Q_PROPERTY(bool tunSwitching READ tunSwitching NOTIFY tunSwitchingChanged)
     // The selector group's current member; empty when unknown.
     Q_PROPERTY(QString currentNode READ currentNode NOTIFY currentNodeChanged)
-    // The selector group's members in the core's order; never emptied once filled.
-    Q_PROPERTY(QStringList nodeNames READ nodeNames NOTIFY nodeNamesChanged)
-    // Outbound name -> milliseconds (int) or null when the node did not answer.
-    Q_PROPERTY(QVariantMap latencies READ latencies NOTIFY latenciesChanged)
-    // The current node's entry of latencies (int, or null). Views bind to this and to
-    // sheetLatencyOf rather than to the maps: turning a map of thousands of nodes into a
-    // script object at every test result would make a speed test quadratic.
+    // The selector group's members in the core's order with their latencies, the current
+    // one selected; never emptied once filled. The tray's node menu shows the same list.
+    Q_PROPERTY(ovelin::NodeListModel* nodes READ nodes CONSTANT)
+    // The current node's latency (int, or null).
     Q_PROPERTY(QVariant currentLatency READ currentLatency NOTIFY currentLatencyChanged)
     Q_PROPERTY(bool latencyLoading READ latencyLoading NOTIFY latencyLoadingChanged)
     // A fetch runs while data is already on screen: the refresh icon spins.
@@ -68,18 +66,16 @@ class HomePageState : public QObject {
     // tunSwitching is shown on top of it.
     Q_PROPERTY(QString connectionState READ connectionState NOTIFY connectionStateChanged)
 
-    // The node selector sheet: copies of nodeNames and latencies taken when it opened, and
-    // its own speed-test flag.
+    // The node selector sheet: a copy of `nodes` taken when it opened (its speed test
+    // writes there and to `nodes`; a new member list does not reach it), and its own
+    // speed-test flag.
     Q_PROPERTY(bool sheetOpen READ sheetOpen NOTIFY sheetChanged)
-    Q_PROPERTY(QStringList sheetNames READ sheetNames NOTIFY sheetChanged)
-    Q_PROPERTY(QVariantMap sheetLatencies READ sheetLatencies NOTIFY sheetLatenciesChanged)
-    // Counts the changes of sheetLatencies: a binding that calls sheetLatencyOf reads this too.
-    Q_PROPERTY(int sheetLatencyRevision READ sheetLatencyRevision NOTIFY sheetLatenciesChanged)
+    Q_PROPERTY(ovelin::NodeListModel* sheetNodes READ sheetNodes CONSTANT)
     Q_PROPERTY(bool sheetTesting READ sheetTesting NOTIFY sheetTestingChanged)
 
 public:
     // Latencies in milliseconds; none when the node gave no answer.
-    using LatencyMap = QMap<QString, std::optional<qint64>>;
+    using LatencyMap = NodeListModel::LatencyMap;
 
     explicit HomePageState(QObject* parent = nullptr);
     ~HomePageState() override;
@@ -91,53 +87,49 @@ public:
     QVariantMap subscribeData() const;
     bool coreRunning() const { return _coreRunning; }
     bool systemProxy() const { return _systemProxy; }
-    bool tunEnabled() const;
+    virtual bool tunEnabled() const;
     bool tunSwitching() const { return _tunSwitching; }
     QString currentNode() const { return _currentNode.value_or(QString()); }
-    QStringList nodeNames() const { return _nodeNames; }
-    QVariantMap latencies() const { return toVariant(_latencies); }
+    NodeListModel* nodes() { return &m_nodes; }
     bool latencyLoading() const { return _latencyLoading; }
     bool refreshing() const { return m_spinners > 0; }
     bool checkingPurchase() const { return _checkingPurchase; }
     bool noticePaused() const { return _noticePaused; }
     QString connectionState() const;
     bool sheetOpen() const { return m_sheet.open; }
-    QStringList sheetNames() const { return m_sheet.names; }
-    QVariantMap sheetLatencies() const { return toVariant(m_sheet.latencies); }
-    int sheetLatencyRevision() const { return m_sheet.latencyRevision; }
+    NodeListModel* sheetNodes() { return &m_sheetNodes; }
     QVariant currentLatency() const;
     bool sheetTesting() const { return m_sheet.testing; }
 
     // Typed reads for C++ callers and tests.
     const std::optional<SubscribeData>& subscribe() const { return _subscribeData; }
-    const LatencyMap& latencyMap() const { return _latencies; }
-    const NodeList& nodes() const;
+    QStringList nodeNames() const { return m_nodes.names(); }
+    LatencyMap latencyMap() const { return m_nodes.latencies(); }
+    // The latency of `name` (int) or null.
+    QVariant latencyOf(const QString& name) const { return m_nodes.latencyOf(name); }
+    const NodeList& coreNodes() const;
     const std::optional<QString>& nodesKey() const { return _nodesKey; }
     int selectorEpoch() const { return _selectorEpoch; }
     std::optional<QDateTime> lastRefresh() const { return _lastRefresh; }
 
     // --- Actions of the view and the dashboard --------------------------------------------
     // The home tab was selected again: refetch when the last fetch started long enough ago.
-    Q_INVOKABLE void refresh();
-    Q_INVOKABLE void resumeCarousel();
-    Q_INVOKABLE void pauseCarousel();
+    Q_INVOKABLE virtual void refresh();
+    Q_INVOKABLE virtual void resumeCarousel();
+    Q_INVOKABLE virtual void pauseCarousel();
     Q_INVOKABLE void _pauseNoticeTimer() { pauseCarousel(); }
     // Refresh icon, retry button.
-    Q_INVOKABLE void fetchSubscribe();
-    Q_INVOKABLE void toggleHttpProxy();
-    Q_INVOKABLE void toggleTunMode();
+    Q_INVOKABLE virtual void fetchSubscribe();
+    Q_INVOKABLE virtual void toggleHttpProxy();
+    Q_INVOKABLE virtual void toggleTunMode();
     // A line of the node selector sheet was tapped (after the sheet closed).
-    Q_INVOKABLE void selectNode(const QString& name);
+    Q_INVOKABLE virtual void selectNode(const QString& name);
     // Copies the node names and latencies into the sheet; false (and nothing opens) when no
     // node names are known yet.
-    Q_INVOKABLE bool openNodeSheet();
-    Q_INVOKABLE void closeNodeSheet();
+    Q_INVOKABLE virtual bool openNodeSheet();
+    Q_INVOKABLE virtual void closeNodeSheet();
     // The sheet's speed test: a live test of every name of the sheet at once.
-    Q_INVOKABLE void testAllLatencies();
-    // The latency of `name` (int) or null.
-    Q_INVOKABLE QVariant latencyOf(const QString& name) const;
-    // The same from the sheet's copy.
-    Q_INVOKABLE QVariant sheetLatencyOf(const QString& name) const;
+    Q_INVOKABLE virtual void testAllLatencies();
 
     // --- Awaitable forms (tests, and callers that need to know when they end) ------------
     QCoro::Task<> _fetchSubscribe();
@@ -148,10 +140,8 @@ public:
     QCoro::Task<> _fetchCachedLatencies(QStringList names, int epoch);
     QCoro::Task<> _onNodeSelected(QString name);
     QCoro::Task<> _testAllLatencies();
-    // Pushes the connection state to the tray menu.
+    // Pushes the connection state to the tray menu (its node list follows `nodes` itself).
     void _syncTrayState();
-
-    static QVariantMap toVariant(const LatencyMap& latencies);
 
 signals:
     void loadingChanged();
@@ -162,8 +152,6 @@ signals:
     void tunEnabledChanged();
     void tunSwitchingChanged();
     void currentNodeChanged();
-    void nodeNamesChanged();
-    void latenciesChanged();
     void currentLatencyChanged();
     void latencyLoadingChanged();
     void refreshingChanged();
@@ -171,7 +159,6 @@ signals:
     void noticePausedChanged();
     void connectionStateChanged();
     void sheetChanged();
-    void sheetLatenciesChanged();
     void sheetTestingChanged();
 
 private:
@@ -180,12 +167,8 @@ private:
         // Incremented at each opening, so that a speed test of an earlier opening stops
         // writing once that sheet is gone.
         int generation = 0;
-        QStringList names;
-        LatencyMap latencies;
-        int latencyRevision = 0;
         bool testing = false;
     };
-    void emitSheetLatenciesChanged();
 
     void startUp();
     void registerTrayCallbacks();
@@ -216,6 +199,12 @@ private:
     QCoro::Task<> testSheetLatency(QString name, int sheetGeneration);
     bool sheetStillOpen(int generation) const;
 
+protected:
+    // A page that shows what it is given and starts nothing: no fetch, no core, no tray
+    // (the views' stand-in in their tests and screenshots).
+    struct Idle {};
+    HomePageState(Idle, QObject* parent);
+
     void setLoading(bool value);
     void setError(std::optional<QString> value);
     void setSubscribeData(SubscribeData value);
@@ -223,8 +212,8 @@ private:
     void setSystemProxy(bool value);
     void setTunSwitching(bool value);
     void setCurrentNode(std::optional<QString> value);
-    void setNodeNames(QStringList value);
-    void setLatencies(LatencyMap value);
+    void setNodeNames(const QStringList& value);
+    void setLatencies(const LatencyMap& value);
     // One result in place: a speed test of thousands of nodes copies no map per result.
     void setLatency(const QString& name, std::optional<qint64> latency);
     // A new selector poll (or none while the core is down): the latency asks of the
@@ -233,6 +222,8 @@ private:
     void setLatencyLoading(bool value);
     void setNoticePaused(bool value);
     void setSheetTesting(bool value);
+
+private:
     void startSpin();
     void stopSpin();
     void updateConnectionState();
@@ -247,8 +238,8 @@ private:
     bool _systemProxy = false;
     bool _tunSwitching = false;
     std::optional<QString> _currentNode;
-    QStringList _nodeNames;
-    LatencyMap _latencies;
+    NodeListModel m_nodes{this};
+    NodeListModel m_sheetNodes{this};
     bool _latencyLoading = false;
     int _selectorEpoch = 0;
     std::optional<QDateTime> _lastRefresh;

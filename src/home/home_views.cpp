@@ -1,7 +1,7 @@
 #include "home/home_views.h"
 
 #include "home/node_label.h"
-#include "home/signal_level.h"
+#include "proxy/signal_level.h"
 
 namespace ovelin {
 

@@ -238,9 +238,8 @@ QCoro::Task<> HomePageState::_fetchCachedLatencies(QStringList names, int epoch)
             anyCached = anyCached || cached;
         }
         if (anyCached) {
-            setLatencies(std::move(answers));
+            setLatencies(answers);
             setLatencyLoading(false);
-            _syncTrayState();
             co_return;
         }
     }
@@ -258,7 +257,6 @@ QCoro::Task<> HomePageState::measureLiveLatencies(QStringList names, int epoch) 
     if (!self)
         co_return;
     setLatencyLoading(false);
-    _syncTrayState();
 }
 
 QCoro::Task<> HomePageState::measureLiveLatency(QString name, int epoch) {
@@ -298,16 +296,14 @@ QCoro::Task<> HomePageState::_onNodeSelected(QString name) {
 // --- The node selector sheet -----------------------------------------------------------
 
 bool HomePageState::openNodeSheet() {
-    if (_nodeNames.isEmpty())
+    if (m_nodes.count() == 0)
         return false;
     ++m_sheet.generation;
     m_sheetAsks->withdraw();
     m_sheetAsks = std::make_shared<AskGroup>();
     m_sheet.open = true;
-    m_sheet.names = _nodeNames;
-    m_sheet.latencies = _latencies;
+    m_sheetNodes.copyFrom(&m_nodes);
     emit sheetChanged();
-    emitSheetLatenciesChanged();
     setSheetTesting(false);
     return true;
 }
@@ -321,11 +317,6 @@ void HomePageState::closeNodeSheet() {
     emit sheetChanged();
 }
 
-void HomePageState::emitSheetLatenciesChanged() {
-    ++m_sheet.latencyRevision;
-    emit sheetLatenciesChanged();
-}
-
 bool HomePageState::sheetStillOpen(int generation) const {
     return m_sheet.open && m_sheet.generation == generation;
 }
@@ -337,9 +328,10 @@ QCoro::Task<> HomePageState::_testAllLatencies() {
     QPointer self(this);
     const int generation = m_sheet.generation;
     setSheetTesting(true);
+    const QStringList names = m_sheetNodes.names();
     std::vector<QCoro::Task<>> tests;
-    tests.reserve(std::size_t(m_sheet.names.size()));
-    for (const QString& name : std::as_const(m_sheet.names))
+    tests.reserve(std::size_t(names.size()));
+    for (const QString& name : names)
         tests.push_back(testSheetLatency(name, generation));
     for (auto& test : tests)
         co_await std::move(test);
@@ -353,8 +345,7 @@ QCoro::Task<> HomePageState::testSheetLatency(QString name, int sheetGeneration)
         co_await liveLatency(name, timings().latencyTest, m_sheetAsks);
     if (!self || !sheetStillOpen(sheetGeneration))
         co_return;
-    m_sheet.latencies.insert(name, latency);
-    emitSheetLatenciesChanged();
+    m_sheetNodes.setLatency(name, latency);
     setLatency(name, latency);
 }
 

@@ -1,5 +1,6 @@
 #include "proxy/tray_service.h"
 
+#include "proxy/node_list_model.h"
 #include "proxy/singbox_clash_api.h"
 #include "proxy/singbox_service.h"
 #include "shell/app_config.h"
@@ -28,8 +29,8 @@ struct TrayState {
     bool coreRunning = false;
     bool systemProxyOn = false;
     bool tunOn = false;
-    QString currentNode;
-    QStringList allNodes;
+    QPointer<NodeListModel> nodes;
+    QList<QMetaObject::Connection> nodeWatch;
     bool rebuilding = false;
     QPointer<QSystemTrayIcon> icon;
     QPointer<QMenu> menu;
@@ -101,14 +102,15 @@ void buildItems(QMenu* menu) {
         menu->addSeparator();
     }
 
-    if (!s.allNodes.isEmpty()) {
+    if (s.nodes && s.nodes->count() > 0) {
         QMenu* nodes = menu->addMenu(trId("tray.node_submenu"));
         nodes->menuAction()->setObjectName(QStringLiteral("tray.node_submenu"));
-        for (const QString& name : std::as_const(s.allNodes)) {
+        const QString current = s.nodes->selected();
+        for (const QString& name : s.nodes->names()) {
             QAction* node = nodes->addAction(name);
             node->setObjectName(QStringLiteral("node:") + name);
             node->setCheckable(true);
-            node->setChecked(name == s.currentNode);
+            node->setChecked(name == current);
             QObject::connect(node, &QAction::triggered, [name] { TrayService::_switchNode(name); });
         }
         menu->addSeparator();
@@ -120,11 +122,26 @@ void buildItems(QMenu* menu) {
 }
 
 // A click that is ignored must not leave the check mark Qt already flipped.
-void restoreCheckMark(const char* key, bool checked) {
+void restoreCheckMark(const QString& name, bool checked) {
     if (!tray().menu)
         return;
-    if (auto* action = tray().menu->findChild<QAction*>(QString::fromLatin1(key)))
+    if (auto* action = tray().menu->findChild<QAction*>(name))
         action->setChecked(checked);
+}
+
+void restoreCheckMark(const char* key, bool checked) {
+    restoreCheckMark(QString::fromLatin1(key), checked);
+}
+
+// A node item shows whether its node is the list's selection, whatever the click did.
+void restoreNodeCheckMark(const QString& name) {
+    const bool selected = tray().nodes && tray().nodes->selected() == name;
+    restoreCheckMark(QStringLiteral("node:") + name, selected);
+}
+
+void rebuildIfShown() {
+    if (tray().initialised)
+        TrayService::_pluginRebuildMenu();
 }
 
 void defaultShowWindow() {
@@ -165,18 +182,29 @@ void TrayService::init() {
     appLogger.i(QStringLiteral("[Tray] tray icon created: ") + title());
 }
 
-void TrayService::updateState(QStringList nodeNames, bool coreRunning, QString currentNode,
-                              bool systemProxyOn, QMap<QString, int> latencies, bool tunOn) {
-    Q_UNUSED(latencies);
+void TrayService::updateState(bool coreRunning, bool systemProxyOn, bool tunOn) {
     TrayState& s = tray();
     if (!s.initialised)
         return;
-    s.allNodes = std::move(nodeNames);
     s.coreRunning = coreRunning;
-    s.currentNode = std::move(currentNode);
     s.systemProxyOn = systemProxyOn;
     s.tunOn = tunOn;
     _pluginRebuildMenu();
+}
+
+void TrayService::setNodeList(NodeListModel* nodes) {
+    TrayState& s = tray();
+    if (s.nodes == nodes)
+        return;
+    for (const auto& connection : std::as_const(s.nodeWatch))
+        QObject::disconnect(connection);
+    s.nodeWatch.clear();
+    s.nodes = nodes;
+    if (nodes) {
+        s.nodeWatch << QObject::connect(nodes, &QAbstractItemModel::modelReset, &rebuildIfShown)
+                    << QObject::connect(nodes, &NodeListModel::selectedChanged, &rebuildIfShown);
+    }
+    rebuildIfShown();
 }
 
 void TrayService::refreshLabels() {
@@ -263,13 +291,14 @@ QCoro::Task<> TrayService::_switchNode(QString name) {
         co_await SingboxClashApi::switchNode(name);
     } catch (const std::exception& e) {
         appLogger.w(QStringLiteral("[Tray] switch node failed: ") + QString::fromUtf8(e.what()));
-        if (s.initialised)
-            _pluginRebuildMenu();
+        restoreNodeCheckMark(name);
         co_return;
     }
-    s.currentNode = name;
-    if (s.initialised)
-        _pluginRebuildMenu();
+    // The list rebuilds the menu when its selection moves; the node chosen again keeps its
+    // check mark here.
+    if (s.nodes)
+        s.nodes->setSelected(name);
+    restoreNodeCheckMark(name);
     if (s.onNodeSwitched)
         s.onNodeSwitched(name);
 }
@@ -337,11 +366,13 @@ bool TrayService::tunOn() {
 }
 
 QString TrayService::currentNode() {
-    return tray().currentNode;
+    const TrayState& s = tray();
+    return s.initialised && s.nodes ? s.nodes->selected() : QString();
 }
 
 QStringList TrayService::allNodes() {
-    return tray().allNodes;
+    const TrayState& s = tray();
+    return s.initialised && s.nodes ? s.nodes->names() : QStringList();
 }
 
 bool TrayService::rebuilding() {
@@ -358,6 +389,7 @@ QSystemTrayIcon* TrayService::_icon() {
 
 void TrayService::resetForTest() {
     destroy();
+    setNodeList(nullptr);
     QPointer<QTimer> guard = tray().guard;
     if (guard)
         guard->stop();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +10,8 @@ class QMenu;
 class QSystemTrayIcon;
 
 namespace ovelin {
+
+class NodeListModel;
 
 // The client's tray icon and its context menu, mirroring the home screen's connection
 // state: open the window, switch the system proxy and enhanced mode, pick a node, quit.
@@ -23,9 +24,11 @@ public:
     // Creates the icon and its menu once; later calls do nothing.
     static void init();
     // Stores the home screen's state and rebuilds the menu; ignored before init.
-    // `latencies` is accepted for the caller's convenience and not shown.
-    static void updateState(QStringList nodeNames, bool coreRunning, QString currentNode,
-                            bool systemProxyOn, QMap<QString, int> latencies, bool tunOn);
+    static void updateState(bool coreRunning, bool systemProxyOn, bool tunOn);
+    // The node list the menu offers: its names, the selected one checked. The menu is
+    // rebuilt when the list or the selection changes (a latency does not change it).
+    // Set by the home screen while its page exists (pass nullptr to clear).
+    static void setNodeList(NodeListModel* nodes);
     // Rebuilds the menu so that its labels follow a language change; ignored before init.
     static void refreshLabels();
     // Removes the icon and forgets icon and menu.
@@ -49,6 +52,7 @@ public:
     static bool coreRunning();
     static bool systemProxyOn();
     static bool tunOn();
+    // The node list's selection and names; empty before init or without a list.
     static QString currentNode();
     static QStringList allNodes();
     // True from the start of a rebuild until timings().trayRebuildGuard after it.

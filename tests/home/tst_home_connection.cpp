@@ -142,13 +142,13 @@ private slots:
         f.signIn();
         HomePageState state;
         QVERIFY(waitUntilReady(state));
-        const NodeList nodes = state.nodes();
+        const NodeList nodes = state.coreNodes();
         const int starts = f.coreStarts();
 
         f.panel.control({{"fail_nodes", true}, {"node_variant", 1}});
         await(state._fetchSubscribe());
         QVERIFY(f.logged(QStringLiteral("[Home] parse subscription nodes failed: ")));
-        QCOMPARE(state.nodes(), nodes);
+        QCOMPARE(state.coreNodes(), nodes);
         QCOMPARE(f.coreStarts(), starts);
         QVERIFY(state.coreRunning());
         QVERIFY(state.error().isEmpty());

@@ -123,11 +123,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!state.latencyLoading(), 120000);
         const qint64 fillMs = clock.elapsed();
         appLogger.setConsoleEnabled(true);
+        const HomePageState::LatencyMap latencies = state.latencyMap();
         const auto measured =
-            std::count_if(state.latencyMap().cbegin(), state.latencyMap().cend(),
+            std::count_if(latencies.cbegin(), latencies.cend(),
                           [](const auto& latency) { return latency.has_value(); });
         // Every node has its answer (the demo list has nodes that never answer).
-        QCOMPARE(state.latencyMap().size(), state.nodeNames().size());
+        QCOMPARE(latencies.size(), state.nodeNames().size());
         QVERIFY(measured > 0);
 
         QTest::qWait(1000);
@@ -143,8 +144,8 @@ private slots:
         qInfo("latency fill of %lld nodes (%lld answered): %lld ms; afterwards %.1f %% CPU, %lld "
               "threads "
               "(%lld before the page), RSS %lld MB",
-              qint64(state.latencyMap().size()), qint64(measured), fillMs, idleCpu, threads,
-              threadsBefore, processStatus("VmRSS:") / 1024);
+              qint64(latencies.size()), qint64(measured), fillMs, idleCpu, threads, threadsBefore,
+              processStatus("VmRSS:") / 1024);
         // The request threads of the fill are gone; the page adds its worker pool at most.
         QVERIFY2(threads <= threadsBefore + QThread::idealThreadCount() + 4,
                  qPrintable(QString::number(threads)));

@@ -30,6 +30,14 @@ const QString kJapan = QStringLiteral("日本 02");
 using LatencyMap = HomePageState::LatencyMap;
 using CachedDelays = QMap<QString, int>;
 
+// Latencies as the views get them: int, or null for no answer.
+QVariantMap shown(const LatencyMap& latencies) {
+    QVariantMap out;
+    for (auto it = latencies.cbegin(); it != latencies.cend(); ++it)
+        out.insert(it.key(), it.value() ? QVariant(*it.value()) : QVariant::fromValue(nullptr));
+    return out;
+}
+
 // Scaled waits, a scripted core and control API; the panel is not set up, so the page's
 // own subscription fetch fails at once and only the selector work remains.
 struct SelectionWorld {
@@ -224,8 +232,8 @@ private slots:
         w.api.live = {{kAuto, 35}, {kHongKong, 35}};
         HomePageState state;
         QTRY_VERIFY_WITH_TIMEOUT(!state.nodeNames().isEmpty(), w.pollBudgetMs());
-        QTRY_VERIFY_WITH_TIMEOUT(!state.latencies().isEmpty() && !state.latencyLoading(), 10000);
-        QCOMPARE(state.latencies(), expected);
+        QTRY_VERIFY_WITH_TIMEOUT(!state.latencyMap().isEmpty() && !state.latencyLoading(), 10000);
+        QCOMPARE(shown(state.latencyMap()), expected);
         QCOMPARE(state.latencyOf(kJapan), expected.value(kJapan));
         QCOMPARE(w.api.delayTests().size(), liveTests);
         // One read of all proxies per pass, never one per node.
@@ -315,24 +323,30 @@ private slots:
         QVERIFY(!state.openNodeSheet());
         w.api.cached = {{kJapan, 500}};
         QTRY_VERIFY_WITH_TIMEOUT(!state.nodeNames().isEmpty(), w.pollBudgetMs());
-        QTRY_VERIFY_WITH_TIMEOUT(!state.latencies().isEmpty() && !state.latencyLoading(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!state.latencyMap().isEmpty() && !state.latencyLoading(), 10000);
         w.api.live = {{kHongKong, 88}, {kAuto, 88}};
 
         QVERIFY(state.openNodeSheet());
-        QCOMPARE(state.sheetNames(), state.nodeNames());
+        NodeListModel* sheet = state.sheetNodes();
+        QCOMPARE(sheet->names(), state.nodeNames());
         QSignalSpy currentLatency(&state, &HomePageState::currentLatencyChanged);
-        const int revision = state.sheetLatencyRevision();
+        QSignalSpy sheetRows(sheet, &QAbstractItemModel::dataChanged);
+        QSignalSpy sheetReset(sheet, &QAbstractItemModel::modelReset);
         state.testAllLatencies();
         QVERIFY(state.sheetTesting());
         QTRY_VERIFY_WITH_TIMEOUT(!state.sheetTesting(), 10000);
         const QVariantMap expected{{kAuto, ms(88)}, {kHongKong, ms(88)}, {kJapan, none()}};
-        QCOMPARE(state.sheetLatencies(), expected);
-        QCOMPARE(state.latencies(), expected);
-        // The views look results up one by one: every result is a new revision.
-        QCOMPARE(state.sheetLatencyRevision(), revision + 3);
-        QCOMPARE(state.sheetLatencyOf(kHongKong), ms(88));
-        QCOMPARE(state.sheetLatencyOf(kJapan), none());
-        QCOMPARE(state.sheetLatencyOf(QStringLiteral("unknown")), none());
+        QCOMPARE(shown(sheet->latencies()), expected);
+        QCOMPARE(shown(state.latencyMap()), expected);
+        // Every result changes its own line of the sheet, and only that line. (Japan had a
+        // recorded 500 ms: its failed test is a change too.)
+        QCOMPARE(sheetRows.size(), 3);
+        for (const QList<QVariant>& change : std::as_const(sheetRows))
+            QCOMPARE(change.at(0).toModelIndex(), change.at(1).toModelIndex());
+        QCOMPARE(sheetReset.size(), 0);
+        QCOMPARE(sheet->latencyOf(kHongKong), ms(88));
+        QCOMPARE(sheet->latencyOf(kJapan), none());
+        QCOMPARE(sheet->latencyOf(QStringLiteral("unknown")), none());
         // Only the current node's result changes what the node row shows.
         QCOMPARE(currentLatency.size(), 1);
         QCOMPARE(state.currentNode(), kAuto);
@@ -343,7 +357,7 @@ private slots:
         state.testAllLatencies();
         state.closeNodeSheet();
         QTest::qWait(800);
-        QCOMPARE(state.latencies(), expected);
+        QCOMPARE(shown(state.latencyMap()), expected);
     }
 };
 

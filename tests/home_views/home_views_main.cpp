@@ -1,3 +1,4 @@
+#include "home_stand_in.h"
 #include "support/test_support.h"
 
 #include <QQmlEngine>
@@ -8,7 +9,10 @@
 class Setup : public QObject {
     Q_OBJECT
 public slots:
-    void applicationAvailable() { m_env = std::make_unique<ovelin::test::TestEnvironment>(0.5); }
+    void applicationAvailable() {
+        m_env = std::make_unique<ovelin::test::TestEnvironment>(0.5);
+        ovelin::HomeStandIn::registerForQml();
+    }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
         // `import Ovelin` finds the module's qmldir at qrc:/Ovelin/; Qt 6.4 does not search qrc:/

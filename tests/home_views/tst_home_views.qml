@@ -1,76 +1,38 @@
 import QtQuick
 import QtTest
 import Ovelin
+import OvelinStandIns
 
 Item {
     id: root
     width: 400
     height: 700
 
-    // Stands in for HomePageState: the same properties and invokables, with a record of
-    // the calls the views make.
-    QtObject {
+    // The home state the views get: it shows what a test gives it and records what the
+    // views ask for.
+    HomeStandIn {
         id: fixture
-        property bool loading: false
-        property bool hasSubscribeData: true
-        property bool hasPlan: true
-        property bool coreRunning: true
-        property bool systemProxy: false
-        property bool tunEnabled: false
-        property string currentNode: "香港 01"
-        property var nodeNames: ["香港 01", "日本 02", "美国 03"]
-        property var latencies: ({ "香港 01": 120, "日本 02": 640 })
-        property var currentLatency: latencies[currentNode] !== undefined ? latencies[currentNode]
-                                                                          : null
-        property bool latencyLoading: false
-        property bool sheetOpen: false
-        property var sheetNames: []
-        property var sheetLatencies: ({})
-        property int sheetLatencyRevision: 0
-        onSheetLatenciesChanged: sheetLatencyRevision++
-        property bool sheetTesting: false
-
-        property int proxyToggles: 0
-        property int tunToggles: 0
-        property int speedTests: 0
-        property var calls: []
-        property bool sheetShownAtSelect: true
 
         function reset() {
-            loading = false; hasSubscribeData = true; hasPlan = true; coreRunning = true
-            currentNode = "香港 01"; nodeNames = ["香港 01", "日本 02", "美国 03"]
-            latencies = { "香港 01": 120, "日本 02": 640 }
-            sheetOpen = false; sheetNames = []; sheetLatencies = {}; sheetTesting = false
-            proxyToggles = 0; tunToggles = 0; speedTests = 0; calls = []
-            sheetShownAtSelect = true
+            show({ loading: false, subscribe: { plan_id: 1 }, coreRunning: true,
+                   systemProxy: false, tunEnabled: false, latencyLoading: false,
+                   nodes: ["香港 01", "日本 02", "美国 03"], currentNode: "香港 01",
+                   latencies: { "香港 01": 120, "日本 02": 640 } })
+            if (sheetOpen)
+                closeNodeSheet()
+            show({ sheetTesting: false })
+            clearActions()
+            root.sheetShownAtSelect = true
         }
-        function openNodeSheet() {
-            if (nodeNames.length === 0)
-                return false
-            sheetOpen = true
-            sheetNames = nodeNames.slice()
-            sheetLatencies = Object.assign({}, latencies)
-            calls = calls.concat(["open"])
-            return true
+    }
+
+    // Whether the sheet was still on screen when the page asked to switch nodes.
+    property bool sheetShownAtSelect: true
+    Connections {
+        target: fixture
+        function onNodeSelected() {
+            root.sheetShownAtSelect = page.nodeSheet !== null && page.nodeSheet.sheet.visible
         }
-        function closeNodeSheet() {
-            sheetOpen = false
-            sheetTesting = false
-            calls = calls.concat(["close"])
-        }
-        function selectNode(name) {
-            sheetShownAtSelect = page.nodeSheet !== null && page.nodeSheet.sheet.visible
-            calls = calls.concat(["select " + name])
-        }
-        function sheetLatencyOf(name) {
-            return sheetLatencies[name] !== undefined ? sheetLatencies[name] : null
-        }
-        function testAllLatencies() { speedTests++; sheetTesting = true }
-        function toggleHttpProxy() { proxyToggles++ }
-        function toggleTunMode() { tunToggles++ }
-        function refresh() {}
-        function resumeCarousel() {}
-        function _pauseNoticeTimer() {}
     }
 
     HomePage {
@@ -141,8 +103,7 @@ Item {
         }
 
         function test_inactiveUntilReady(data) {
-            fixture.coreRunning = data.running
-            fixture.nodeNames = data.names
+            fixture.show({ coreRunning: data.running, nodes: data.names })
             compare(page.nodeRow.opacity, data.active ? 1 : 0.5)
             const label = findChild(page.nodeRow, "nodeLabel")
             compare(label.text, data.label === "" ? "香港 01" : qsTrId(data.label))
@@ -160,14 +121,14 @@ Item {
         function test_tapOnLineClosesThenSelects() {
             const sheet = openSheet()
             // The sheet shows the copy it opened with, whatever arrives later.
-            fixture.nodeNames = ["香港 01"]
+            fixture.show({ nodes: ["香港 01"] })
             compare(findChild(sheet, "countBadge").text, "3")
             compare(sheet.list.count, 3)
 
             const line = sheet.list.itemAtIndex(1)
             mouseClick(line)
             tryCompare(fixture, "calls", ["open", "close", "select 日本 02"])
-            compare(fixture.sheetShownAtSelect, false)
+            compare(root.sheetShownAtSelect, false)
             tryCompare(page, "nodeSheet", null)
         }
 
@@ -178,13 +139,17 @@ Item {
             compare(rowBars.latency, 120)
             const sheet = openSheet()
             const lineBars = findChild(sheet, "lineSignal") // the first line: 香港 01
-            compare(lineBars.latency, 120)
-            fixture.sheetLatencies = Object.assign({}, fixture.sheetLatencies, { "香港 01": 1800 })
-            compare(lineBars.latency, 1800)
-            fixture.latencies = fixture.sheetLatencies
+            compare(lineBars.level, 5)
+            fixture.sheetNodes.setLatencyOf("香港 01", 1800)
+            compare(lineBars.level, 1)
+            compare(findChild(sheet, "countBadge").text, "3")
+            fixture.show({ latencies: { "香港 01": 1800 } })
             compare(rowBars.latency, 1800)
-            fixture.currentNode = "美国 03"
+            fixture.show({ currentNode: "美国 03" })
             compare(rowBars.latency, null)
+            // The check mark follows the group's choice into the open sheet.
+            compare(sheet.list.itemAtIndex(0).selected, false)
+            compare(sheet.list.itemAtIndex(2).selected, true)
         }
 
         // A long list moves under the mouse wheel.
@@ -192,7 +157,7 @@ Item {
             const many = []
             for (let i = 0; i < 200; ++i)
                 many.push("节点 " + i)
-            fixture.nodeNames = many
+            fixture.show({ nodes: many })
             const sheet = openSheet()
             compare(sheet.list.contentY, 0)
             mouseWheel(sheet.list, sheet.list.width / 2, sheet.list.height / 2, 0, -360)
@@ -212,9 +177,9 @@ Item {
             mouseClick(root, root.width / 2, 20)
             tryCompare(page, "nodeSheet", null)
             // Results of the run still arrive; nothing may reach the sheet that is gone.
-            fixture.sheetLatencies = { "香港 01": 90, "日本 02": null, "美国 03": 1800 }
-            fixture.latencies = { "香港 01": 90 }
-            fixture.sheetTesting = false
+            fixture.sheetNodes.setLatencyOf("香港 01", 90)
+            fixture.sheetNodes.setLatencyOf("日本 02", null)
+            fixture.show({ latencies: { "香港 01": 90 }, sheetTesting: false })
             wait(100)
             compare(fixture.calls, ["open", "close"])
         }

@@ -1,6 +1,7 @@
 #include "core_fixture.h"
 #include "raw_http_server.h"
 
+#include "proxy/node_list_model.h"
 #include "proxy/tray_service.h"
 #include "shell/app_config.h"
 #include "shell/log_buffer.h"
@@ -68,6 +69,9 @@ private slots:
         TrayService::setOnTunToggleRequested([this](bool on) { m_tunRequests << on; });
         TrayService::setOnNodeSwitched([this](const QString& name) { m_switched << name; });
         TrayService::setLeaveHandler([this] { ++m_left; });
+        m_nodes.setNames({});
+        m_nodes.setSelected({});
+        TrayService::setNodeList(&m_nodes);
     }
 
     void cleanup() {
@@ -76,13 +80,15 @@ private slots:
     }
 
     void updatesBeforeInitAreIgnored() {
-        TrayService::updateState({QStringLiteral("a")}, true, QStringLiteral("a"), true, {}, true);
+        showNodes({QStringLiteral("a")}, QStringLiteral("a"));
+        TrayService::updateState(true, true, true);
         TrayService::refreshLabels();
         QVERIFY(!TrayService::initialised());
         QVERIFY(TrayService::_menu() == nullptr);
         QVERIFY(TrayService::allNodes().isEmpty());
         QVERIFY(!TrayService::coreRunning());
 
+        m_nodes.setNames({});
         TrayService::init();
         QCOMPARE(layout(TrayService::_menu()), QStringList({"tray.show_window", "-", "tray.quit"}));
     }
@@ -102,7 +108,8 @@ private slots:
 
         TrayService::destroy();
         QVERIFY(!TrayService::initialised());
-        TrayService::updateState({QStringLiteral("a")}, true, {}, false, {}, false);
+        showNodes({QStringLiteral("a")}, {});
+        TrayService::updateState(true, false, false);
         QVERIFY(TrayService::allNodes().isEmpty());
     }
 
@@ -140,10 +147,41 @@ private slots:
         QFETCH(bool, tunOn);
         QFETCH(QStringList, expected);
         TrayService::init();
-        TrayService::updateState(nodes, running, QStringLiteral("香港 01"), proxyOn,
-                                 {{QStringLiteral("香港 01"), 80}}, tunOn);
+        showNodes(nodes, QStringLiteral("香港 01"));
+        m_nodes.setLatency(QStringLiteral("香港 01"), 80);
+        TrayService::updateState(running, proxyOn, tunOn);
         QCOMPARE(layout(TrayService::_menu()), expected);
         QCOMPARE(TrayService::_icon()->contextMenu(), TrayService::_menu());
+    }
+
+    // The node menu follows the home screen's list: a new list or choice rebuilds it, a
+    // latency result does not.
+    void menuFollowsTheNodeList() {
+        TrayService::init();
+        TrayService::updateState(true, false, false);
+        const QStringList flags{"tray.show_window", "-", "tray.system_proxy", "tray.enhanced_mode",
+                                "-"};
+        m_nodes.setNames({QStringLiteral("香港 01"), QStringLiteral("JP 02")});
+        QCOMPARE(layout(TrayService::_menu()),
+                 flags +
+                     QStringList({"tray.node_submenu[node:香港 01,node:JP 02]", "-", "tray.quit"}));
+        QCOMPARE(TrayService::allNodes(), m_nodes.names());
+
+        m_nodes.setSelected(QStringLiteral("JP 02"));
+        QCOMPARE(
+            layout(TrayService::_menu()),
+            flags + QStringList({"tray.node_submenu[node:香港 01,node:JP 02*]", "-", "tray.quit"}));
+        QCOMPARE(TrayService::currentNode(), QStringLiteral("JP 02"));
+
+        QMenu* const shown = TrayService::_menu();
+        m_nodes.setLatency(QStringLiteral("JP 02"), 90);
+        QCOMPARE(TrayService::_menu(), shown);
+
+        // A list that goes away takes its items along.
+        TrayService::setNodeList(nullptr);
+        QCOMPARE(layout(TrayService::_menu()), flags + QStringList{"tray.quit"});
+        m_nodes.setNames({QStringLiteral("x")});
+        QCOMPARE(layout(TrayService::_menu()), flags + QStringList{"tray.quit"});
     }
 
     void labelsFollowTheLanguage() {
@@ -161,7 +199,7 @@ private slots:
         runTask(SingboxService::connectWithNodes(CoreFixture::nodes()));
         const auto before = m_core->proxy->current;
         TrayService::init();
-        TrayService::updateState({}, true, {}, false, {}, false);
+        TrayService::updateState(true, false, false);
         QVERIFY(guardOver());
 
         item(QStringLiteral("tray.system_proxy"))->trigger();
@@ -190,7 +228,7 @@ private slots:
         runTask(SingboxService::connectWithNodes(CoreFixture::nodes()));
         m_core->proxy->failWrites = true;
         TrayService::init();
-        TrayService::updateState({}, true, {}, false, {}, false);
+        TrayService::updateState(true, false, false);
         QVERIFY(guardOver());
         item(QStringLiteral("tray.system_proxy"))->trigger();
         QVERIFY(QTest::qWaitFor(
@@ -203,7 +241,7 @@ private slots:
     // The tray only asks; the home screen switches and reports back.
     void enhancedModeSwitchAsksTheHomeScreen() {
         TrayService::init();
-        TrayService::updateState({}, true, {}, false, {}, true);
+        TrayService::updateState(true, false, true);
         item(QStringLiteral("tray.enhanced_mode"))->trigger();
         QVERIFY(m_tunRequests.isEmpty());
         QVERIFY(guardOver());
@@ -219,7 +257,8 @@ private slots:
         SingboxService::setControlApiForTest(api.address(), QStringLiteral("s3cret"));
         TrayService::init();
         const QStringList nodes{QStringLiteral("香港 01"), QStringLiteral("JP 02")};
-        TrayService::updateState(nodes, true, nodes[0], false, {}, false);
+        showNodes(nodes, nodes[0]);
+        TrayService::updateState(true, false, false);
 
         item(QStringLiteral("node:JP 02"))->trigger();
         QVERIFY(QTest::qWaitFor([] { return TrayService::currentNode() == "JP 02"; }, 5000));
@@ -248,7 +287,7 @@ private slots:
         const auto before = m_core->proxy->current;
         runTask(SingboxService::setSystemProxy());
         TrayService::init();
-        TrayService::updateState({}, true, {}, true, {}, false);
+        TrayService::updateState(true, true, false);
 
         item(QStringLiteral("tray.quit"))->trigger();
         QVERIFY(QTest::qWaitFor([&] { return m_left == 1; }, 5000));
@@ -260,7 +299,13 @@ private slots:
     }
 
 private:
+    void showNodes(const QStringList& names, const QString& selected) {
+        m_nodes.setNames(names);
+        m_nodes.setSelected(selected);
+    }
+
     std::unique_ptr<CoreFixture> m_core;
+    NodeListModel m_nodes;
     QList<bool> m_proxyToggles;
     QList<bool> m_tunRequests;
     QStringList m_switched;

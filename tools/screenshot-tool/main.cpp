@@ -6,6 +6,7 @@
 // Screens go through the real root view (Main.qml) with the start-up sequence steered to
 // the wanted screen; widget scenes load a gallery page from this tool's resources.
 
+#include "home_stand_in.h"
 #include "shell/app_config.h"
 #include "shell/app_toast.h"
 #include "shell/dashboard_controller.h"
@@ -189,6 +190,7 @@ int renderGallery(const QString& url, const QString& out) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    HomeStandIn::registerForQml();
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({"scene", "Scene to render.", "name"});

@@ -7,6 +7,6 @@ Rectangle {
 
     HomePage {
         anchors.fill: parent
-        homeState: HomeFixture { systemProxy: false; tunEnabled: false }
+        homeState: HomeFixture { proxyOn: false; tunOn: false }
     }
 }

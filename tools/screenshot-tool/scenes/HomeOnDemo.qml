@@ -7,6 +7,6 @@ Rectangle {
 
     HomePage {
         anchors.fill: parent
-        homeState: HomeFixture { systemProxy: true; tunEnabled: true }
+        homeState: HomeFixture { proxyOn: true; tunOn: true }
     }
 }

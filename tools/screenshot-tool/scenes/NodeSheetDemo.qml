@@ -8,7 +8,7 @@ Rectangle {
     HomePage {
         id: page
         anchors.fill: parent
-        homeState: HomeFixture { systemProxy: true }
+        homeState: HomeFixture { proxyOn: true }
     }
 
     Timer {

@@ -1,4 +1,4 @@
-#include "home/signal_level.h"
+#include "proxy/signal_level.h"
 
 namespace ovelin {
 
