@@ -16,6 +16,7 @@ Item {
     property NodeSelectorSheet nodeSheet: null
     readonly property alias connectCard: connectCard
     readonly property alias nodeRow: nodeRow
+    readonly property alias noticeCarousel: noticeCarousel
 
     signal openPurchase()
 
@@ -39,6 +40,16 @@ Item {
             })
     }
 
+    // The notice of the carousel's page `index` in full, in a bottom sheet.
+    function _showNoticeDetail(index) {
+        const notices = homeState !== null ? homeState.notices : []
+        if (index < 0 || index >= notices.length)
+            return
+        BottomSheets.showAppBottomSheet(page, noticeSheetComponent,
+                                        { title: notices[index].title,
+                                          content: notices[index].content })
+    }
+
     Component.onCompleted: {
         if (homeState === null)
             homeState = stateComponent.createObject(page)
@@ -52,6 +63,11 @@ Item {
     // Qt 6.4's qmllint takes this file's ids for unknown names inside a delegate or a
     // component, though they are created here.
     // qmllint disable unqualified
+    Component {
+        id: noticeSheetComponent
+        NoticeSheet {}
+    }
+
     Component {
         id: sheetComponent
         NodeSelectorSheet {
@@ -67,17 +83,19 @@ Item {
         anchors.fill: parent
     }
 
-    // The notice carousel goes here (with a gap of 10 below it) when there are notices.
-    Item {
-        id: noticeSlot
+    // The notice carousel, at the top while there are notices.
+    NoticeCarousel {
+        id: noticeCarousel
         anchors.top: parent.top
         anchors.topMargin: 10
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 20 * page.uiScale
         anchors.rightMargin: 20 * page.uiScale
-        height: 0
-        visible: false
+        homeState: page.homeState
+        uiScale: page.uiScale
+        visible: page.homeState !== null && page.homeState.notices.length > 0
+        onOpenNotice: function (index) { page._showNoticeDetail(index) }
     }
 
     Column {

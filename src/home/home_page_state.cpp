@@ -3,6 +3,7 @@
 // node_selection.cpp.
 #include "home/home_page_state.h"
 
+#include "home/subscription_view.h"
 #include "proxy/singbox_service.h"
 #include "proxy/tray_service.h"
 #include "shell/desktop_window.h"
@@ -37,6 +38,7 @@ HomePageState::HomePageState(QObject* parent)
 
 HomePageState::HomePageState(Idle, QObject* parent)
     : QObject(parent) {
+    setUpNoticeTimers();
     updateConnectionState();
 }
 
@@ -176,6 +178,12 @@ QVariantMap HomePageState::subscribeData() const {
             {QStringLiteral("plan_name"), s.plan ? s.plan->name : QString()}};
 }
 
+QVariantMap HomePageState::subscriptionView() const {
+    if (!_subscribeData)
+        return {};
+    return SubscriptionView::toVariant(*_subscribeData, QDateTime::currentDateTime());
+}
+
 QString HomePageState::connectionState() const {
     return m_connectionState;
 }
@@ -283,13 +291,6 @@ void HomePageState::setLatencyLoading(bool value) {
         return;
     _latencyLoading = value;
     emit latencyLoadingChanged();
-}
-
-void HomePageState::setNoticePaused(bool value) {
-    if (_noticePaused == value)
-        return;
-    _noticePaused = value;
-    emit noticePausedChanged();
 }
 
 void HomePageState::setSheetTesting(bool value) {

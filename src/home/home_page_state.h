@@ -13,7 +13,9 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -43,6 +45,9 @@ class HomePageState : public QObject {
     // never), u, d, transfer_enable, email, uuid, subscribe_url, reset_day (null), plan_name;
     // an empty map before the first answer.
     Q_PROPERTY(QVariantMap subscribeData READ subscribeData NOTIFY subscribeDataChanged)
+    // What the subscription cards show, worked out at the time of reading (see
+    // SubscriptionView::toVariant); an empty map before the first answer.
+    Q_PROPERTY(QVariantMap subscriptionView READ subscriptionView NOTIFY subscribeDataChanged)
     Q_PROPERTY(bool coreRunning READ coreRunning NOTIFY coreRunningChanged)
     Q_PROPERTY(bool systemProxy READ systemProxy NOTIFY systemProxyChanged)
     // Enhanced mode (TUN) as the core service holds it.
@@ -60,7 +65,12 @@ class HomePageState : public QObject {
     // A fetch runs while data is already on screen: the refresh icon spins.
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
     Q_PROPERTY(bool checkingPurchase READ checkingPurchase NOTIFY checkingPurchaseChanged)
-    // The notice carousel is paused (window hidden or another tab shown).
+    // The panel's visible notices in its order, each {title, content} with both texts
+    // trimmed; the carousel is shown while there are any.
+    Q_PROPERTY(QVariantList notices READ notices NOTIFY noticesChanged)
+    // The carousel's page: the timer moves it on, a swipe or a dot sets it.
+    Q_PROPERTY(int noticeIndex READ noticeIndex WRITE setNoticeIndex NOTIFY noticeIndexChanged)
+    // The notice carousel does not move on (pointer on it, window hidden, another tab shown).
     Q_PROPERTY(bool noticePaused READ noticePaused NOTIFY noticePausedChanged)
     // One of "loading", "failed", "no_subscription", "preparing", "fetching_nodes", "ready";
     // tunSwitching is shown on top of it.
@@ -85,6 +95,7 @@ public:
     bool hasSubscribeData() const { return _subscribeData.has_value(); }
     bool hasPlan() const { return _subscribeData && _subscribeData->plan_id.has_value(); }
     QVariantMap subscribeData() const;
+    QVariantMap subscriptionView() const;
     bool coreRunning() const { return _coreRunning; }
     bool systemProxy() const { return _systemProxy; }
     virtual bool tunEnabled() const;
@@ -94,6 +105,9 @@ public:
     bool latencyLoading() const { return _latencyLoading; }
     bool refreshing() const { return m_spinners > 0; }
     bool checkingPurchase() const { return _checkingPurchase; }
+    QVariantList notices() const { return _notices; }
+    int noticeIndex() const { return _noticeIndex; }
+    void setNoticeIndex(int index);
     bool noticePaused() const { return _noticePaused; }
     QString connectionState() const;
     bool sheetOpen() const { return m_sheet.open; }
@@ -117,7 +131,10 @@ public:
     Q_INVOKABLE virtual void refresh();
     Q_INVOKABLE virtual void resumeCarousel();
     Q_INVOKABLE virtual void pauseCarousel();
+    // The carousel's own pause (pointer pressed on it, or the mouse over it) and its end,
+    // which takes effect noticeResume later unless another pause comes first.
     Q_INVOKABLE void _pauseNoticeTimer() { pauseCarousel(); }
+    Q_INVOKABLE void _resumeNoticeTimer();
     // Refresh icon, retry button.
     Q_INVOKABLE virtual void fetchSubscribe();
     Q_INVOKABLE virtual void toggleHttpProxy();
@@ -140,6 +157,7 @@ public:
     QCoro::Task<> _fetchCachedLatencies(QStringList names, int epoch);
     QCoro::Task<> _onNodeSelected(QString name);
     QCoro::Task<> _testAllLatencies();
+    QCoro::Task<> _fetchNotices();
     // Pushes the connection state to the tray menu (its node list follows `nodes` itself).
     void _syncTrayState();
 
@@ -156,6 +174,8 @@ signals:
     void latencyLoadingChanged();
     void refreshingChanged();
     void checkingPurchaseChanged();
+    void noticesChanged();
+    void noticeIndexChanged();
     void noticePausedChanged();
     void connectionStateChanged();
     void sheetChanged();
@@ -175,8 +195,9 @@ private:
     void listenToWindowVisibility();
     void restoreSavedNode();
     // Work of later home features; their places in the flow are kept.
-    void _fetchNotices() {}
     void _fetchIpLocation() {}
+    void setUpNoticeTimers();
+    void advanceNotice();
     void scheduleUpdateCheck(const QString& subscribeToken);
     void scheduleRuleSetRefresh();
 
@@ -221,6 +242,7 @@ protected:
     int beginSelectorEpoch();
     void setLatencyLoading(bool value);
     void setNoticePaused(bool value);
+    void setNotices(QVariantList value);
     void setSheetTesting(bool value);
 
 private:
@@ -244,6 +266,11 @@ private:
     int _selectorEpoch = 0;
     std::optional<QDateTime> _lastRefresh;
     bool _checkingPurchase = false;
+    QVariantList _notices;
+    int _noticeIndex = 0;
+    // Moves the carousel on while more than one notice is shown.
+    QTimer _noticeTimer;
+    QTimer m_noticeResume;
     bool _noticePaused = false;
 
     // Fetches running with data on screen (the refresh icon spins while any does).

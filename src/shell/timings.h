@@ -43,6 +43,8 @@ struct Timings {
     milliseconds updateCheckDelay{2000};
     milliseconds homeRefreshInterval{300000};
     milliseconds noticeCarousel{4000};
+    // The carousel moves on again this long after the pointer left it.
+    milliseconds noticeResume{3000};
     // Commerce and support.
     milliseconds orderWatch{5000};
     milliseconds ticketWatch{5000};

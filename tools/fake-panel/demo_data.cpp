@@ -199,6 +199,37 @@ Json commConfigRecord(const PanelSwitches& s, bool wrongTypes) {
     return config;
 }
 
+Json demoNotices(qint64 now) {
+    const auto notice = [now](int id, Json show, const char* title, const char* content) {
+        return Json{{"id", id},
+                    {"title", title},
+                    {"content", content},
+                    {"show", std::move(show)},
+                    {"img_url", nullptr},
+                    {"tags", nullptr},
+                    {"created_at", now - id * 86400},
+                    {"updated_at", now - id * 86400}};
+    };
+    return Json::array({
+        notice(1, 1, "春节假期客服安排与节点维护通知",
+               "## 假期安排\n\n客服在 **2 月 9 日至 2 月 17 日** 期间只处理工单。\n\n"
+               "- 香港节点 2 月 10 日凌晨维护\n- 日本节点不受影响\n* 其余节点 *照常* 运行"),
+        notice(2, true, "新套餐上线",
+               R"([{"feature":"全部节点","support":true},{"feature":"流媒体解锁","support":true},)"
+               R"({"feature":"专线加速","support":false}])"),
+        notice(3, 1,
+               "这是一个很长很长的公告标题，用来看看一行放不下的时候轮播卡片会不会好好地截断",
+               "<p>客户端已更新到 <b>1.2.0</b>，请前往 "
+               "<a href=\"https://example.com/download\">下载页</a> 更新。</p>"
+               "<img src=\"https://example.com/banner.png\">"),
+        notice(4, 1, "  ", "只有内容、没有标题的公告。"),
+        notice(5, 0, "已隐藏：show 为 0", "不应出现"),
+        notice(6, false, "已隐藏：show 为 false", "不应出现"),
+        notice(7, "1", "已隐藏：show 为文本 \"1\"", "不应出现"),
+        Json{{"id", 8}, {"title", "已隐藏：没有 show"}, {"content", "不应出现"}},
+    });
+}
+
 QByteArray subscriptionUserInfo(const Account& a) {
     return QStringLiteral("upload=%1; download=%2; total=%3; expire=%4")
         .arg(a.u)

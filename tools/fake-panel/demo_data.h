@@ -46,6 +46,10 @@ nlohmann::ordered_json subscribeRecord(const Account& account, Flavour flavour, 
                                        const QString& subscribeUrl, qint64 now);
 nlohmann::ordered_json commConfigRecord(const PanelSwitches& switches, bool wrongTypes);
 
+// The panel's notices, newest first: shown and hidden ones (every form of "show"), every
+// form of content (feature list, HTML, Markdown, plain text) and a long title.
+nlohmann::ordered_json demoNotices(qint64 now);
+
 // "subscription-userinfo" header value of an account.
 QByteArray subscriptionUserInfo(const Account& account);
 

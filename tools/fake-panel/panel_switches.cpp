@@ -92,6 +92,7 @@ Json PanelSwitches::toJson() const {
             {"node_variant", nodeVariant},
             {"subscribe_url", subscribeUrl ? Json(subscribeUrl->toStdString()) : Json(nullptr)},
             {"fail_nodes", failNodes},
+            {"notices", notices},
             {"xboard_node_shape", xboardNodeShape.toStdString()},
             {"delay_ms", delayMs},
             {"delay_path", delayPath.toStdString()},
@@ -133,6 +134,8 @@ QStringList PanelSwitches::apply(const Json& patch) {
             subscribeUrl = v.is_string() ? std::optional<QString>(str(v)) : std::nullopt;
         } else if (key == "fail_nodes") {
             failNodes = truthy(v);
+        } else if (key == "notices") {
+            notices = v;
         } else if (key == "xboard_node_shape") {
             xboardNodeShape = str(v);
         } else if (key == "delay_ms") {

@@ -43,6 +43,8 @@ struct PanelSwitches {
     std::optional<QString> subscribeUrl;
     // Both node roads ("user/server/fetch" and the subscription link) answer 500.
     bool failNodes = false;
+    // The "data" of "user/notice/fetch", any JSON value; null: the demo notices.
+    nlohmann::ordered_json notices;
 
     // Faults. An empty path prefix means every panel API route; otherwise only routes
     // whose path starts with it (discovery and test routes included).

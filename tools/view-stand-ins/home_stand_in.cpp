@@ -35,6 +35,8 @@ void HomeStandIn::show(const QVariantMap& state) {
         setSubscribeData(
             SubscribeData::fromJson(nlohmann::ordered_json::parse(json.toStdString())));
     }
+    if (state.contains(QStringLiteral("notices")))
+        setNotices(state.value(QStringLiteral("notices")).toList());
     if (state.contains(QStringLiteral("nodes")))
         setNodeNames(state.value(QStringLiteral("nodes")).toStringList());
     const QVariantMap latencies = state.value(QStringLiteral("latencies")).toMap();

@@ -26,7 +26,8 @@ public:
 
     // Any of: loading, coreRunning, systemProxy, tunEnabled, latencyLoading, sheetTesting
     // (bool); currentNode (string); nodes (names); latencies (name -> ms or null, on top of
-    // what is there); subscribe (a subscription answer's data object).
+    // what is there); subscribe (a subscription answer's data object); notices (list of
+    // {title, content}; the carousel's timer runs as on the real page).
     Q_INVOKABLE void show(const QVariantMap& state);
     // Forgets the recorded actions.
     Q_INVOKABLE void clearActions();
@@ -38,8 +39,6 @@ public:
 
     bool tunEnabled() const override { return m_tunEnabled; }
     void refresh() override {}
-    void resumeCarousel() override {}
-    void pauseCarousel() override {}
     void fetchSubscribe() override {}
     void toggleHttpProxy() override;
     void toggleTunMode() override;
