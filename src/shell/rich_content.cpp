@@ -60,11 +60,10 @@ QString blockTypeName(MarkdownBlock::Type type) {
 // Formatting that draws only the text it holds.
 const QSet<QString>& allowedTags() {
     static const QSet<QString> tags = {
-        "p",  "br",     "b",   "strong", "i",          "em",   "u",    "s",     "strike",
-        "del", "ins",   "span", "div",   "h1",         "h2",   "h3",   "h4",    "h5",
-        "h6",  "ul",    "ol",   "li",    "blockquote", "pre",  "code", "a",     "hr",
-        "table", "thead", "tbody", "tr", "td",         "th",   "font", "small", "big",
-        "sub", "sup",   "center"};
+        "p",   "br",   "b",          "strong", "i",     "em",  "u",   "s",     "strike", "del",
+        "ins", "span", "div",        "h1",     "h2",    "h3",  "h4",  "h5",    "h6",     "ul",
+        "ol",  "li",   "blockquote", "pre",    "code",  "a",   "hr",  "table", "thead",  "tbody",
+        "tr",  "td",   "th",         "font",   "small", "big", "sub", "sup",   "center"};
     return tags;
 }
 
@@ -114,10 +113,9 @@ QString decodeEntities(const QString& value) {
 
 // The attributes kept on an allowed tag, written out again with escaped values.
 QString keptAttributes(const QString& tag, const QString& attributes) {
-    static const QRegularExpression attribute(QStringLiteral(
-        R"re(([^\s"'>/=]+)(?:\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'>]+)))?)re"));
-    static const QRegularExpression colour(
-        QStringLiteral("^(#[0-9a-fA-F]{3,8}|[a-zA-Z]{1,30})$"));
+    static const QRegularExpression attribute(
+        QStringLiteral(R"re(([^\s"'>/=]+)(?:\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'>]+)))?)re"));
+    static const QRegularExpression colour(QStringLiteral("^(#[0-9a-fA-F]{3,8}|[a-zA-Z]{1,30})$"));
     QString out;
     auto it = attribute.globalMatch(attributes);
     while (it.hasNext()) {

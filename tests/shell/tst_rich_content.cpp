@@ -44,38 +44,62 @@ private slots:
     void detectsForm_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("empty") << "" << "empty";
-        QTest::newRow("white space only") << " \n\t \u3000" << "empty";
+        QTest::newRow("empty") << ""
+                               << "empty";
+        QTest::newRow("white space only") << " \n\t \u3000"
+                                          << "empty";
         QTest::newRow("feature list") << kFeatureSample << "features";
-        QTest::newRow("feature list around white space") << "\n  [{\"feature\":\"A\"}]  " << "features";
+        QTest::newRow("feature list around white space") << "\n  [{\"feature\":\"A\"}]  "
+                                                         << "features";
         QTest::newRow("feature list wins over HTML in its texts")
-            << R"([{"feature": "<b>A</b> **x**"}])" << "features";
-        QTest::newRow("JSON list of numbers") << "[1, 2, 3]" << "plain";
-        QTest::newRow("empty JSON list") << "[]" << "plain";
+            << R"([{"feature": "<b>A</b> **x**"}])"
+            << "features";
+        QTest::newRow("JSON list of numbers") << "[1, 2, 3]"
+                                              << "plain";
+        QTest::newRow("empty JSON list") << "[]"
+                                         << "plain";
         QTest::newRow("JSON object, not a list") << R"({"feature": "A", "support": true})"
                                                  << "plain";
         QTest::newRow("features all blank") << R"([{"feature": " "}, {"feature": null}])"
                                             << "plain";
-        QTest::newRow("objects without feature") << R"([{"name": "A"}])" << "plain";
-        QTest::newRow("broken JSON") << R"([{"feature": "A")" << "plain";
-        QTest::newRow("HTML beside stars") << "**big** <b>bold</b>" << "html";
+        QTest::newRow("objects without feature") << R"([{"name": "A"}])"
+                                                 << "plain";
+        QTest::newRow("broken JSON") << R"([{"feature": "A")"
+                                     << "plain";
+        QTest::newRow("HTML beside stars") << "**big** <b>bold</b>"
+                                           << "html";
         QTest::newRow("HTML tag with attributes") << "see <a href='https://x.org'>x</a>"
                                                   << "html";
-        QTest::newRow("comparison is no tag") << "a < b and c > d" << "plain";
-        QTest::newRow("two hashes") << "## Title" << "markdown";
-        QTest::newRow("four hashes") << "#### Four" << "markdown";
-        QTest::newRow("six hashes") << "text\n###### Six" << "markdown";
-        QTest::newRow("seven hashes") << "####### Seven" << "plain";
-        QTest::newRow("hash without space") << "#Title" << "plain";
-        QTest::newRow("double stars") << "price **low**" << "markdown";
-        QTest::newRow("single stars around a word") << "a *word* here" << "plain";
-        QTest::newRow("single stars between spaces") << "3 * 4 * 5" << "plain";
-        QTest::newRow("dash bullet, indented") << "intro\n  - item" << "markdown";
-        QTest::newRow("star bullet") << "intro\n* item" << "markdown";
-        QTest::newRow("plus bullet") << "+ item" << "markdown";
-        QTest::newRow("bullet with ideographic space") << "-\u3000item" << "markdown";
-        QTest::newRow("dash without space") << "-item\n-5 degrees" << "plain";
-        QTest::newRow("plain sentence") << "Fast nodes, 99% uptime." << "plain";
+        QTest::newRow("comparison is no tag") << "a < b and c > d"
+                                              << "plain";
+        QTest::newRow("two hashes") << "## Title"
+                                    << "markdown";
+        QTest::newRow("four hashes") << "#### Four"
+                                     << "markdown";
+        QTest::newRow("six hashes") << "text\n###### Six"
+                                    << "markdown";
+        QTest::newRow("seven hashes") << "####### Seven"
+                                      << "plain";
+        QTest::newRow("hash without space") << "#Title"
+                                            << "plain";
+        QTest::newRow("double stars") << "price **low**"
+                                      << "markdown";
+        QTest::newRow("single stars around a word") << "a *word* here"
+                                                    << "plain";
+        QTest::newRow("single stars between spaces") << "3 * 4 * 5"
+                                                     << "plain";
+        QTest::newRow("dash bullet, indented") << "intro\n  - item"
+                                               << "markdown";
+        QTest::newRow("star bullet") << "intro\n* item"
+                                     << "markdown";
+        QTest::newRow("plus bullet") << "+ item"
+                                     << "markdown";
+        QTest::newRow("bullet with ideographic space") << "-\u3000item"
+                                                       << "markdown";
+        QTest::newRow("dash without space") << "-item\n-5 degrees"
+                                            << "plain";
+        QTest::newRow("plain sentence") << "Fast nodes, 99% uptime."
+                                        << "plain";
     }
 
     void detectsForm() {
@@ -96,8 +120,7 @@ private slots:
             << R"([{"feature": "  Z  ", "support": true}, {"feature": "A"}])"
             << QStringList{"yes|Z", "no|A"};
         QTest::newRow("non-objects skipped")
-            << R"(["x", 3, null, [1], {"feature": "A", "support": true}])"
-            << QStringList{"yes|A"};
+            << R"(["x", 3, null, [1], {"feature": "A", "support": true}])" << QStringList{"yes|A"};
         QTest::newRow("non-text features written out")
             << R"([{"feature": 5}, {"feature": 1.5}, {"feature": true}, {"feature": {"a": 1}}])"
             << QStringList{"no|5", "no|1.5", "no|true", R"(no|{"a":1})"};
@@ -125,14 +148,13 @@ private slots:
             << "## A **b**" << QStringList{"heading|plain|A **b**"};
         QTest::newRow("gaps only after the first block, one per blank line")
             << "\n  \n## T\n\n \t\nx\n\n"
-            << QStringList{"heading|plain|T", "gap|plain|", "gap|plain|", "line|plain|x",
-                           "gap|plain|", "gap|plain|"};
+            << QStringList{"heading|plain|T", "gap|plain|", "gap|plain|",
+                           "line|plain|x",    "gap|plain|", "gap|plain|"};
         QTest::newRow("bullets of three kinds")
             << "- one\n  * two\n+\tthree"
             << QStringList{"bullet|plain|one", "bullet|plain|two", "bullet|plain|three"};
         QTest::newRow("bullet with inline markup")
-            << "- fast **and** *cheap*"
-            << QStringList{"bullet|rich|fast <b>and</b> <i>cheap</i>"};
+            << "- fast **and** *cheap*" << QStringList{"bullet|rich|fast <b>and</b> <i>cheap</i>"};
         QTest::newRow("leading spaces kept on plain lines, trailing ones dropped")
             << "**x**\n   indented   \r"
             << QStringList{"line|rich|<b>x</b>", "line|plain|   indented"};
@@ -158,11 +180,13 @@ private slots:
         QStringList blocks;
         for (const QVariant& b : parsed.value("blocks").toList()) {
             const QVariantMap m = b.toMap();
-            blocks << QStringLiteral("%1|%2|%3").arg(m.value("type").toString(),
-                                                      m.value("rich").toBool() ? "rich" : "plain",
-                                                      m.value("text").toString());
+            blocks << QStringLiteral("%1|%2|%3")
+                          .arg(m.value("type").toString(),
+                               m.value("rich").toBool() ? "rich" : "plain",
+                               m.value("text").toString());
         }
-        QCOMPARE(blocks, (QStringList{"heading|plain|Plan", "gap|plain|", "bullet|rich|<b>10</b> GB"}));
+        QCOMPARE(blocks,
+                 (QStringList{"heading|plain|Plan", "gap|plain|", "bullet|rich|<b>10</b> GB"}));
     }
 
     void inlineSpans_data() {
@@ -193,10 +217,13 @@ private slots:
                                          << "<p>Hi <b>there</b><br>and <em>you</em></p>";
         QTest::newRow("image dropped, text kept") << "<img src=\"http://x.test/a.png\">text"
                                                   << "text";
-        QTest::newRow("script with its content") << "<script>alert(1)</script>ok" << "ok";
-        QTest::newRow("unclosed script hides the rest") << "a<script>alert(1)" << "a";
+        QTest::newRow("script with its content") << "<script>alert(1)</script>ok"
+                                                 << "ok";
+        QTest::newRow("unclosed script hides the rest") << "a<script>alert(1)"
+                                                        << "a";
         QTest::newRow("style with its content")
-            << "<STYLE>p{background:url(http://x.test)}</STYLE>ok" << "ok";
+            << "<STYLE>p{background:url(http://x.test)}</STYLE>ok"
+            << "ok";
         QTest::newRow("stylesheet link") << "<link rel=stylesheet href=http://x.test/s.css>t"
                                          << "t";
         QTest::newRow("attributes dropped")
@@ -209,32 +236,43 @@ private slots:
         QTest::newRow("frames and embedded documents")
             << "<div><iframe src=\"http://x.test\"></iframe><object data=x></object>a</div>"
             << "<div>a</div>";
-        QTest::newRow("svg image") << "<svg><image href=\"http://x.test\"/></svg>s" << "s";
+        QTest::newRow("svg image") << "<svg><image href=\"http://x.test\"/></svg>s"
+                                   << "s";
         QTest::newRow("web link kept, others dropped")
             << "<a href=\"https://example.com/?a=1&amp;b=2\" target=_blank>x</a>"
             << "<a href=\"https://example.com/?a=1&amp;b=2\">x</a>";
         QTest::newRow("single-quoted link") << "<a href='http://example.com'>x</a>"
                                             << "<a href=\"http://example.com\">x</a>";
-        QTest::newRow("script link") << "<a href=\"javascript:alert(1)\">x</a>" << "<a>x</a>";
+        QTest::newRow("script link") << "<a href=\"javascript:alert(1)\">x</a>"
+                                     << "<a>x</a>";
         QTest::newRow("script link behind a character reference")
-            << "<a href=\"jav&#x61;script&#58;alert(1)\">x</a>" << "<a>x</a>";
-        QTest::newRow("file link") << "<a href=\"file:///etc/passwd\">x</a>" << "<a>x</a>";
-        QTest::newRow("scheme-relative link") << "<a href=\"//x.test/p\">x</a>" << "<a>x</a>";
+            << "<a href=\"jav&#x61;script&#58;alert(1)\">x</a>"
+            << "<a>x</a>";
+        QTest::newRow("file link") << "<a href=\"file:///etc/passwd\">x</a>"
+                                   << "<a>x</a>";
+        QTest::newRow("scheme-relative link") << "<a href=\"//x.test/p\">x</a>"
+                                              << "<a>x</a>";
         QTest::newRow("href on another tag") << "<span href=\"https://x.test\">x</span>"
                                              << "<span>x</span>";
-        QTest::newRow("font colour kept, face dropped")
-            << "<font color=\"#ff0000\" face=x>r</font>" << "<font color=\"#ff0000\">r</font>";
+        QTest::newRow("font colour kept, face dropped") << "<font color=\"#ff0000\" face=x>r</font>"
+                                                        << "<font color=\"#ff0000\">r</font>";
         QTest::newRow("font colour that is no colour")
-            << "<font color=\"red;background:url(x)\">r</font>" << "<font>r</font>";
+            << "<font color=\"red;background:url(x)\">r</font>"
+            << "<font>r</font>";
         QTest::newRow("comment with a tag inside") << "<!-- <img src=http://x.test> -->shown"
                                                    << "shown";
-        QTest::newRow("unclosed comment hides the rest") << "a<!-- <b>b</b>" << "a";
-        QTest::newRow("doctype") << "<!DOCTYPE html><p>x</p>" << "<p>x</p>";
-        QTest::newRow("void tags") << "<br/><hr />line</br>" << "<br><hr>line";
-        QTest::newRow("quoted bracket inside a tag")
-            << "<a href=\"x>y\" onclick=\"a<b\">t</a>" << "<a>t</a>";
-        QTest::newRow("stray brackets escaped") << "a < b > c <img src=x" << "a &lt; b &gt; c &lt;img src=x";
-        QTest::newRow("references kept") << "&lt;img&gt; &amp; text" << "&lt;img&gt; &amp; text";
+        QTest::newRow("unclosed comment hides the rest") << "a<!-- <b>b</b>"
+                                                         << "a";
+        QTest::newRow("doctype") << "<!DOCTYPE html><p>x</p>"
+                                 << "<p>x</p>";
+        QTest::newRow("void tags") << "<br/><hr />line</br>"
+                                   << "<br><hr>line";
+        QTest::newRow("quoted bracket inside a tag") << "<a href=\"x>y\" onclick=\"a<b\">t</a>"
+                                                     << "<a>t</a>";
+        QTest::newRow("stray brackets escaped") << "a < b > c <img src=x"
+                                                << "a &lt; b &gt; c &lt;img src=x";
+        QTest::newRow("references kept") << "&lt;img&gt; &amp; text"
+                                         << "&lt;img&gt; &amp; text";
     }
 
     void sanitizesHtml() {
@@ -253,7 +291,8 @@ private slots:
     // Broken markup in bulk must not make the tokenizer go back over the text again and
     // again.
     void hostileHtmlStaysFast() {
-        const QString html = QStringLiteral("<b>") + QStringLiteral("<a x='1' <!-x <i ").repeated(50000);
+        const QString html =
+            QStringLiteral("<b>") + QStringLiteral("<a x='1' <!-x <i ").repeated(50000);
         QElapsedTimer timer;
         timer.start();
         const QString safe = RichContent::sanitizeHtml(html);

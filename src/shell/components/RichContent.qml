@@ -11,6 +11,9 @@ Item {
 
     readonly property var parsed: RichContentFormat.parse(content)
     readonly property string kind: parsed.kind
+    // Body text is 12 px on lines one and a half times as high. Rich text honours only
+    // fixed line heights, so every text uses one.
+    readonly property real bodyLineHeight: 18
 
     implicitWidth: parent ? parent.width : 0
     implicitHeight: kind === "empty" ? 0 : body.implicitHeight
@@ -20,6 +23,8 @@ Item {
         id: body
         width: root.width
 
+        // The delegates reach root and body by id (Qt 6.4's qmllint takes them for unknown
+        // names).
         // qmllint disable unqualified
         Repeater {
             model: root.kind === "features" ? root.parsed.features : []
@@ -58,12 +63,13 @@ Item {
         Text {
             visible: root.kind === "html"
             width: body.width
-            text: visible ? root.parsed.html : ""
+            // Rich text takes its link colour from a style sheet, not from linkColor.
+            text: visible ? "<style>a { color: " + Theme.primary + "; }</style>" + root.parsed.html : ""
             textFormat: Text.RichText
             color: Theme.textMuted
-            linkColor: Theme.primary
             font.pixelSize: 12
-            lineHeight: 1.5
+            lineHeightMode: Text.FixedHeight
+            lineHeight: root.bodyLineHeight
             wrapMode: Text.Wrap
             onLinkActivated: link => ExternalLinks.open(link)
 
@@ -90,7 +96,8 @@ Item {
                     textFormat: Text.PlainText
                     color: Theme.textMuted
                     font.pixelSize: 12
-                    lineHeight: 1.5
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: root.bodyLineHeight
                 }
 
                 Text {
@@ -103,7 +110,8 @@ Item {
                     color: block.type === "heading" ? Theme.text : Theme.textMuted
                     font.pixelSize: block.type === "heading" ? 13 : 12
                     font.bold: block.type === "heading"
-                    lineHeight: block.type === "heading" ? 1.0 : 1.5
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: block.type === "heading" ? 20 : root.bodyLineHeight
                     wrapMode: Text.Wrap
                 }
             }
@@ -117,7 +125,8 @@ Item {
             textFormat: Text.PlainText
             color: Theme.textMuted
             font.pixelSize: 12
-            lineHeight: 1.5
+            lineHeightMode: Text.FixedHeight
+            lineHeight: root.bodyLineHeight
             wrapMode: Text.Wrap
         }
     }

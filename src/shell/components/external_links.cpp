@@ -16,7 +16,8 @@ ExternalLinks* ExternalLinks::instance() {
 bool ExternalLinks::open(const QString& url) {
     const QUrl target(url.trimmed());
     if (!isOpenableUrl(target)) {
-        appLogger.w(QStringLiteral("Refused to open a link that is not a web address: %1").arg(url));
+        appLogger.w(
+            QStringLiteral("Refused to open a link that is not a web address: %1").arg(url));
         return false;
     }
     if (!QDesktopServices::openUrl(target)) {
