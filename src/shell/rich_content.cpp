@@ -1,5 +1,7 @@
 #include "shell/rich_content.h"
 
+#include "shell/openable_url.h"
+
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -364,14 +366,6 @@ QVariantMap RichContent::parse(const QString& content) const {
                 {QStringLiteral("blocks"), blocks}};
     }
     return {{QStringLiteral("kind"), QStringLiteral("plain")}, {QStringLiteral("text"), text}};
-}
-
-bool isOpenableUrl(const QUrl& url) {
-    if (!url.isValid())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-           !url.host().isEmpty();
 }
 
 } // namespace ovelin

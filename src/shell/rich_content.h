@@ -5,7 +5,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QUrl>
 #include <QVariantMap>
 
 #include <optional>
@@ -72,9 +71,5 @@ public:
 private:
     RichContent() = default;
 };
-
-// Whether a link from panel text may be handed to the system browser: http or https with
-// a host, nothing else.
-bool isOpenableUrl(const QUrl& url);
 
 } // namespace ovelin

@@ -1,3 +1,4 @@
+#include "shell/openable_url.h"
 #include "shell/rich_content.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "shell/components/external_links.h"
 
 #include "shell/app_logger.h"
-#include "shell/rich_content.h"
+#include "shell/openable_url.h"
 
 #include <QDesktopServices>
 #include <QUrl>
