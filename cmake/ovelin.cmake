@@ -17,8 +17,13 @@ function(ovelin_area_library target folder)
     target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     target_compile_options(${target} PRIVATE -Wall -Wextra)
-    # Ninja re-runs moc only for the files it saw last time: when the glob finds new or
-    # removed files, drop moc's timestamp so that it looks at the whole folder again.
+    ovelin_moc_sees_new_files(${target} "${sources}")
+endfunction()
+
+# ovelin_moc_sees_new_files(<target> <sources>)
+# Ninja re-runs moc only for the files it saw last time: when a glob finds new or removed
+# files, drop moc's timestamp so that it looks at the whole target again.
+function(ovelin_moc_sees_new_files target sources)
     set(glob_record "${CMAKE_BINARY_DIR}/globs/${target}.txt")
     set(previous "")
     if(EXISTS "${glob_record}")

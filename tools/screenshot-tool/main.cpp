@@ -130,6 +130,7 @@ const std::map<QString, QString>& galleryScenes() {
         {"home-switches-off", "qrc:/screenshot/HomeOffDemo.qml"},
         {"home-switches-on", "qrc:/screenshot/HomeOnDemo.qml"},
         {"node-sheet", "qrc:/screenshot/NodeSheetDemo.qml"},
+        {"rich-content", "qrc:/screenshot/RichContentDemo.qml"},
     };
     return scenes;
 }

@@ -1,0 +1,30 @@
+#include "shell/components/external_links.h"
+
+#include "shell/app_logger.h"
+#include "shell/openable_url.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace ovelin {
+
+ExternalLinks* ExternalLinks::instance() {
+    static ExternalLinks* links = new ExternalLinks;
+    return links;
+}
+
+bool ExternalLinks::open(const QString& url) {
+    const QUrl target(url.trimmed());
+    if (!isOpenableUrl(target)) {
+        appLogger.w(
+            QStringLiteral("Refused to open a link that is not a web address: %1").arg(url));
+        return false;
+    }
+    if (!QDesktopServices::openUrl(target)) {
+        appLogger.w(QStringLiteral("The system could not open %1").arg(target.toString()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace ovelin
