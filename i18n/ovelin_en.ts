@@ -407,5 +407,77 @@
             <source>tray.system_proxy</source>
             <translation>System proxy</translation>
         </message>
+        <message id="home.buy_to_start">
+            <source>home.buy_to_start</source>
+            <translation>Buy a plan to get started</translation>
+        </message>
+        <message id="home.buy_now">
+            <source>home.buy_now</source>
+            <translation>Buy now</translation>
+        </message>
+        <message id="home.already_purchased">
+            <source>home.already_purchased</source>
+            <translation>I've bought one</translation>
+        </message>
+        <message id="home.unknown_plan">
+            <source>home.unknown_plan</source>
+            <translation>Unknown plan</translation>
+        </message>
+        <message id="purchase.traffic_pack">
+            <source>purchase.traffic_pack</source>
+            <translation>Traffic pack</translation>
+        </message>
+        <message id="traffic.expired">
+            <source>traffic.expired</source>
+            <translation>Expired</translation>
+        </message>
+        <message id="home.active">
+            <source>home.active</source>
+            <translation>Active</translation>
+        </message>
+        <message id="home.unlimited">
+            <source>home.unlimited</source>
+            <translation>No expiry</translation>
+        </message>
+        <message id="home.expired_date">
+            <source>home.expired_date</source>
+            <translation>Expired on %1</translation>
+        </message>
+        <message id="home.expire_date">
+            <source>home.expire_date</source>
+            <translation>Expires %1</translation>
+        </message>
+        <message id="traffic.reset_in_days">
+            <source>traffic.reset_in_days</source>
+            <translation>Traffic resets in %1 days</translation>
+        </message>
+        <message id="home.reset_traffic">
+            <source>home.reset_traffic</source>
+            <translation>Reset traffic</translation>
+        </message>
+        <message id="home.renew_plan">
+            <source>home.renew_plan</source>
+            <translation>Renew plan</translation>
+        </message>
+        <message id="home.load_failed_retry">
+            <source>home.load_failed_retry</source>
+            <translation>Couldn't load. Tap to retry</translation>
+        </message>
+        <message id="home.current_plan">
+            <source>home.current_plan</source>
+            <translation>Current plan</translation>
+        </message>
+        <message id="traffic.expiry">
+            <source>traffic.expiry</source>
+            <translation>Expiry</translation>
+        </message>
+        <message id="home.days_unit">
+            <source>home.days_unit</source>
+            <translation>days</translation>
+        </message>
+        <message id="home.traffic_usage">
+            <source>home.traffic_usage</source>
+            <translation>Traffic used</translation>
+        </message>
     </context>
 </TS>

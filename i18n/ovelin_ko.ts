@@ -407,5 +407,77 @@
             <source>tray.system_proxy</source>
             <translation>시스템 프록시</translation>
         </message>
+        <message id="home.buy_to_start">
+            <source>home.buy_to_start</source>
+            <translation>요금제를 구매하고 시작하세요</translation>
+        </message>
+        <message id="home.buy_now">
+            <source>home.buy_now</source>
+            <translation>지금 구매</translation>
+        </message>
+        <message id="home.already_purchased">
+            <source>home.already_purchased</source>
+            <translation>이미 구매했어요</translation>
+        </message>
+        <message id="home.unknown_plan">
+            <source>home.unknown_plan</source>
+            <translation>알 수 없는 요금제</translation>
+        </message>
+        <message id="purchase.traffic_pack">
+            <source>purchase.traffic_pack</source>
+            <translation>데이터 팩</translation>
+        </message>
+        <message id="traffic.expired">
+            <source>traffic.expired</source>
+            <translation>만료됨</translation>
+        </message>
+        <message id="home.active">
+            <source>home.active</source>
+            <translation>사용 중</translation>
+        </message>
+        <message id="home.unlimited">
+            <source>home.unlimited</source>
+            <translation>기한 없음</translation>
+        </message>
+        <message id="home.expired_date">
+            <source>home.expired_date</source>
+            <translation>%1에 만료됨</translation>
+        </message>
+        <message id="home.expire_date">
+            <source>home.expire_date</source>
+            <translation>%1 만료</translation>
+        </message>
+        <message id="traffic.reset_in_days">
+            <source>traffic.reset_in_days</source>
+            <translation>%1일 후 초기화</translation>
+        </message>
+        <message id="home.reset_traffic">
+            <source>home.reset_traffic</source>
+            <translation>데이터 초기화</translation>
+        </message>
+        <message id="home.renew_plan">
+            <source>home.renew_plan</source>
+            <translation>요금제 갱신</translation>
+        </message>
+        <message id="home.load_failed_retry">
+            <source>home.load_failed_retry</source>
+            <translation>불러오지 못했습니다. 탭하여 다시 시도</translation>
+        </message>
+        <message id="home.current_plan">
+            <source>home.current_plan</source>
+            <translation>현재 요금제</translation>
+        </message>
+        <message id="traffic.expiry">
+            <source>traffic.expiry</source>
+            <translation>만료일</translation>
+        </message>
+        <message id="home.days_unit">
+            <source>home.days_unit</source>
+            <translation>일</translation>
+        </message>
+        <message id="home.traffic_usage">
+            <source>home.traffic_usage</source>
+            <translation>데이터 사용량</translation>
+        </message>
     </context>
 </TS>

@@ -407,5 +407,77 @@
             <source>tray.system_proxy</source>
             <translation>Proxy hệ thống</translation>
         </message>
+        <message id="home.buy_to_start">
+            <source>home.buy_to_start</source>
+            <translation>Mua gói để bắt đầu</translation>
+        </message>
+        <message id="home.buy_now">
+            <source>home.buy_now</source>
+            <translation>Mua ngay</translation>
+        </message>
+        <message id="home.already_purchased">
+            <source>home.already_purchased</source>
+            <translation>Tôi đã mua</translation>
+        </message>
+        <message id="home.unknown_plan">
+            <source>home.unknown_plan</source>
+            <translation>Gói không xác định</translation>
+        </message>
+        <message id="purchase.traffic_pack">
+            <source>purchase.traffic_pack</source>
+            <translation>Gói dung lượng</translation>
+        </message>
+        <message id="traffic.expired">
+            <source>traffic.expired</source>
+            <translation>Đã hết hạn</translation>
+        </message>
+        <message id="home.active">
+            <source>home.active</source>
+            <translation>Đang dùng</translation>
+        </message>
+        <message id="home.unlimited">
+            <source>home.unlimited</source>
+            <translation>Không thời hạn</translation>
+        </message>
+        <message id="home.expired_date">
+            <source>home.expired_date</source>
+            <translation>Đã hết hạn lúc %1</translation>
+        </message>
+        <message id="home.expire_date">
+            <source>home.expire_date</source>
+            <translation>Hết hạn %1</translation>
+        </message>
+        <message id="traffic.reset_in_days">
+            <source>traffic.reset_in_days</source>
+            <translation>Đặt lại sau %1 ngày</translation>
+        </message>
+        <message id="home.reset_traffic">
+            <source>home.reset_traffic</source>
+            <translation>Đặt lại dung lượng</translation>
+        </message>
+        <message id="home.renew_plan">
+            <source>home.renew_plan</source>
+            <translation>Gia hạn gói</translation>
+        </message>
+        <message id="home.load_failed_retry">
+            <source>home.load_failed_retry</source>
+            <translation>Tải thất bại, chạm để thử lại</translation>
+        </message>
+        <message id="home.current_plan">
+            <source>home.current_plan</source>
+            <translation>Gói hiện tại</translation>
+        </message>
+        <message id="traffic.expiry">
+            <source>traffic.expiry</source>
+            <translation>Hạn dùng</translation>
+        </message>
+        <message id="home.days_unit">
+            <source>home.days_unit</source>
+            <translation>ngày</translation>
+        </message>
+        <message id="home.traffic_usage">
+            <source>home.traffic_usage</source>
+            <translation>Dung lượng đã dùng</translation>
+        </message>
     </context>
 </TS>

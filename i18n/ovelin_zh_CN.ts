@@ -407,5 +407,77 @@
             <source>tray.system_proxy</source>
             <translation>系统代理</translation>
         </message>
+        <message id="home.buy_to_start">
+            <source>home.buy_to_start</source>
+            <translation>购买套餐即可开始使用</translation>
+        </message>
+        <message id="home.buy_now">
+            <source>home.buy_now</source>
+            <translation>立即购买</translation>
+        </message>
+        <message id="home.already_purchased">
+            <source>home.already_purchased</source>
+            <translation>我已购买</translation>
+        </message>
+        <message id="home.unknown_plan">
+            <source>home.unknown_plan</source>
+            <translation>未知套餐</translation>
+        </message>
+        <message id="purchase.traffic_pack">
+            <source>purchase.traffic_pack</source>
+            <translation>流量包</translation>
+        </message>
+        <message id="traffic.expired">
+            <source>traffic.expired</source>
+            <translation>已过期</translation>
+        </message>
+        <message id="home.active">
+            <source>home.active</source>
+            <translation>使用中</translation>
+        </message>
+        <message id="home.unlimited">
+            <source>home.unlimited</source>
+            <translation>长期有效</translation>
+        </message>
+        <message id="home.expired_date">
+            <source>home.expired_date</source>
+            <translation>已于 %1 到期</translation>
+        </message>
+        <message id="home.expire_date">
+            <source>home.expire_date</source>
+            <translation>%1 到期</translation>
+        </message>
+        <message id="traffic.reset_in_days">
+            <source>traffic.reset_in_days</source>
+            <translation>%1 天后重置流量</translation>
+        </message>
+        <message id="home.reset_traffic">
+            <source>home.reset_traffic</source>
+            <translation>重置流量</translation>
+        </message>
+        <message id="home.renew_plan">
+            <source>home.renew_plan</source>
+            <translation>续费套餐</translation>
+        </message>
+        <message id="home.load_failed_retry">
+            <source>home.load_failed_retry</source>
+            <translation>加载失败，点击重试</translation>
+        </message>
+        <message id="home.current_plan">
+            <source>home.current_plan</source>
+            <translation>当前套餐</translation>
+        </message>
+        <message id="traffic.expiry">
+            <source>traffic.expiry</source>
+            <translation>到期时间</translation>
+        </message>
+        <message id="home.days_unit">
+            <source>home.days_unit</source>
+            <translation>天</translation>
+        </message>
+        <message id="home.traffic_usage">
+            <source>home.traffic_usage</source>
+            <translation>流量使用</translation>
+        </message>
     </context>
 </TS>

@@ -1,9 +1,10 @@
 import QtQuick
 import Ovelin
 
-// The home tab: the connection switches and the node row at the bottom of the page, over
-// the room kept for the world map. The dashboard calls refresh(), resumeCarousel() and
-// _pauseNoticeTimer() and listens to openPurchase().
+// The home tab in one of three layouts chosen from the window's shape: portrait (taller
+// than wide), landscape phone, and landscape tablet (wide, at least 600 high). The layouts
+// hold no state; a resize that changes the layout keeps everything. The dashboard calls
+// refresh(), resumeCarousel() and _pauseNoticeTimer() and listens to openPurchase().
 Item {
     id: page
 
@@ -12,11 +13,17 @@ Item {
     property HomePageState homeState: null
     // Sizes grow with the window's shortest side, up to 15 %.
     readonly property real uiScale: Math.max(1, Math.min(1.15, Math.min(width, height) / 400))
+    // "portrait", "landscape_phone" or "landscape_tablet".
+    readonly property string layout: width <= height ? "portrait"
+                                     : Math.min(width, height) >= 600 ? "landscape_tablet"
+                                     : "landscape_phone"
     // The node sheet while it is open.
     property NodeSelectorSheet nodeSheet: null
-    readonly property alias connectCard: connectCard
-    readonly property alias nodeRow: nodeRow
-    readonly property alias noticeCarousel: noticeCarousel
+    readonly property HomeLayout current: layoutLoader.item as HomeLayout
+    readonly property ConnectCard connectCard: current !== null ? current.connectCard : null
+    readonly property NodeRow nodeRow: current !== null ? current.nodeRow : null
+    readonly property NoticeCarousel noticeCarousel: current !== null ? current.noticeCarousel
+                                                                      : null
 
     signal openPurchase()
 
@@ -77,59 +84,46 @@ Item {
     }
     // qmllint enable unqualified
 
-    // Bottom layer, kept for the world map and its fading overlay.
-    Item {
-        id: mapLayer
+    Loader {
+        id: layoutLoader
         anchors.fill: parent
+        active: page.homeState !== null
+        sourceComponent: page.layout === "portrait" ? portrait
+                         : page.layout === "landscape_tablet" ? tablet : phone
     }
 
-    // The notice carousel, at the top while there are notices.
-    NoticeCarousel {
-        id: noticeCarousel
-        anchors.top: parent.top
-        anchors.topMargin: 10
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.leftMargin: 20 * page.uiScale
-        anchors.rightMargin: 20 * page.uiScale
-        homeState: page.homeState
-        uiScale: page.uiScale
-        visible: page.homeState !== null && page.homeState.notices.length > 0
-        onOpenNotice: function (index) { page._showNoticeDetail(index) }
-    }
-
-    Column {
-        id: controls
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.leftMargin: 20 * page.uiScale
-        anchors.rightMargin: 20 * page.uiScale
-        // Room for the floating tab bar.
-        anchors.bottomMargin: 84
-        spacing: 10
-
-        ConnectCard {
-            id: connectCard
-            width: parent.width
+    // qmllint disable unqualified
+    Component {
+        id: portrait
+        HomePortrait {
             homeState: page.homeState
             uiScale: page.uiScale
-        }
-
-        NodeRow {
-            id: nodeRow
-            width: parent.width
-            homeState: page.homeState
-            uiScale: page.uiScale
-            openAction: page._showNodeSelector
-        }
-
-        // The compact subscription card goes here.
-        Item {
-            id: subscriptionSlot
-            width: parent.width
-            height: 0
-            visible: false
+            onOpenNodes: page._showNodeSelector()
+            onOpenNotice: function (index) { page._showNoticeDetail(index) }
+            onOpenPurchase: page.openPurchase()
         }
     }
+
+    Component {
+        id: phone
+        HomeLandscapePhone {
+            homeState: page.homeState
+            uiScale: page.uiScale
+            onOpenNodes: page._showNodeSelector()
+            onOpenNotice: function (index) { page._showNoticeDetail(index) }
+            onOpenPurchase: page.openPurchase()
+        }
+    }
+
+    Component {
+        id: tablet
+        HomeLandscapeTablet {
+            homeState: page.homeState
+            uiScale: page.uiScale
+            onOpenNodes: page._showNodeSelector()
+            onOpenNotice: function (index) { page._showNoticeDetail(index) }
+            onOpenPurchase: page.openPurchase()
+        }
+    }
+    // qmllint enable unqualified
 }

@@ -6,6 +6,7 @@ import Ovelin
 // (a feature list, HTML, Markdown or plain text), scrolling within 60 % of the window.
 Item {
     id: root
+    objectName: "noticeSheet"
 
     property string title
     property string content

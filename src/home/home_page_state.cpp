@@ -131,6 +131,26 @@ void HomePageState::fetchSubscribe() {
     _fetchSubscribe();
 }
 
+void HomePageState::recheckPurchase() {
+    if (!_checkingPurchase)
+        _recheckPurchase();
+}
+
+QCoro::Task<> HomePageState::_recheckPurchase() {
+    QPointer self(this);
+    setCheckingPurchase(true);
+    co_await _fetchSubscribe();
+    if (self)
+        setCheckingPurchase(false);
+}
+
+void HomePageState::setCheckingPurchase(bool value) {
+    if (_checkingPurchase == value)
+        return;
+    _checkingPurchase = value;
+    emit checkingPurchaseChanged();
+}
+
 void HomePageState::toggleHttpProxy() {
     _toggleHttpProxy();
 }

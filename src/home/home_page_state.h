@@ -137,6 +137,8 @@ public:
     Q_INVOKABLE void _resumeNoticeTimer();
     // Refresh icon, retry button.
     Q_INVOKABLE virtual void fetchSubscribe();
+    // "Already purchased": fetches the subscription again, checkingPurchase meanwhile.
+    Q_INVOKABLE virtual void recheckPurchase();
     Q_INVOKABLE virtual void toggleHttpProxy();
     Q_INVOKABLE virtual void toggleTunMode();
     // A line of the node selector sheet was tapped (after the sheet closed).
@@ -158,6 +160,7 @@ public:
     QCoro::Task<> _onNodeSelected(QString name);
     QCoro::Task<> _testAllLatencies();
     QCoro::Task<> _fetchNotices();
+    QCoro::Task<> _recheckPurchase();
     // Pushes the connection state to the tray menu (its node list follows `nodes` itself).
     void _syncTrayState();
 
@@ -243,6 +246,7 @@ protected:
     void setLatencyLoading(bool value);
     void setNoticePaused(bool value);
     void setNotices(QVariantList value);
+    void setCheckingPurchase(bool value);
     void setSheetTesting(bool value);
 
 private:

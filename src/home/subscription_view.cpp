@@ -66,7 +66,7 @@ SubscriptionView SubscriptionView::of(const SubscribeData& data, const QDateTime
     }
     view.expiryWarning = expired || (view.daysLeft && *view.daysLeft < 8);
     if (view.daysLeft)
-        view.daysTone = *view.daysLeft > 30  ? QStringLiteral("primary")
+        view.daysTone = *view.daysLeft > 30   ? QStringLiteral("primary")
                         : *view.daysLeft >= 8 ? QStringLiteral("warning")
                                               : QStringLiteral("error");
     return view;

@@ -22,7 +22,8 @@ QStringList titlesOf(const HomePageState& state) {
 QVariantList noticesTitled(const QStringList& titles) {
     QVariantList out;
     for (const QString& title : titles)
-        out << QVariantMap{{QStringLiteral("title"), title}, {QStringLiteral("content"), QString()}};
+        out << QVariantMap{{QStringLiteral("title"), title},
+                           {QStringLiteral("content"), QString()}};
     return out;
 }
 
@@ -53,8 +54,8 @@ private slots:
             << QByteArray(R"([7,"text",null,[1],{"show":1},{"title":"  padded  ","show":1},
                 {"title":12,"show":1},{"title":"last","content":"  body  ","show":1}])")
             << QStringList{"", "padded", "12", "last"};
-        QTest::newRow("nothing shown") << QByteArray(R"([{"title":"x","show":0}])")
-                                       << QStringList{};
+        QTest::newRow("nothing shown")
+            << QByteArray(R"([{"title":"x","show":0}])") << QStringList{};
     }
     void visibleNoticesInTheirOrder() {
         QFETCH(QByteArray, data);

@@ -159,22 +159,22 @@ private slots:
         QTest::addColumn<bool>("renewOffer");
         using O = std::optional<qint64>;
         const qint64 day = 86400;
-        QTest::newRow("95 %, reset price 1") << qint64(95) << O(40 * day) << qint64(1)
-                                             << qint64(1) << true << false;
+        QTest::newRow("95 %, reset price 1")
+            << qint64(95) << O(40 * day) << qint64(1) << qint64(1) << true << false;
         QTest::newRow("94 %") << qint64(94) << O(40 * day) << qint64(1) << qint64(1) << false
                               << false;
-        QTest::newRow("95 %, reset price 0") << qint64(95) << O(40 * day) << qint64(0)
-                                             << qint64(1) << false << false;
-        QTest::newRow("23:59 left") << qint64(10) << O(day - 60) << qint64(1) << qint64(1)
-                                    << false << true;
-        QTest::newRow("24:00 left") << qint64(10) << O(day) << qint64(1) << qint64(1) << false
-                                    << false;
+        QTest::newRow("95 %, reset price 0")
+            << qint64(95) << O(40 * day) << qint64(0) << qint64(1) << false << false;
+        QTest::newRow("23:59 left")
+            << qint64(10) << O(day - 60) << qint64(1) << qint64(1) << false << true;
+        QTest::newRow("24:00 left")
+            << qint64(10) << O(day) << qint64(1) << qint64(1) << false << false;
         QTest::newRow("23:59 left, not renewable")
             << qint64(10) << O(day - 60) << qint64(1) << qint64(0) << false << false;
-        QTest::newRow("expired a minute ago") << qint64(10) << O(-60) << qint64(1) << qint64(1)
-                                              << false << false;
-        QTest::newRow("no expiry, full") << qint64(100) << O() << qint64(5) << qint64(1) << true
-                                         << false;
+        QTest::newRow("expired a minute ago")
+            << qint64(10) << O(-60) << qint64(1) << qint64(1) << false << false;
+        QTest::newRow("no expiry, full")
+            << qint64(100) << O() << qint64(5) << qint64(1) << true << false;
     }
     void offersNearTheLimits() {
         QFETCH(qint64, used);
@@ -201,8 +201,8 @@ private slots:
         QTest::newRow("no expiry") << O() << "traffic_pack" << O() << false << QString();
         QTest::newRow("expired") << O(-1) << "expired" << O() << true << QString();
         QTest::newRow("7 days") << O(7 * day + 10) << "active" << O(7) << true << "error";
-        QTest::newRow("8 days, almost 9") << O(9 * day - 1) << "active" << O(8) << false
-                                          << "warning";
+        QTest::newRow("8 days, almost 9")
+            << O(9 * day - 1) << "active" << O(8) << false << "warning";
         QTest::newRow("30 days") << O(30 * day) << "active" << O(30) << false << "warning";
         QTest::newRow("31 days") << O(31 * day) << "active" << O(31) << false << "primary";
         QTest::newRow("hours left") << O(3600) << "active" << O(0) << true << "error";
@@ -233,10 +233,10 @@ private slots:
         QTest::newRow("zero and missing prices skipped")
             << Json{{"month_price", 0}, {"half_year_price", nullptr}, {"onetime_price", 3000}}
             << "onetime_price" << qint64(3000);
-        QTest::newRow("reset price is no period") << Json{{"reset_price", 100}} << QString()
-                                                  << qint64(0);
-        QTest::newRow("nothing above 0") << Json{{"month_price", 0}, {"year_price", -5}}
-                                         << QString() << qint64(0);
+        QTest::newRow("reset price is no period")
+            << Json{{"reset_price", 100}} << QString() << qint64(0);
+        QTest::newRow("nothing above 0")
+            << Json{{"month_price", 0}, {"year_price", -5}} << QString() << qint64(0);
     }
     void cheapestRenewal() {
         QFETCH(Json, prices);

@@ -1,4 +1,5 @@
 #include "home_stand_in.h"
+#include "shell/localization.h"
 #include "support/test_support.h"
 
 #include <QQmlEngine>
@@ -12,6 +13,8 @@ public slots:
     void applicationAvailable() {
         m_env = std::make_unique<ovelin::test::TestEnvironment>(0.5);
         ovelin::HomeStandIn::registerForQml();
+        // The views print translated texts with their arguments.
+        ovelin::Localization::instance()->init();
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {

@@ -14,7 +14,8 @@ Item {
         id: fixture
 
         function reset() {
-            show({ loading: false, subscribe: { plan_id: 1 }, coreRunning: true,
+            show({ loading: false, subscribe: { plan_id: 1, plan: { name: "Pro" } },
+                   coreRunning: true, notices: [],
                    systemProxy: false, tunEnabled: false, latencyLoading: false,
                    nodes: ["香港 01", "日本 02", "美国 03"], currentNode: "香港 01",
                    latencies: { "香港 01": 120, "日本 02": 640 } })
@@ -22,6 +23,7 @@ Item {
                 closeNodeSheet()
             show({ sheetTesting: false })
             clearActions()
+            resumeCarousel()
             root.sheetShownAtSelect = true
         }
     }
@@ -182,6 +184,103 @@ Item {
             fixture.show({ latencies: { "香港 01": 90 }, sheetTesting: false })
             wait(100)
             compare(fixture.calls, ["open", "close"])
+        }
+
+        // The layout follows the window's shape, and a resize keeps the state it shows.
+        function test_layoutChoice_data() {
+            return [
+                { tag: "800 x 600", w: 800, h: 600, layout: "landscape_tablet", scale: 1.15,
+                  cards: "subscriptionColumn" },
+                { tag: "800 x 599", w: 800, h: 599, layout: "landscape_phone", scale: 1.15,
+                  cards: "subscriptionCard" },
+                { tag: "500 x 900", w: 500, h: 900, layout: "portrait", scale: 1.15,
+                  cards: "subscriptionCard" },
+                { tag: "380 x 700", w: 380, h: 700, layout: "portrait", scale: 1.0,
+                  cards: "subscriptionCard" }
+            ]
+        }
+
+        function test_layoutChoice(data) {
+            const component = Qt.createComponent("qrc:/Ovelin/HomePage.qml")
+            const home = createTemporaryObject(component, root,
+                                               { homeState: fixture, width: data.w, height: data.h })
+            compare(home.layout, data.layout)
+            compare(home.uiScale, data.scale)
+            verify(findChild(home, data.cards) !== null, data.cards)
+            // No notices: no carousel in any layout; with notices it shows.
+            compare(home.noticeCarousel.visible, false)
+            fixture.show({ notices: [{ title: "t", content: "" }] })
+            compare(home.noticeCarousel.visible, true)
+            fixture.show({ notices: [] })
+
+            home.width = 380
+            home.height = 700
+            compare(home.layout, "portrait")
+            compare(home.nodeRow.label, "香港 01")
+            verify(findChild(home, "subscriptionCard") !== null)
+        }
+
+        // The pointer on the carousel holds it; it moves on again a while after it left.
+        function test_carouselHoverPauses() {
+            fixture.show({ notices: [{ title: "a", content: "" }, { title: "b", content: "" }] })
+            const carousel = page.noticeCarousel
+            verify(carousel.visible)
+            compare(fixture.noticePaused, false)
+            mouseMove(carousel, carousel.width / 2, 20)
+            tryCompare(fixture, "noticePaused", true)
+            mouseMove(root, root.width / 2, root.height - 10)
+            compare(fixture.noticePaused, true)
+            tryCompare(fixture, "noticePaused", false, 5000)
+            fixture.show({ notices: [] })
+        }
+
+        // A tap on a page opens that notice in a sheet; the title and its divider only
+        // when there is a title.
+        function test_noticeSheet() {
+            fixture.show({ notices: [{ title: "", content: "正文" },
+                                     { title: "标题", content: "" }] })
+            page._showNoticeDetail(0)
+            let sheet = null
+            tryVerify(function () {
+                sheet = findChild(root.Window.contentItem, "noticeSheetContent")
+                return sheet !== null && sheet.visible
+            })
+            verify(!findChild(root.Window.contentItem, "noticeSheetTitle").parent.visible)
+            const notice = findChild(root.Window.contentItem, "noticeSheet")
+            notice.sheet.dismiss(undefined)
+            tryVerify(function () { return findChild(root.Window.contentItem, "noticeSheet") === null })
+            fixture.show({ notices: [] })
+        }
+
+        function test_subscriptionCardStates_data() {
+            const now = Math.floor(Date.now() / 1000)
+            const plan = { name: "Pro", renew: 1, month_price: 100, reset_price: 10 }
+            return [
+                { tag: "no plan", subscribe: { plan_id: null }, shown: "subscriptionNoPlan",
+                  offers: [] },
+                { tag: "active", subscribe: { plan_id: 1, expired_at: now + 40 * 86400, d: 10,
+                                              transfer_enable: 100, plan: plan },
+                  shown: "subscriptionPlan", offers: [] },
+                { tag: "expiring", subscribe: { plan_id: 1, expired_at: now + 3600, d: 10,
+                                                transfer_enable: 100, plan: plan },
+                  shown: "subscriptionPlan", offers: ["renewButton"] },
+                { tag: "over quota", subscribe: { plan_id: 1, expired_at: now + 3600, d: 96,
+                                                  transfer_enable: 100, plan: plan },
+                  shown: "subscriptionPlan", offers: ["resetTrafficButton", "renewButton"] }
+            ]
+        }
+
+        function test_subscriptionCardStates(data) {
+            fixture.show({ subscribe: data.subscribe })
+            const card = findChild(page, "subscriptionCard")
+            for (const name of ["subscriptionNoPlan", "subscriptionPlan"])
+                compare(findChild(card, name).visible, name === data.shown, name)
+            for (const name of ["resetTrafficButton", "renewButton"])
+                compare(findChild(card, name).visible, data.offers.indexOf(name) >= 0, name)
+            if (data.shown === "subscriptionNoPlan") {
+                mouseClick(findChild(card, "recheckButton"))
+                compare(fixture.calls, ["recheck"])
+            }
         }
 
         function test_signalLevels_data() {

@@ -63,10 +63,56 @@ std::vector<Account> seedAccounts(qint64 now) {
     Account noPlan = newAccount(2, kNoPlanEmail, kDemoPassword, now - 10 * 86400);
     noPlan.uuid = QStringLiteral("8c4f2a1e-5d3b-4e6a-9f70-1b2c3d4e5f60");
     noPlan.token = QStringLiteral("f9e8d7c6b5a403928170f6e5d4c3b2a1");
-    return {demo, noPlan};
+
+    Account expiring = newAccount(3, kExpiringEmail, kDemoPassword, now - 30 * 86400);
+    expiring.planId = kDemoPlanId;
+    expiring.expiredAt = now + 23 * 3600;
+    expiring.d = 42 * kGiB;
+    expiring.transferEnable = 100 * kGiB;
+
+    Account overQuota = newAccount(4, kOverQuotaEmail, kDemoPassword, now - 20 * 86400);
+    overQuota.planId = kDemoPlanId;
+    overQuota.expiredAt = now + 12 * 86400;
+    overQuota.u = 6 * kGiB;
+    overQuota.d = 90 * kGiB;
+    overQuota.transferEnable = 100 * kGiB;
+
+    Account pack = newAccount(5, kTrafficPackEmail, kDemoPassword, now - 5 * 86400);
+    pack.planId = kTrafficPackPlanId;
+    pack.d = 61 * kGiB;
+    pack.transferEnable = 200 * kGiB;
+    return {demo, noPlan, expiring, overQuota, pack};
+}
+
+// The traffic pack: one price, no renewal, no reset.
+Json trafficPackRecord(Flavour flavour) {
+    Json plan = {{"id", kTrafficPackPlanId},
+                 {"group_id", 1},
+                 {"transfer_enable", 200},
+                 {"name", "流量包 200G"},
+                 {"speed_limit", nullptr},
+                 {"show", 1},
+                 {"sort", 2},
+                 {"renew", 0},
+                 {"content", "200 GB，永久有效"}};
+    if (flavour == Flavour::XBoard) {
+        plan["show"] = true;
+        plan["renew"] = false;
+        plan["prices"] = {{"onetime", "50.00"}};
+    } else {
+        for (const char* key : {"month_price", "quarter_price", "half_year_price", "year_price",
+                                "two_year_price", "three_year_price", "reset_price"})
+            plan[key] = nullptr;
+        plan["onetime_price"] = 5000;
+    }
+    plan["created_at"] = 1700000000;
+    plan["updated_at"] = 1700000000;
+    return plan;
 }
 
 Json planRecord(Flavour flavour, int planId) {
+    if (planId == kTrafficPackPlanId)
+        return trafficPackRecord(flavour);
     Json plan = {{"id", planId},
                  {"group_id", 1},
                  {"transfer_enable", 100},
@@ -217,8 +263,7 @@ Json demoNotices(qint64 now) {
         notice(2, true, "新套餐上线",
                R"([{"feature":"全部节点","support":true},{"feature":"流媒体解锁","support":true},)"
                R"({"feature":"专线加速","support":false}])"),
-        notice(3, 1,
-               "这是一个很长很长的公告标题，用来看看一行放不下的时候轮播卡片会不会好好地截断",
+        notice(3, 1, "这是一个很长很长的公告标题，用来看看一行放不下的时候轮播卡片会不会好好地截断",
                "<p>客户端已更新到 <b>1.2.0</b>，请前往 "
                "<a href=\"https://example.com/download\">下载页</a> 更新。</p>"
                "<img src=\"https://example.com/banner.png\">"),

@@ -33,9 +33,15 @@ inline const QString kDemoEmail = QStringLiteral("demo@ovelin.test");
 inline const QString kNoPlanEmail = QStringLiteral("noplan@ovelin.test");
 inline const QString kDemoPassword = QStringLiteral("demo123456");
 inline const QString kDemoInviteCode = QStringLiteral("OVELIN2024");
+inline const QString kExpiringEmail = QStringLiteral("expiring@ovelin.test");
+inline const QString kOverQuotaEmail = QStringLiteral("overquota@ovelin.test");
+inline const QString kTrafficPackEmail = QStringLiteral("pack@ovelin.test");
 inline constexpr int kDemoPlanId = 1;
+inline constexpr int kTrafficPackPlanId = 2;
 
-// The seeded users: the demo account with a plan and nodes, and one without a plan.
+// The seeded users (password kDemoPassword): the demo account with a plan, nodes and a
+// reset day; one without a plan; one whose plan ends within 24 hours; one that used 96 %
+// of its quota; one with a traffic pack that never expires.
 std::vector<Account> seedAccounts(qint64 now);
 Account newAccount(int id, const QString& email, const QString& password, qint64 now);
 

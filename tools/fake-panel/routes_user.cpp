@@ -92,12 +92,11 @@ void registerUserRoutes(PanelServer& server) {
                                        state.switches.subscribeUrl.value_or(state.subscribeUrl(a)),
                                        nowSeconds()));
                }));
-    server.api("GET", QStringLiteral("user/notice/fetch"),
-               signedIn(state, [&state](const Account&) {
-                   const auto& set = state.switches.notices;
-                   return success(state.switches.flavour,
-                                  set.is_null() ? demoNotices(nowSeconds()) : set);
-               }));
+    server.api(
+        "GET", QStringLiteral("user/notice/fetch"), signedIn(state, [&state](const Account&) {
+            const auto& set = state.switches.notices;
+            return success(state.switches.flavour, set.is_null() ? demoNotices(nowSeconds()) : set);
+        }));
     server.api("GET", QStringLiteral("user/server/fetch"),
                signedIn(state, [&state](const Account& a) {
                    if (state.switches.failNodes)

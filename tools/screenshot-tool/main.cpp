@@ -131,6 +131,13 @@ const std::map<QString, QString>& galleryScenes() {
         {"home-switches-on", "qrc:/screenshot/HomeOnDemo.qml"},
         {"node-sheet", "qrc:/screenshot/NodeSheetDemo.qml"},
         {"rich-content", "qrc:/screenshot/RichContentDemo.qml"},
+        {"home-portrait", "qrc:/screenshot/HomePortraitDemo.qml"},
+        {"home-landscape-phone", "qrc:/screenshot/HomeLandscapePhoneDemo.qml"},
+        {"home-landscape-tablet", "qrc:/screenshot/HomeLandscapeTabletDemo.qml"},
+        {"home-no-plan", "qrc:/screenshot/HomeNoPlanDemo.qml"},
+        {"home-expiring", "qrc:/screenshot/HomeExpiringDemo.qml"},
+        {"home-over-quota", "qrc:/screenshot/HomeOverQuotaDemo.qml"},
+        {"notice-sheet", "qrc:/screenshot/NoticeSheetDemo.qml"},
     };
     return scenes;
 }
@@ -182,6 +189,10 @@ int renderGallery(const QString& url, const QString& out) {
             std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
         return 1;
     }
+    // A scene may ask for a window of another shape (the landscape layouts).
+    const QSize size = view.rootObject()->property("sceneSize").toSize();
+    if (size.isValid())
+        view.resize(size);
     view.show();
     settle(1200);
     return save(&view, out) ? 0 : 1;

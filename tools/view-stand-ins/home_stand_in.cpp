@@ -25,10 +25,13 @@ void HomeStandIn::show(const QVariantMap& state) {
     flag("systemProxy", [this](bool on) { setSystemProxy(on); });
     flag("latencyLoading", [this](bool on) { setLatencyLoading(on); });
     flag("sheetTesting", [this](bool on) { setSheetTesting(on); });
+    flag("checkingPurchase", [this](bool on) { setCheckingPurchase(on); });
     flag("tunEnabled", [this](bool on) {
         if (std::exchange(m_tunEnabled, on) != on)
             emit tunEnabledChanged();
     });
+    if (state.contains(QStringLiteral("error")))
+        setError(state.value(QStringLiteral("error")).toString());
     if (state.contains(QStringLiteral("subscribe"))) {
         const QByteArray json =
             QJsonDocument::fromVariant(state.value(QStringLiteral("subscribe"))).toJson();
@@ -53,6 +56,14 @@ void HomeStandIn::clearActions() {
     m_proxyToggles = m_tunToggles = m_speedTests = 0;
     m_calls.clear();
     emit actionsChanged();
+}
+
+void HomeStandIn::recheckPurchase() {
+    record(QStringLiteral("recheck"));
+}
+
+void HomeStandIn::fetchSubscribe() {
+    record(QStringLiteral("fetch"));
 }
 
 void HomeStandIn::toggleHttpProxy() {

@@ -15,7 +15,7 @@ class HomeStandIn : public HomePageState {
     Q_PROPERTY(int proxyToggles READ proxyToggles NOTIFY actionsChanged)
     Q_PROPERTY(int tunToggles READ tunToggles NOTIFY actionsChanged)
     Q_PROPERTY(int speedTests READ speedTests NOTIFY actionsChanged)
-    // "open", "close", "select <name>", in order.
+    // "open", "close", "select <name>", "recheck", "fetch", in order.
     Q_PROPERTY(QStringList calls READ calls NOTIFY actionsChanged)
 
 public:
@@ -24,10 +24,11 @@ public:
     // Registers the type as HomeStandIn in the module "OvelinStandIns" 1.0.
     static void registerForQml();
 
-    // Any of: loading, coreRunning, systemProxy, tunEnabled, latencyLoading, sheetTesting
-    // (bool); currentNode (string); nodes (names); latencies (name -> ms or null, on top of
-    // what is there); subscribe (a subscription answer's data object); notices (list of
-    // {title, content}; the carousel's timer runs as on the real page).
+    // Any of: loading, coreRunning, systemProxy, tunEnabled, latencyLoading, sheetTesting,
+    // checkingPurchase (bool); currentNode, error (string); nodes (names); latencies (name
+    // -> ms or null, on top of what is there); subscribe (a subscription answer's data
+    // object); notices (list of {title, content}; the carousel's timer runs as on the real
+    // page).
     Q_INVOKABLE void show(const QVariantMap& state);
     // Forgets the recorded actions.
     Q_INVOKABLE void clearActions();
@@ -39,7 +40,8 @@ public:
 
     bool tunEnabled() const override { return m_tunEnabled; }
     void refresh() override {}
-    void fetchSubscribe() override {}
+    void recheckPurchase() override;
+    void fetchSubscribe() override;
     void toggleHttpProxy() override;
     void toggleTunMode() override;
     void selectNode(const QString& name) override;

@@ -1,8 +1,8 @@
 import QtQuick
 import Ovelin
 
-// The pill-shaped button of the client: "filled" (primary), "outlined" or "danger" (error
-// colours). While `busy` it ignores taps and shows an activity indicator instead of text.
+// The pill-shaped button of the client: "filled" (primary), "outlined", "tinted" (soft
+// primary), "danger" (error colours) or "warning" (orange). While `busy` it ignores taps and shows an activity indicator instead of text.
 Pressable {
     id: root
 
@@ -14,9 +14,11 @@ Pressable {
     signal clicked()
 
     readonly property color fill: variant === "filled" ? Theme.primary
-                                  : variant === "danger" ? Theme.error : "transparent"
+                                  : variant === "danger" ? Theme.error
+                                  : variant === "warning" ? Theme.warning : "transparent"
     readonly property color ink: variant === "filled" ? Theme.onPrimary
-                                 : variant === "danger" ? Theme.onError : Theme.primary
+                                 : variant === "danger" || variant === "warning" ? Theme.onError
+                                 : variant === "tinted" ? Theme.onPrimarySoft : Theme.primary
 
     implicitWidth: Math.max(120, label.implicitWidth + 48)
     implicitHeight: 48
@@ -27,7 +29,7 @@ Pressable {
         width: root.width
         height: root.height
         radius: height / 2
-        color: root.fill
+        color: root.variant === "tinted" ? Theme.primarySoft : root.fill
         border.width: root.variant === "outlined" ? 1 : 0
         border.color: Theme.primary
 

@@ -1,0 +1,75 @@
+import QtQuick
+import Ovelin
+
+// Wide and low: the notices and the map on the left, the switches, the node row and the
+// subscription card on the right.
+HomeLayout {
+    id: root
+
+    connectCard: connect
+    nodeRow: nodes
+    noticeCarousel: carousel
+
+    Row {
+        anchors.fill: parent
+        anchors.leftMargin: 20 * root.uiScale
+        anchors.rightMargin: 20 * root.uiScale
+        anchors.topMargin: 10
+        anchors.bottomMargin: 84
+        spacing: 12
+        readonly property real half: (width - spacing) / 2
+
+        Column {
+            width: parent.half
+            height: parent.height
+            spacing: 10
+
+            NoticeCarousel {
+                id: carousel
+                width: parent.width
+                homeState: root.homeState
+                uiScale: root.uiScale
+                visible: root.hasNotices
+                onOpenNotice: function (index) { root.openNotice(index) }
+            }
+
+            MapPlaceholder {
+                objectName: "mapCard"
+                width: parent.width
+                height: parent.height - (carousel.visible ? carousel.height + parent.spacing : 0)
+                rounded: true
+                clip: true
+            }
+        }
+
+        Column {
+            id: right
+            width: parent.half
+            height: parent.height
+            spacing: 10
+
+            ConnectCard {
+                id: connect
+                width: parent.width
+                homeState: root.homeState
+                uiScale: root.uiScale
+            }
+
+            NodeRow {
+                id: nodes
+                width: parent.width
+                homeState: root.homeState
+                uiScale: root.uiScale
+                openAction: function () { root.openNodes() }
+            }
+
+            SubscriptionCard {
+                objectName: "subscriptionCard"
+                width: parent.width
+                homeState: root.homeState
+                uiScale: root.uiScale
+                onPurchaseRequested: root.openPurchase()
+            }
+        }
+    }
+}
