@@ -4,6 +4,7 @@
 #include <QCoro/QCoroSignal>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 
@@ -16,6 +17,24 @@ constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
                                    Qt::WindowCloseButtonHint;
 
 } // namespace
+
+QSize DesktopWindow::size() {
+    static const QSize chosen =
+        sizeFromText(qEnvironmentVariable("OVELIN_WINDOW_SIZE")).value_or(kSize);
+    return chosen;
+}
+
+std::optional<QSize> DesktopWindow::sizeFromText(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^(\\d{3,4})x(\\d{3,4})$"));
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+    const auto inRange = [](int side) { return side >= 320 && side <= 4096; };
+    if (!inRange(size.width()) || !inRange(size.height()))
+        return std::nullopt;
+    return size;
+}
 
 DesktopWindow* DesktopWindow::instance() {
     static DesktopWindow* window = new DesktopWindow;
@@ -88,16 +107,16 @@ void DesktopWindow::fixGeometryAndFlags() {
     // Equal minimum and maximum size is what makes every platform drop the resize border
     // and the maximise button.
     m_window->setFlags(kFlags);
-    m_window->setMinimumSize(kSize);
-    m_window->setMaximumSize(kSize);
-    m_window->resize(kSize);
+    m_window->setMinimumSize(size());
+    m_window->setMaximumSize(size());
+    m_window->resize(size());
 }
 
 void DesktopWindow::centre() {
     QScreen* screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame(QPoint(), kSize);
+    QRect frame(QPoint(), size());
     frame.moveCenter(screen->availableGeometry().center());
     m_window->setPosition(frame.topLeft());
 }

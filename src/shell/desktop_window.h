@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 namespace ovelin {
 
 // The client's one window: phone-sized, fixed, centred; the title-bar close button only
@@ -19,6 +21,11 @@ class DesktopWindow : public QObject {
     QML_SINGLETON
 public:
     static constexpr QSize kSize{400, 647};
+    // The window's size: kSize, unless the development variable OVELIN_WINDOW_SIZE gives
+    // another ("1024x700"), the way to see the landscape layouts on the desktop.
+    static QSize size();
+    // "<width>x<height>", each from 320 to 4096; none otherwise.
+    static std::optional<QSize> sizeFromText(const QString& text);
 
     static DesktopWindow* instance();
     static DesktopWindow* create(QQmlEngine*, QJSEngine*) { return qmlSingleton(instance()); }

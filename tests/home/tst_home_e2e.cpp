@@ -83,6 +83,10 @@ private slots:
         }));
         QCOMPARE(state.currentNode(), QStringLiteral("自动选择（推荐）"));
         QCOMPARE(TrayService::allNodes(), names);
+        // The panel's shown notices came with the start, and the subscription card's figures.
+        QTRY_COMPARE_WITH_TIMEOUT(state.notices().size(), 4, 5000);
+        QCOMPARE(state.subscriptionView().value("badge").toString(), QStringLiteral("active"));
+        QCOMPARE(state.subscriptionView().value("percent").toInt(), 12);
         QTRY_VERIFY_WITH_TIMEOUT(
             !state.latencyLoading() && state.latencyMap().size() == names.size(), 20000);
         QVERIFY(state.latencyOf(kChosen).toLongLong() >= 1);

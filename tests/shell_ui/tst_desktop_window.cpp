@@ -25,6 +25,25 @@ void runSetup(const QString& title) {
 class TstDesktopWindow : public QObject {
     Q_OBJECT
 private slots:
+    // The development size switch takes only a plain, sane "<width>x<height>".
+    void sizeFromText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("tablet") << "1024x700" << QSize(1024, 700);
+        QTest::newRow("spaces around") << " 800x600 " << QSize(800, 600);
+        QTest::newRow("empty") << "" << QSize();
+        QTest::newRow("too small") << "300x647" << QSize();
+        QTest::newRow("too large") << "5000x700" << QSize();
+        QTest::newRow("signs") << "-800x600" << QSize();
+        QTest::newRow("other separator") << "800*600" << QSize();
+        QTest::newRow("trailing text") << "800x600x2" << QSize();
+    }
+    void sizeFromText() {
+        QFETCH(QString, text);
+        QFETCH(QSize, size);
+        QCOMPARE(DesktopWindow::sizeFromText(text).value_or(QSize()), size);
+    }
+
     void attachFixesTheSizeAndDropsMaximise() {
         QQuickWindow window;
         window.resize(800, 600);
