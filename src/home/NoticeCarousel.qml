@@ -41,11 +41,19 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         model: root.notices
-        currentIndex: root.homeState !== null ? root.homeState.noticeIndex : 0
-        // A swipe settles on a page: that is the carousel's page from now on.
+        // A swipe settles on a page: that is the carousel's page from now on. (A swipe sets
+        // currentIndex itself, so the controller's page reaches it through Connections
+        // below rather than a binding that the swipe would break.)
         onCurrentIndexChanged: {
             if (root.homeState !== null && root.homeState.noticeIndex !== currentIndex)
                 root.homeState.noticeIndex = currentIndex
+        }
+        onCountChanged: if (root.homeState !== null) currentIndex = root.homeState.noticeIndex
+        Component.onCompleted: if (root.homeState !== null) currentIndex = root.homeState.noticeIndex
+
+        Connections {
+            target: root.homeState
+            function onNoticeIndexChanged() { pages.currentIndex = root.homeState.noticeIndex }
         }
 
         TapHandler {

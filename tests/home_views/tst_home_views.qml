@@ -234,6 +234,22 @@ Item {
             fixture.show({ notices: [] })
         }
 
+        // A swipe moves the carousel's page, and the timer carries on from there.
+        function test_swipeThenTimer() {
+            fixture.show({ notices: [{ title: "a", content: "" }, { title: "b", content: "" },
+                                     { title: "c", content: "" }] })
+            const pages = page.noticeCarousel.pages
+            tryCompare(pages, "count", 3)
+            pages.currentIndex = 2 // where a swipe settles
+            compare(fixture.noticeIndex, 2)
+            // The next tick (every 2 s here) goes round to the first page, on screen too.
+            tryCompare(fixture, "noticeIndex", 0, 5000)
+            tryCompare(pages, "currentIndex", 0)
+            fixture.noticeIndex = 1 // a dot
+            compare(pages.currentIndex, 1)
+            fixture.show({ notices: [] })
+        }
+
         // A tap on a page opens that notice in a sheet; the title and its divider only
         // when there is a title.
         function test_noticeSheet() {
