@@ -20,12 +20,21 @@ const COLUMNS = 720;
 const ROWS = 360;
 const STEP = 0.5;
 
+const args = process.argv.slice(2);
+const output = args[0];
+if (!output) {
+  console.error('usage: node generate.mjs <output.txt> [--pbm <image.pbm>]');
+  process.exit(2);
+}
+
 const require = createRequire(import.meta.url);
 const topology = JSON.parse(readFileSync(require.resolve('world-atlas/land-50m.json'), 'utf8'));
 
 function polygonsOf(geoJson) {
   const geometries =
-    geoJson.type === 'FeatureCollection' ? geoJson.features.map((f) => f.geometry) : [geoJson.geometry];
+    geoJson.type === 'FeatureCollection'
+      ? geoJson.features.map((f) => f.geometry)
+      : [geoJson.geometry];
   const polygons = [];
   for (const geometry of geometries) {
     if (geometry.type === 'Polygon') polygons.push(geometry.coordinates);
@@ -140,24 +149,21 @@ for (let row = 0; row < ROWS; ++row) {
   let line = '';
   for (let column = 0; column < COLUMNS; column += 4) {
     const base = row * COLUMNS + column;
-    const digit = (cells[base] << 3) | (cells[base + 1] << 2) | (cells[base + 2] << 1) | cells[base + 3];
+    const digit =
+      (cells[base] << 3) | (cells[base + 1] << 2) | (cells[base + 2] << 1) | cells[base + 3];
     line += digit.toString(16);
   }
   lines.push(line);
 }
 
-const args = process.argv.slice(2);
-const output = args[0];
-if (!output) {
-  console.error('usage: node generate.mjs <output.txt> [--pbm <image.pbm>]');
-  process.exit(2);
-}
 writeFileSync(output, lines.join('\n') + '\n');
 
 const pbmAt = args.indexOf('--pbm');
 if (pbmAt >= 0 && args[pbmAt + 1]) {
   const rows = [];
-  for (let row = 0; row < ROWS; ++row) rows.push(Array.from(cells.subarray(row * COLUMNS, (row + 1) * COLUMNS)).join(' '));
+  for (let row = 0; row < ROWS; ++row) {
+    rows.push(Array.from(cells.subarray(row * COLUMNS, (row + 1) * COLUMNS)).join(' '));
+  }
   writeFileSync(args[pbmAt + 1], `P1\n${COLUMNS} ${ROWS}\n${rows.join('\n')}\n`);
 }
 
