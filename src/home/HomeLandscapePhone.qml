@@ -39,6 +39,17 @@ HomeLayout {
                 height: parent.height - (carousel.visible ? carousel.height + parent.spacing : 0)
                 rounded: true
                 clip: true
+
+                DotWorldMap {
+                    anchors.fill: parent
+                    lat: root.location.lat !== undefined ? root.location.lat : null
+                    lng: root.location.lng !== undefined ? root.location.lng : null
+                    city: root.location.city || ""
+                    country: root.location.country || ""
+                    // The marker stays quiet beside the controls.
+                    active: false
+                    verticalShift: 0.1
+                }
             }
         }
 

@@ -7,6 +7,8 @@ Item {
     required property HomePageState homeState
     property real uiScale: 1
     readonly property bool hasNotices: homeState !== null && homeState.notices.length > 0
+    // Where the traffic comes out: {lat, lng, city, country}, or empty while unknown.
+    readonly property var location: ({})
 
     property ConnectCard connectCard: null
     property NodeRow nodeRow: null

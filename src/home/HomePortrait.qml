@@ -10,9 +10,15 @@ HomeLayout {
     nodeRow: nodes
     noticeCarousel: carousel
 
-    MapPlaceholder {
+    DotWorldMap {
+        objectName: "worldMap"
         anchors.fill: parent
-        layer.enabled: false
+        lat: root.location.lat !== undefined ? root.location.lat : null
+        lng: root.location.lng !== undefined ? root.location.lng : null
+        city: root.location.city || ""
+        country: root.location.country || ""
+        active: root.homeState !== null && (root.homeState.systemProxy || root.homeState.tunEnabled)
+        verticalShift: 0.5
     }
 
     // The map fades into the page at the top, and under the controls at the bottom.
