@@ -3,6 +3,7 @@
 #include "links/node_record.h"
 #include "panel/models/user_subscribe.h"
 #include "platform/turn_gate.h"
+#include "proxy/ip_location_service.h"
 #include "proxy/node_list_model.h"
 
 #include <QCoro/QCoroTask>
@@ -75,6 +76,9 @@ class HomePageState : public QObject {
     // One of "loading", "failed", "no_subscription", "preparing", "fetching_nodes", "ready";
     // tunSwitching is shown on top of it.
     Q_PROPERTY(QString connectionState READ connectionState NOTIFY connectionStateChanged)
+    // Where the traffic is seen to come from: {ip, lat, lng, country, city}; an empty map
+    // while no lookup has succeeded. A failed lookup keeps the last location.
+    Q_PROPERTY(QVariantMap ipLocation READ ipLocation NOTIFY ipLocationChanged)
 
     // The node selector sheet: a copy of `nodes` taken when it opened (its speed test
     // writes there and to `nodes`; a new member list does not reach it), and its own
@@ -110,6 +114,7 @@ public:
     void setNoticeIndex(int index);
     bool noticePaused() const { return _noticePaused; }
     QString connectionState() const;
+    QVariantMap ipLocation() const;
     bool sheetOpen() const { return m_sheet.open; }
     NodeListModel* sheetNodes() { return &m_sheetNodes; }
     QVariant currentLatency() const;
@@ -125,6 +130,7 @@ public:
     const std::optional<QString>& nodesKey() const { return _nodesKey; }
     int selectorEpoch() const { return _selectorEpoch; }
     std::optional<QDateTime> lastRefresh() const { return _lastRefresh; }
+    const std::optional<IpLocation>& location() const { return _ipLocation; }
 
     // --- Actions of the view and the dashboard --------------------------------------------
     // The home tab was selected again: refetch when the last fetch started long enough ago.
@@ -161,6 +167,9 @@ public:
     QCoro::Task<> _testAllLatencies();
     QCoro::Task<> _fetchNotices();
     QCoro::Task<> _recheckPurchase();
+    // Looks up the public location, through the core's mixed inbound while the system
+    // proxy or enhanced mode routes traffic through the core, else directly.
+    QCoro::Task<> _fetchIpLocation();
     // Pushes the connection state to the tray menu (its node list follows `nodes` itself).
     void _syncTrayState();
 
@@ -181,6 +190,7 @@ signals:
     void noticeIndexChanged();
     void noticePausedChanged();
     void connectionStateChanged();
+    void ipLocationChanged();
     void sheetChanged();
     void sheetTestingChanged();
 
@@ -197,8 +207,6 @@ private:
     void registerTrayCallbacks();
     void listenToWindowVisibility();
     void restoreSavedNode();
-    // Work of later home features; their places in the flow are kept.
-    void _fetchIpLocation() {}
     void setUpNoticeTimers();
     void advanceNotice();
     void scheduleUpdateCheck(const QString& subscribeToken);
@@ -247,6 +255,7 @@ protected:
     void setNoticePaused(bool value);
     void setNotices(QVariantList value);
     void setCheckingPurchase(bool value);
+    void setIpLocation(IpLocation value);
     void setSheetTesting(bool value);
 
 private:
@@ -270,6 +279,12 @@ private:
     int _selectorEpoch = 0;
     std::optional<QDateTime> _lastRefresh;
     bool _checkingPurchase = false;
+    std::optional<IpLocation> _ipLocation;
+    // Lookups are numbered as they start; an answer is applied only when its lookup is
+    // newer than the one whose answer is shown, so a slow older lookup never overwrites
+    // a newer location.
+    quint64 m_ipLookupsStarted = 0;
+    quint64 m_ipLookupShown = 0;
     QVariantList _notices;
     int _noticeIndex = 0;
     // Moves the carousel on while more than one notice is shown.

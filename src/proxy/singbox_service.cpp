@@ -322,6 +322,10 @@ void SingboxService::setControlApiForTest(const QString& address, const QString&
     state().clashApiSecret = secret;
 }
 
+void SingboxService::setMixedPortForTest(std::optional<int> port) {
+    state().mixedPort = port;
+}
+
 // --- Ports ---------------------------------------------------------------------------------
 
 int SingboxService::_findFreePort(int start) {

@@ -110,6 +110,8 @@ public:
     static void resetForTest();
     // Points the control API clients at `address` with `secret` without starting a core.
     static void setControlApiForTest(const QString& address, const QString& secret);
+    // Sets the mixed inbound's port without starting a core.
+    static void setMixedPortForTest(std::optional<int> port);
 };
 
 } // namespace ovelin

@@ -45,6 +45,9 @@ struct Timings {
     milliseconds noticeCarousel{4000};
     // The carousel moves on again this long after the pointer left it.
     milliseconds noticeResume{3000};
+    // IP location lookup, per service: the connection, then the answer.
+    milliseconds ipLocationConnectTimeout{5000};
+    milliseconds ipLocationTimeout{5000};
     // Commerce and support.
     milliseconds orderWatch{5000};
     milliseconds ticketWatch{5000};

@@ -48,6 +48,11 @@ public:
             endpoints::setForTest(
                 QString::fromLatin1(key),
                 QStringLiteral("http://%1/rules.srs").arg(connectivity.address()));
+        // So do the location lookups, to a server of their own that finds nothing.
+        geolocation.answer(204, {});
+        for (const char* key : {"ip_location_primary", "ip_location_fallback"})
+            endpoints::setForTest(QString::fromLatin1(key),
+                                  QStringLiteral("http://") + geolocation.address());
 
         useSecretStore(std::make_shared<MemorySecretStore>());
         resetAuthTokenCacheForTest();
@@ -104,6 +109,7 @@ public:
 
     CoreFixture core;
     RawHttpServer connectivity;
+    RawHttpServer geolocation;
     FakePanel panel;
 };
 

@@ -7,7 +7,9 @@
 #include "platform/app_paths.h"
 #include "platform/recording_system_proxy_backend.h"
 #include "platform/system_proxy.h"
+#include "proxy/raw_http_server.h"
 #include "proxy/tray_service.h"
+#include "shell/endpoints.h"
 #include "shell/log_buffer.h"
 #include "shell/preferences.h"
 #include "shell/timings.h"
@@ -51,8 +53,14 @@ struct SelectionWorld {
         LogBuffer::instance().clear();
         api.members = {kAuto, kHongKong, kJapan};
         api.now = kAuto;
+        // The location lookups after each poll stay on loopback (and find nothing).
+        geolocation.answer(204, {});
+        for (const char* key : {"ip_location_primary", "ip_location_fallback"})
+            endpoints::setForTest(QString::fromLatin1(key),
+                                  QStringLiteral("http://") + geolocation.address());
     }
     ~SelectionWorld() {
+        endpoints::resetForTest();
         setCoreHostForTest(nullptr);
         SystemProxy::setBackendForTest(nullptr);
         TrayService::resetForTest();
@@ -70,6 +78,7 @@ struct SelectionWorld {
     TestEnvironment env{0.05};
     ScriptedCoreHost host;
     ScriptedControlApi api;
+    RawHttpServer geolocation;
 };
 
 QVariant ms(int value) {
