@@ -8,7 +8,7 @@ Item {
     property real uiScale: 1
     readonly property bool hasNotices: homeState !== null && homeState.notices.length > 0
     // Where the traffic comes out: {lat, lng, city, country}, or empty while unknown.
-    readonly property var location: ({})
+    readonly property var location: homeState !== null ? homeState.ipLocation : ({})
 
     property ConnectCard connectCard: null
     property NodeRow nodeRow: null

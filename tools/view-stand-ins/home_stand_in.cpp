@@ -38,6 +38,14 @@ void HomeStandIn::show(const QVariantMap& state) {
         setSubscribeData(
             SubscribeData::fromJson(nlohmann::ordered_json::parse(json.toStdString())));
     }
+    if (state.contains(QStringLiteral("ipLocation"))) {
+        const QVariantMap at = state.value(QStringLiteral("ipLocation")).toMap();
+        setIpLocation({at.value(QStringLiteral("ip")).toString(),
+                       at.value(QStringLiteral("lat")).toDouble(),
+                       at.value(QStringLiteral("lng")).toDouble(),
+                       at.value(QStringLiteral("country")).toString(),
+                       at.value(QStringLiteral("city")).toString()});
+    }
     if (state.contains(QStringLiteral("notices")))
         setNotices(state.value(QStringLiteral("notices")).toList());
     if (state.contains(QStringLiteral("nodes")))

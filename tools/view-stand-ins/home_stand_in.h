@@ -28,7 +28,7 @@ public:
     // checkingPurchase (bool); currentNode, error (string); nodes (names); latencies (name
     // -> ms or null, on top of what is there); subscribe (a subscription answer's data
     // object); notices (list of {title, content}; the carousel's timer runs as on the real
-    // page).
+    // page); ipLocation ({ip, lat, lng, country, city}).
     Q_INVOKABLE void show(const QVariantMap& state);
     // Forgets the recorded actions.
     Q_INVOKABLE void clearActions();

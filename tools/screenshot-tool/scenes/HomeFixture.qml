@@ -37,6 +37,8 @@ HomeStandIn {
         loading: false, subscribe: subscriptions[plan], coreRunning: plan !== "no_plan",
         systemProxy: proxyOn, tunEnabled: tunOn,
         notices: withNotices ? demoNotices : [],
+        ipLocation: { ip: "203.0.113.8", lat: 22.32, lng: 114.17, country: "中国香港",
+                      city: "九龙" },
         nodes: plan === "no_plan" ? [] : [
             "自动选择（推荐）", "香港 01 | IPLC", "香港 02", "日本 东京 01", "新加坡 01",
             "美国 洛杉矶 01 | 家宽 | 这是一个很长很长的节点名称", "台湾 01", "韩国 首尔 01",
