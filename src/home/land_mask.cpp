@@ -1,6 +1,7 @@
 #include "home/land_mask.h"
 
 #include "shell/app_logger.h"
+#include "shell/hex_digit.h"
 
 #include <QFile>
 
@@ -9,16 +10,6 @@
 namespace ovelin::land_mask {
 
 namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 bool isSpace(char c) {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
@@ -46,7 +37,7 @@ std::optional<std::vector<bool>> parseHex(QByteArrayView text, std::size_t cellC
     for (const char c : text) {
         if (isSpace(c))
             continue;
-        const int value = hexValue(c);
+        const int value = hexDigitValue(c);
         if (value < 0 || next >= cellCount)
             return std::nullopt;
         for (int bit = 3; bit >= 0; --bit)

@@ -1,5 +1,7 @@
 #include "links/link_text.h"
 
+#include "shell/hex_digit.h"
+
 #include <QByteArray>
 
 #include <array>
@@ -66,16 +68,6 @@ bool mayStartBlank(unsigned char c) {
 
 bool mayEndBlank(unsigned char c) {
     return c <= ' ' || (c >= 0x80 && c <= 0xBF);
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 QByteArray bytesOf(std::string_view text) {
@@ -167,8 +159,8 @@ std::optional<std::string> percentDecode(std::string_view text, bool plusIsSpace
         if (c == '%') {
             if (text.size() - i < 3)
                 return std::nullopt;
-            const int high = hexValue(text[i + 1]);
-            const int low = hexValue(text[i + 2]);
+            const int high = hexDigitValue(text[i + 1]);
+            const int low = hexDigitValue(text[i + 2]);
             if (high < 0 || low < 0)
                 return std::nullopt;
             out += static_cast<char>(high * 16 + low);
