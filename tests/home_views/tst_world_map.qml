@@ -34,8 +34,9 @@ Item {
 
             map.lat = 35.68
             map.lng = 139.69
-            wait(100)
-            verify(map.viewLng > 2.35 && map.viewLng < 139.69, String(map.viewLng))
+            // On its way: neither where it was nor where it goes.
+            tryVerify(function () { return map.viewLng > 2.35 }, 2000)
+            verify(map.viewLng < 139.69, String(map.viewLng))
             tryCompare(map, "viewLng", 139.69, 3000)
             compare(map.viewLat, 35.68)
         }
