@@ -13,9 +13,12 @@ AppCard {
     signal purchaseRequested()
 
     readonly property var view: homeState !== null ? homeState.subscriptionView : ({})
-    readonly property string state_: homeState === null || homeState.loading ? "loading"
-        : !homeState.hasSubscribeData ? (homeState.error !== "" ? "failed" : "loading")
-        : !homeState.hasPlan ? "no_plan" : "plan"
+    // The controller's connection state up to the plan: "loading", "failed",
+    // "no_subscription", else "plan".
+    readonly property string connection: homeState !== null ? homeState.connectionState
+                                                            : "loading"
+    readonly property string state_: connection === "loading" || connection === "failed"
+                                     || connection === "no_subscription" ? connection : "plan"
     readonly property color levelColor: view.tone === "error" ? Theme.error
                                         : view.tone === "warning" ? Theme.warning : Theme.primary
 
@@ -29,7 +32,7 @@ AppCard {
         width: parent.width
         height: root.state_ === "loading" ? 96 * root.uiScale
               : root.state_ === "failed" ? failed.implicitHeight
-              : root.state_ === "no_plan" ? noPlan.implicitHeight : plan.implicitHeight
+              : root.state_ === "no_subscription" ? noPlan.implicitHeight : plan.implicitHeight
 
         ActivityIndicator {
             objectName: "subscriptionSpinner"
@@ -85,7 +88,7 @@ AppCard {
             objectName: "subscriptionNoPlan"
             width: parent.width
             spacing: 14 * root.uiScale
-            visible: root.state_ === "no_plan"
+            visible: root.state_ === "no_subscription"
 
             Row {
                 spacing: 12 * root.uiScale

@@ -12,9 +12,12 @@ Item {
     signal purchaseRequested()
 
     readonly property var view: homeState !== null ? homeState.subscriptionView : ({})
-    readonly property string state_: homeState === null || homeState.loading ? "loading"
-        : !homeState.hasSubscribeData ? (homeState.error !== "" ? "failed" : "loading")
-        : !homeState.hasPlan ? "no_plan" : "plan"
+    // The controller's connection state up to the plan: "loading", "failed",
+    // "no_subscription", else "plan".
+    readonly property string connection: homeState !== null ? homeState.connectionState
+                                                            : "loading"
+    readonly property string state_: connection === "loading" || connection === "failed"
+                                     || connection === "no_subscription" ? connection : "plan"
     readonly property color levelColor: view.tone === "error" ? Theme.error
                                         : view.tone === "warning" ? Theme.warning : Theme.primary
     readonly property real gap: 8 * uiScale
@@ -56,7 +59,7 @@ Item {
         anchors.centerIn: parent
         width: parent.width
         spacing: 12 * root.uiScale
-        visible: root.state_ === "no_plan"
+        visible: root.state_ === "no_subscription"
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
