@@ -5,113 +5,26 @@ import Ovelin
 // The offline world map: land as a dot grid around the location, the location marked with
 // a dot, a glow, its label and, while traffic goes through the core, three pulses. A new
 // location glides there over 1.2 s; the first one is shown at once.
-Item {
+WorldMapBase {
     id: root
 
-    // Degrees, or null while no location is known.
-    property var lat: null
-    property var lng: null
-    property bool active: false
-    property string city
-    property string country
-    property real verticalShift: 0.5
+    readonly property alias viewLat: mover.lat
+    readonly property alias viewLng: mover.lng
+    readonly property alias viewZoom: mover.zoom
 
-    readonly property bool known: _isKnown(lat, lng)
-    readonly property string label: city !== "" && country !== "" ? city + ", " + country
-                                    : city + country
-    readonly property color markerColor: active ? Theme.success : Theme.primary
-
-    // Where the view goes from and to; `moveT` runs 0 → 1, eased, during a move.
-    property real startLat: 35
-    property real startLng: 104
-    property real startZoom: 2.5
-    property real targetLat: 35
-    property real targetLng: 104
-    property real targetZoom: 2.5
-    property real moveT: 1
-    readonly property real viewLat: startLat + (targetLat - startLat) * moveT
-    readonly property real viewLng: startLng + (targetLng - startLng) * moveT
-    readonly property real viewZoom: startZoom + (targetZoom - startZoom) * moveT
-
-    // The pulse: 0 → 1 over 2 s, three times, then it rests at 0.
-    property real pulse: 0
-    readonly property alias pulsing: pulses.running
-
-    property bool _hadLocation: false
-
-    function _isKnown(la, ln) {
-        return typeof la === "number" && typeof ln === "number"
-    }
-
-    // Read in the handlers below: they may run before the `known` binding has caught up.
-    function _known() { return _isKnown(lat, lng) }
-
-    function _updateTarget(animate) {
+    // Glides only to a place other than the one it is going to.
+    onPlaceView: function (animate) {
         const known = _known()
         const lat2 = known ? lat : 35
         const lng2 = known ? lng : 104
         const zoom2 = known ? 4.5 : 2.5
-        if (animate && (lat2 !== targetLat || lng2 !== targetLng)) {
-            startLat = viewLat
-            startLng = viewLng
-            startZoom = viewZoom
-            targetLat = lat2
-            targetLng = lng2
-            targetZoom = zoom2
-            move.restart()
-        } else {
-            move.stop()
-            startLat = targetLat = lat2
-            startLng = targetLng = lng2
-            startZoom = targetZoom = zoom2
-            moveT = 1
-        }
+        if (animate && (lat2 !== mover.targetLat || lng2 !== mover.targetLng))
+            mover.glideTo(lat2, lng2, zoom2)
+        else
+            mover.jumpTo(lat2, lng2, zoom2)
     }
 
-    function _updatePulse() {
-        const shouldPlay = _known() && active
-        if (shouldPlay && !pulses.running) {
-            pulse = 0
-            pulses.restart()
-        } else if (!shouldPlay && pulses.running) {
-            pulses.stop()
-            pulse = 0
-        }
-    }
-
-    function _locationChanged() {
-        _updateTarget(_hadLocation && _known())
-        _hadLocation = _known()
-        _updatePulse()
-    }
-
-    onLatChanged: _locationChanged()
-    onLngChanged: _locationChanged()
-    onActiveChanged: _updatePulse()
-    Component.onCompleted: {
-        _updateTarget(false)
-        _hadLocation = _known()
-        _updatePulse()
-    }
-
-    NumberAnimation {
-        id: move
-        target: root
-        property: "moveT"
-        from: 0
-        to: 1
-        duration: 1200
-        easing.type: Easing.InOutCubic
-    }
-
-    SequentialAnimation {
-        id: pulses
-        loops: 3
-        NumberAnimation { target: root; property: "pulse"; from: 0; to: 1; duration: 2000 }
-        onFinished: root.pulse = 0
-    }
-
-    clip: true
+    MapMotion { id: mover; startZoom: 2.5; targetZoom: 2.5 }
 
     DotMapGrid {
         id: grid
@@ -196,19 +109,9 @@ Item {
             color: root.markerColor
         }
 
-        Text {
-            objectName: "markerLabel"
-            visible: root.label !== ""
-            width: Math.min(160, implicitWidth)
-            x: -width / 2
-            y: 22
+        MapLabel {
             text: root.label
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 11
-            font.weight: Font.Medium
-            color: Theme.dark ? Qt.rgba(1, 1, 1, 0.7) : Qt.rgba(0, 0, 0, 0.54)
+            y: 22
         }
     }
 }

@@ -46,7 +46,7 @@ HomeLayout {
                     rounded: true
                     clip: true
 
-                    DotWorldMap {
+                    WorldMapCard {
                         anchors.fill: parent
                         lat: root.location.lat !== undefined ? root.location.lat : null
                         lng: root.location.lng !== undefined ? root.location.lng : null

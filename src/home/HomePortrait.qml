@@ -10,7 +10,7 @@ HomeLayout {
     nodeRow: nodes
     noticeCarousel: carousel
 
-    DotWorldMap {
+    WorldMapCard {
         objectName: "worldMap"
         anchors.fill: parent
         lat: root.location.lat !== undefined ? root.location.lat : null

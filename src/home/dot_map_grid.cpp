@@ -2,6 +2,7 @@
 
 #include "home/land_mask.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include <cmath>
@@ -54,11 +55,23 @@ void DotMapGrid::paint(QPainter* painter) {
     DotMapView view = m_view;
     view.width = width();
     view.height = height();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    QColor dot = m_color;
-    dot.setAlphaF(m_dark ? 0.5f : 0.1f);
-    painter->setBrush(dot);
+    QColor colour = m_color;
+    colour.setAlphaF(m_dark ? 0.5f : 0.1f);
+    // One dot drawn once and stamped at every land point: a plain copy per point instead of
+    // filling an antialiased circle thousands of times a frame.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const int side = int(std::ceil(2 * kDotRadius)) + 1;
+    QImage dot(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+    dot.setDevicePixelRatio(ratio);
+    dot.fill(Qt::transparent);
+    {
+        QPainter stamp(&dot);
+        stamp.setRenderHint(QPainter::Antialiasing);
+        stamp.setPen(Qt::NoPen);
+        stamp.setBrush(colour);
+        stamp.drawEllipse(QPointF(side / 2.0, side / 2.0), kDotRadius, kDotRadius);
+    }
+    const QPointF toCorner(side / 2.0, side / 2.0);
     int drawn = 0;
     const int columns = int(std::ceil(view.width / kSpacing));
     const int rows = int(std::ceil(view.height / kSpacing));
@@ -68,7 +81,7 @@ void DotMapGrid::paint(QPainter* painter) {
             const double y = kSpacing * i;
             if (!landAt(view, x, y))
                 continue;
-            painter->drawEllipse(QPointF(x, y), kDotRadius, kDotRadius);
+            painter->drawImage(QPointF(x, y) - toCorner, dot);
             ++drawn;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "home/node_label.h"
 #include "proxy/signal_level.h"
+#include "shell/app_config.h"
 
 namespace ovelin {
 
@@ -40,6 +41,10 @@ QString HomeViews::nodeLabelKey(bool hasSubscribeData, bool hasPlan, bool coreRu
 
 bool HomeViews::nodeRowActive(bool coreRunning, bool nodeNamesEmpty) const {
     return ovelin::nodeRowActive(coreRunning, nodeNamesEmpty);
+}
+
+bool HomeViews::useDotMap() const {
+    return config::isTrue(u"use_dot_map");
 }
 
 } // namespace ovelin

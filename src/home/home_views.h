@@ -13,6 +13,8 @@ class HomeViews : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The world map is the offline dot map rather than the tile map ("use_dot_map").
+    Q_PROPERTY(bool useDotMap READ useDotMap CONSTANT)
 public:
     static HomeViews* instance();
     static HomeViews* create(QQmlEngine*, QJSEngine*) { return qmlSingleton(instance()); }
@@ -26,6 +28,7 @@ public:
                                      bool loading, bool nodeNamesEmpty,
                                      const QString& currentNode) const;
     Q_INVOKABLE bool nodeRowActive(bool coreRunning, bool nodeNamesEmpty) const;
+    bool useDotMap() const;
 
 private:
     HomeViews() = default;

@@ -48,6 +48,9 @@ struct Timings {
     // IP location lookup, per service: the connection, then the answer.
     milliseconds ipLocationConnectTimeout{5000};
     milliseconds ipLocationTimeout{5000};
+    // A map tile must arrive within this; a tile that failed is asked again after the retry.
+    milliseconds mapTileTimeout{15000};
+    milliseconds mapTileRetry{60000};
     // Commerce and support.
     milliseconds orderWatch{5000};
     milliseconds ticketWatch{5000};

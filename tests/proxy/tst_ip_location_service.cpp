@@ -1,6 +1,7 @@
 // The public-location lookup against two loopback services standing in for the public
 // ones (both plain HTTP here: the fallback's scheme comes with its address from the
 // endpoints table), and a loopback HTTP proxy that records what reaches it.
+#include "panel_server.h"
 #include "proxy/ip_location_service.h"
 #include "proxy/raw_http_server.h"
 #include "shell/endpoints.h"
@@ -160,6 +161,40 @@ private slots:
         QCOMPARE(shown(Services::direct()), QStringLiteral("none"));
         QCOMPARE(s.primary.requests.size(), 1);
         QCOMPARE(s.fallback.requests.size(), 1);
+    }
+
+    // The fake panel, which the demo's brand asks for its location, speaks both services as
+    // the client reads them, and its switches break them the way the real ones fail.
+    void fakePanelServices_data() {
+        QTest::addColumn<QString>("primary");
+        QTest::addColumn<QString>("fallback");
+        QTest::addColumn<QString>("found");
+        const QString tokyo =
+            QStringLiteral("IpLocation(203.0.113.7, Japan Tokyo, 35.6895/139.692)");
+        QTest::newRow("both answer") << "ok"
+                                     << "ok" << tokyo;
+        QTest::newRow("primary rate-limited") << "429"
+                                              << "ok" << tokyo;
+        QTest::newRow("primary without lon") << "no_lon"
+                                             << "ok" << tokyo;
+        QTest::newRow("both fail") << "429"
+                                   << "no_lon"
+                                   << "none";
+    }
+    void fakePanelServices() {
+        QFETCH(QString, primary);
+        QFETCH(QString, fallback);
+        QFETCH(QString, found);
+        TestEnvironment env{1.0};
+        fakepanel::PanelSwitches switches;
+        switches.ipPrimary = primary;
+        switches.ipFallback = fallback;
+        fakepanel::PanelServer panel(switches);
+        const QString base = QStringLiteral("http://127.0.0.1:%1").arg(panel.listen(0));
+        endpoints::setForTest(QStringLiteral("ip_location_primary"), base);
+        endpoints::setForTest(QStringLiteral("ip_location_fallback"), base);
+        QCOMPARE(shown(Services::direct()), found);
+        endpoints::resetForTest();
     }
 
     // An address missing from the endpoints table is a failed lookup, not a request to

@@ -19,7 +19,8 @@ const char* kUsage =
     "                  [--login-answer auth_data|token] [--node-variant N]\n"
     "                  [--node-shape full|summary] [--delay-ms MS] [--delay-path P]\n"
     "                  [--error-status N] [--error-message TEXT] [--error-path P]\n"
-    "                  [--wrong-types] [--txt NAME=DATA]... [--list NAME=BODY]...\n";
+    "                  [--wrong-types] [--txt NAME=DATA]... [--list NAME=BODY]...\n"
+    "                  [--ip-primary ok|429|no_lon] [--ip-fallback ok|429|no_lon]\n";
 
 struct Options {
     int port = 0;
@@ -51,7 +52,9 @@ std::optional<Options> parse(QStringList args) {
         {"delay-path", "delay_path"},
         {"error-status", "error_status"},
         {"error-message", "error_message"},
-        {"error-path", "error_path"}};
+        {"error-path", "error_path"},
+        {"ip-primary", "ip_primary"},
+        {"ip-fallback", "ip_fallback"}};
     Options o;
     Json txt = Json::object();
     Json lists = Json::object();

@@ -93,6 +93,10 @@ Json PanelSwitches::toJson() const {
             {"subscribe_url", subscribeUrl ? Json(subscribeUrl->toStdString()) : Json(nullptr)},
             {"fail_nodes", failNodes},
             {"notices", notices},
+            {"ip_location", ipLocation},
+            {"ip_primary", ipPrimary.toStdString()},
+            {"ip_fallback", ipFallback.toStdString()},
+            {"fail_tiles", failTiles},
             {"xboard_node_shape", xboardNodeShape.toStdString()},
             {"delay_ms", delayMs},
             {"delay_path", delayPath.toStdString()},
@@ -136,6 +140,14 @@ QStringList PanelSwitches::apply(const Json& patch) {
             failNodes = truthy(v);
         } else if (key == "notices") {
             notices = v;
+        } else if (key == "ip_location" && v.is_object()) {
+            ipLocation = v;
+        } else if (key == "ip_primary") {
+            ipPrimary = str(v);
+        } else if (key == "ip_fallback") {
+            ipFallback = str(v);
+        } else if (key == "fail_tiles") {
+            failTiles = truthy(v);
         } else if (key == "xboard_node_shape") {
             xboardNodeShape = str(v);
         } else if (key == "delay_ms") {

@@ -46,6 +46,19 @@ struct PanelSwitches {
     // The "data" of "user/notice/fetch", any JSON value; null: the demo notices.
     nlohmann::ordered_json notices;
 
+    // The geolocation services' answers (both paths are served, see routes_geo.cpp): the
+    // place they report, and per service "ok", "429" (rate limited) or "no_lon" (an answer
+    // without a longitude).
+    nlohmann::ordered_json ipLocation = {{"ip", "203.0.113.7"},
+                                         {"lat", 35.6895},
+                                         {"lon", 139.6917},
+                                         {"city", "Tokyo"},
+                                         {"country", "Japan"}};
+    QString ipPrimary = QStringLiteral("ok");
+    QString ipFallback = QStringLiteral("ok");
+    // Map tiles answer 404.
+    bool failTiles = false;
+
     // Faults. An empty path prefix means every panel API route; otherwise only routes
     // whose path starts with it (discovery and test routes included).
     int delayMs = 0;

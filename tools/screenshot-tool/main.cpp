@@ -6,10 +6,13 @@
 // Screens go through the real root view (Main.qml) with the start-up sequence steered to
 // the wanted screen; widget scenes load a gallery page from this tool's resources.
 
+#include "home/map_tile_loader.h"
 #include "home_stand_in.h"
+#include "panel_server.h"
 #include "shell/app_config.h"
 #include "shell/app_toast.h"
 #include "shell/dashboard_controller.h"
+#include "shell/endpoints.h"
 #include "shell/localization.h"
 #include "shell/preferences.h"
 #include "shell/startup_app.h"
@@ -138,11 +141,16 @@ const std::map<QString, QString>& galleryScenes() {
         {"home-expiring", "qrc:/screenshot/HomeExpiringDemo.qml"},
         {"home-over-quota", "qrc:/screenshot/HomeOverQuotaDemo.qml"},
         {"notice-sheet", "qrc:/screenshot/NoticeSheetDemo.qml"},
+        {"map-dot", "qrc:/screenshot/MapDotDemo.qml"},
+        {"map-tile", "qrc:/screenshot/MapTileDemo.qml"},
     };
     return scenes;
 }
 
 bool save(QQuickWindow* window, const QString& out) {
+    // Whatever map is on screen shows its tiles before the picture is taken.
+    waitFor([] { return MapTileLoader::instance().pendingCount() == 0; });
+    settle(100);
     const QImage image = window->grabWindow();
     if (image.isNull() || !image.save(out)) {
         std::fprintf(stderr, "could not grab or save %s\n", qPrintable(out));
@@ -219,6 +227,13 @@ int main(int argc, char** argv) {
             std::printf("%s\n", qPrintable(name));
         return 0;
     }
+
+    // The maps' geolocation and tiles come from a fake panel of the tool's own, on loopback.
+    fakepanel::PanelServer geo({});
+    const quint16 geoPort = geo.listen(0);
+    for (const char* key : {"ip_location_primary", "ip_location_fallback", "tile_server"})
+        endpoints::setForTest(QString::fromLatin1(key),
+                              QStringLiteral("http://127.0.0.1:%1").arg(geoPort));
 
     // Never touch the user's own preferences.
     QTemporaryDir prefs;
