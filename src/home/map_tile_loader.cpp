@@ -1,6 +1,7 @@
 #include "home/map_tile_loader.h"
 
 #include "panel/user_agent.h"
+#include "proxy/singbox_service.h"
 #include "shell/app_logger.h"
 #include "shell/endpoints.h"
 #include "shell/timings.h"
@@ -69,7 +70,8 @@ MapTileLoader::MapTileLoader(const QString& cacheDirectory, qint64 memoryBytes, 
 MapTileLoader::~MapTileLoader() = default;
 
 QString MapTileLoader::userAgent() {
-    return QStringLiteral("Ovelin/%1 (app.ovelin)").arg(clientVersion());
+    return QStringLiteral("Ovelin/%1 (%2)")
+        .arg(clientVersion(), QLatin1String(SingboxService::kPackageName));
 }
 
 QUrl MapTileLoader::urlOf(const MapTileKey& key) {
