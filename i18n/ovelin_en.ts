@@ -235,17 +235,49 @@
             <source>error_page.try_following</source>
             <translation>Please try the following:</translation>
         </message>
+        <message id="home.active">
+            <source>home.active</source>
+            <translation>Active</translation>
+        </message>
         <message id="home.admin_required">
             <source>home.admin_required</source>
             <translation>Enhanced mode needs administrator rights. Please allow it in the authorisation prompt and try again.</translation>
+        </message>
+        <message id="home.already_purchased">
+            <source>home.already_purchased</source>
+            <translation>I've bought one</translation>
         </message>
         <message id="home.auto_select">
             <source>home.auto_select</source>
             <translation>Automatic</translation>
         </message>
+        <message id="home.buy_now">
+            <source>home.buy_now</source>
+            <translation>Buy now</translation>
+        </message>
+        <message id="home.buy_to_start">
+            <source>home.buy_to_start</source>
+            <translation>Buy a plan to get started</translation>
+        </message>
+        <message id="home.current_plan">
+            <source>home.current_plan</source>
+            <translation>Current plan</translation>
+        </message>
+        <message id="home.days_unit">
+            <source>home.days_unit</source>
+            <translation>days</translation>
+        </message>
         <message id="home.enhanced_mode">
             <source>home.enhanced_mode</source>
             <translation>Enhanced mode</translation>
+        </message>
+        <message id="home.expire_date">
+            <source>home.expire_date</source>
+            <translation>Expires %1</translation>
+        </message>
+        <message id="home.expired_date">
+            <source>home.expired_date</source>
+            <translation>Expired on %1</translation>
         </message>
         <message id="home.fetch_subscribe_failed">
             <source>home.fetch_subscribe_failed</source>
@@ -254,6 +286,10 @@
         <message id="home.fetching_nodes">
             <source>home.fetching_nodes</source>
             <translation>Fetching nodes…</translation>
+        </message>
+        <message id="home.load_failed_retry">
+            <source>home.load_failed_retry</source>
+            <translation>Couldn't load. Tap to retry</translation>
         </message>
         <message id="home.no_subscription">
             <source>home.no_subscription</source>
@@ -266,6 +302,14 @@
         <message id="home.preparing">
             <source>home.preparing</source>
             <translation>Preparing…</translation>
+        </message>
+        <message id="home.renew_plan">
+            <source>home.renew_plan</source>
+            <translation>Renew plan</translation>
+        </message>
+        <message id="home.reset_traffic">
+            <source>home.reset_traffic</source>
+            <translation>Reset traffic</translation>
         </message>
         <message id="home.select_node">
             <source>home.select_node</source>
@@ -286,6 +330,18 @@
         <message id="home.toggle_failed">
             <source>home.toggle_failed</source>
             <translation>Could not switch enhanced mode. Please try again later.</translation>
+        </message>
+        <message id="home.traffic_usage">
+            <source>home.traffic_usage</source>
+            <translation>Traffic used</translation>
+        </message>
+        <message id="home.unknown_plan">
+            <source>home.unknown_plan</source>
+            <translation>Unknown plan</translation>
+        </message>
+        <message id="home.unlimited">
+            <source>home.unlimited</source>
+            <translation>No expiry</translation>
         </message>
         <message id="network.timeout">
             <source>network.timeout</source>
@@ -322,6 +378,10 @@
         <message id="purchase.three_years">
             <source>purchase.three_years</source>
             <translation>Three years</translation>
+        </message>
+        <message id="purchase.traffic_pack">
+            <source>purchase.traffic_pack</source>
+            <translation>Traffic pack</translation>
         </message>
         <message id="purchase.two_years">
             <source>purchase.two_years</source>
@@ -387,6 +447,18 @@
             <source>tab.settings</source>
             <translation>Settings</translation>
         </message>
+        <message id="traffic.expired">
+            <source>traffic.expired</source>
+            <translation>Expired</translation>
+        </message>
+        <message id="traffic.expiry">
+            <source>traffic.expiry</source>
+            <translation>Expiry</translation>
+        </message>
+        <message id="traffic.reset_in_days">
+            <source>traffic.reset_in_days</source>
+            <translation>Traffic resets in %1 days</translation>
+        </message>
         <message id="tray.enhanced_mode">
             <source>tray.enhanced_mode</source>
             <translation>Enhanced mode</translation>
@@ -407,77 +479,41 @@
             <source>tray.system_proxy</source>
             <translation>System proxy</translation>
         </message>
-        <message id="home.buy_to_start">
-            <source>home.buy_to_start</source>
-            <translation>Buy a plan to get started</translation>
+        <message id="update.already_latest">
+            <source>update.already_latest</source>
+            <translation>You have the latest version</translation>
         </message>
-        <message id="home.buy_now">
-            <source>home.buy_now</source>
-            <translation>Buy now</translation>
+        <message id="update.already_latest_v">
+            <source>update.already_latest_v</source>
+            <translation>You have the latest version (%1)</translation>
         </message>
-        <message id="home.already_purchased">
-            <source>home.already_purchased</source>
-            <translation>I've bought one</translation>
+        <message id="update.check_failed">
+            <source>update.check_failed</source>
+            <translation>Could not check for updates</translation>
         </message>
-        <message id="home.unknown_plan">
-            <source>home.unknown_plan</source>
-            <translation>Unknown plan</translation>
+        <message id="update.check_retry">
+            <source>update.check_retry</source>
+            <translation>Could not check for updates. Please try again later</translation>
         </message>
-        <message id="purchase.traffic_pack">
-            <source>purchase.traffic_pack</source>
-            <translation>Traffic pack</translation>
+        <message id="update.current_version">
+            <source>update.current_version</source>
+            <translation>Current version %1, latest version %2</translation>
         </message>
-        <message id="traffic.expired">
-            <source>traffic.expired</source>
-            <translation>Expired</translation>
+        <message id="update.go_update">
+            <source>update.go_update</source>
+            <translation>Update now</translation>
         </message>
-        <message id="home.active">
-            <source>home.active</source>
-            <translation>Active</translation>
+        <message id="update.later">
+            <source>update.later</source>
+            <translation>Later</translation>
         </message>
-        <message id="home.unlimited">
-            <source>home.unlimited</source>
-            <translation>No expiry</translation>
+        <message id="update.new_version">
+            <source>update.new_version</source>
+            <translation>A new version is available</translation>
         </message>
-        <message id="home.expired_date">
-            <source>home.expired_date</source>
-            <translation>Expired on %1</translation>
-        </message>
-        <message id="home.expire_date">
-            <source>home.expire_date</source>
-            <translation>Expires %1</translation>
-        </message>
-        <message id="traffic.reset_in_days">
-            <source>traffic.reset_in_days</source>
-            <translation>Traffic resets in %1 days</translation>
-        </message>
-        <message id="home.reset_traffic">
-            <source>home.reset_traffic</source>
-            <translation>Reset traffic</translation>
-        </message>
-        <message id="home.renew_plan">
-            <source>home.renew_plan</source>
-            <translation>Renew plan</translation>
-        </message>
-        <message id="home.load_failed_retry">
-            <source>home.load_failed_retry</source>
-            <translation>Couldn't load. Tap to retry</translation>
-        </message>
-        <message id="home.current_plan">
-            <source>home.current_plan</source>
-            <translation>Current plan</translation>
-        </message>
-        <message id="traffic.expiry">
-            <source>traffic.expiry</source>
-            <translation>Expiry</translation>
-        </message>
-        <message id="home.days_unit">
-            <source>home.days_unit</source>
-            <translation>days</translation>
-        </message>
-        <message id="home.traffic_usage">
-            <source>home.traffic_usage</source>
-            <translation>Traffic used</translation>
+        <message id="update.no_subscribe_info">
+            <source>update.no_subscribe_info</source>
+            <translation>No subscription information, so updates cannot be checked</translation>
         </message>
     </context>
 </TS>

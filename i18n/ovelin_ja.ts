@@ -235,17 +235,49 @@
             <source>error_page.try_following</source>
             <translation>次の方法をお試しください：</translation>
         </message>
+        <message id="home.active">
+            <source>home.active</source>
+            <translation>利用中</translation>
+        </message>
         <message id="home.admin_required">
             <source>home.admin_required</source>
             <translation>拡張モードには管理者権限が必要です。認証の確認で許可してから再度お試しください。</translation>
+        </message>
+        <message id="home.already_purchased">
+            <source>home.already_purchased</source>
+            <translation>購入済み</translation>
         </message>
         <message id="home.auto_select">
             <source>home.auto_select</source>
             <translation>自動選択</translation>
         </message>
+        <message id="home.buy_now">
+            <source>home.buy_now</source>
+            <translation>今すぐ購入</translation>
+        </message>
+        <message id="home.buy_to_start">
+            <source>home.buy_to_start</source>
+            <translation>プランを購入して利用を開始</translation>
+        </message>
+        <message id="home.current_plan">
+            <source>home.current_plan</source>
+            <translation>現在のプラン</translation>
+        </message>
+        <message id="home.days_unit">
+            <source>home.days_unit</source>
+            <translation>日</translation>
+        </message>
         <message id="home.enhanced_mode">
             <source>home.enhanced_mode</source>
             <translation>拡張モード</translation>
+        </message>
+        <message id="home.expire_date">
+            <source>home.expire_date</source>
+            <translation>%1 まで</translation>
+        </message>
+        <message id="home.expired_date">
+            <source>home.expired_date</source>
+            <translation>%1 に期限切れ</translation>
         </message>
         <message id="home.fetch_subscribe_failed">
             <source>home.fetch_subscribe_failed</source>
@@ -254,6 +286,10 @@
         <message id="home.fetching_nodes">
             <source>home.fetching_nodes</source>
             <translation>ノードを取得中…</translation>
+        </message>
+        <message id="home.load_failed_retry">
+            <source>home.load_failed_retry</source>
+            <translation>読み込みに失敗しました。タップして再試行</translation>
         </message>
         <message id="home.no_subscription">
             <source>home.no_subscription</source>
@@ -266,6 +302,14 @@
         <message id="home.preparing">
             <source>home.preparing</source>
             <translation>準備中…</translation>
+        </message>
+        <message id="home.renew_plan">
+            <source>home.renew_plan</source>
+            <translation>プランを更新</translation>
+        </message>
+        <message id="home.reset_traffic">
+            <source>home.reset_traffic</source>
+            <translation>データをリセット</translation>
         </message>
         <message id="home.select_node">
             <source>home.select_node</source>
@@ -286,6 +330,18 @@
         <message id="home.toggle_failed">
             <source>home.toggle_failed</source>
             <translation>拡張モードを切り替えられませんでした。しばらくしてから再度お試しください。</translation>
+        </message>
+        <message id="home.traffic_usage">
+            <source>home.traffic_usage</source>
+            <translation>データ使用量</translation>
+        </message>
+        <message id="home.unknown_plan">
+            <source>home.unknown_plan</source>
+            <translation>不明なプラン</translation>
+        </message>
+        <message id="home.unlimited">
+            <source>home.unlimited</source>
+            <translation>無期限</translation>
         </message>
         <message id="network.timeout">
             <source>network.timeout</source>
@@ -322,6 +378,10 @@
         <message id="purchase.three_years">
             <source>purchase.three_years</source>
             <translation>3年</translation>
+        </message>
+        <message id="purchase.traffic_pack">
+            <source>purchase.traffic_pack</source>
+            <translation>データパック</translation>
         </message>
         <message id="purchase.two_years">
             <source>purchase.two_years</source>
@@ -387,6 +447,18 @@
             <source>tab.settings</source>
             <translation>設定</translation>
         </message>
+        <message id="traffic.expired">
+            <source>traffic.expired</source>
+            <translation>期限切れ</translation>
+        </message>
+        <message id="traffic.expiry">
+            <source>traffic.expiry</source>
+            <translation>有効期限</translation>
+        </message>
+        <message id="traffic.reset_in_days">
+            <source>traffic.reset_in_days</source>
+            <translation>%1 日後にリセット</translation>
+        </message>
         <message id="tray.enhanced_mode">
             <source>tray.enhanced_mode</source>
             <translation>拡張モード</translation>
@@ -407,77 +479,41 @@
             <source>tray.system_proxy</source>
             <translation>システムプロキシ</translation>
         </message>
-        <message id="home.buy_to_start">
-            <source>home.buy_to_start</source>
-            <translation>プランを購入して利用を開始</translation>
+        <message id="update.already_latest">
+            <source>update.already_latest</source>
+            <translation>最新バージョンです</translation>
         </message>
-        <message id="home.buy_now">
-            <source>home.buy_now</source>
-            <translation>今すぐ購入</translation>
+        <message id="update.already_latest_v">
+            <source>update.already_latest_v</source>
+            <translation>最新バージョンです（%1）</translation>
         </message>
-        <message id="home.already_purchased">
-            <source>home.already_purchased</source>
-            <translation>購入済み</translation>
+        <message id="update.check_failed">
+            <source>update.check_failed</source>
+            <translation>更新を確認できませんでした</translation>
         </message>
-        <message id="home.unknown_plan">
-            <source>home.unknown_plan</source>
-            <translation>不明なプラン</translation>
+        <message id="update.check_retry">
+            <source>update.check_retry</source>
+            <translation>更新を確認できませんでした。しばらくしてからもう一度お試しください</translation>
         </message>
-        <message id="purchase.traffic_pack">
-            <source>purchase.traffic_pack</source>
-            <translation>データパック</translation>
+        <message id="update.current_version">
+            <source>update.current_version</source>
+            <translation>現在のバージョン %1、最新バージョン %2</translation>
         </message>
-        <message id="traffic.expired">
-            <source>traffic.expired</source>
-            <translation>期限切れ</translation>
+        <message id="update.go_update">
+            <source>update.go_update</source>
+            <translation>今すぐ更新</translation>
         </message>
-        <message id="home.active">
-            <source>home.active</source>
-            <translation>利用中</translation>
+        <message id="update.later">
+            <source>update.later</source>
+            <translation>後で</translation>
         </message>
-        <message id="home.unlimited">
-            <source>home.unlimited</source>
-            <translation>無期限</translation>
+        <message id="update.new_version">
+            <source>update.new_version</source>
+            <translation>新しいバージョンがあります</translation>
         </message>
-        <message id="home.expired_date">
-            <source>home.expired_date</source>
-            <translation>%1 に期限切れ</translation>
-        </message>
-        <message id="home.expire_date">
-            <source>home.expire_date</source>
-            <translation>%1 まで</translation>
-        </message>
-        <message id="traffic.reset_in_days">
-            <source>traffic.reset_in_days</source>
-            <translation>%1 日後にリセット</translation>
-        </message>
-        <message id="home.reset_traffic">
-            <source>home.reset_traffic</source>
-            <translation>データをリセット</translation>
-        </message>
-        <message id="home.renew_plan">
-            <source>home.renew_plan</source>
-            <translation>プランを更新</translation>
-        </message>
-        <message id="home.load_failed_retry">
-            <source>home.load_failed_retry</source>
-            <translation>読み込みに失敗しました。タップして再試行</translation>
-        </message>
-        <message id="home.current_plan">
-            <source>home.current_plan</source>
-            <translation>現在のプラン</translation>
-        </message>
-        <message id="traffic.expiry">
-            <source>traffic.expiry</source>
-            <translation>有効期限</translation>
-        </message>
-        <message id="home.days_unit">
-            <source>home.days_unit</source>
-            <translation>日</translation>
-        </message>
-        <message id="home.traffic_usage">
-            <source>home.traffic_usage</source>
-            <translation>データ使用量</translation>
+        <message id="update.no_subscribe_info">
+            <source>update.no_subscribe_info</source>
+            <translation>サブスクリプション情報がないため、更新を確認できません</translation>
         </message>
     </context>
 </TS>

@@ -235,17 +235,49 @@
             <source>error_page.try_following</source>
             <translation>다음을 시도해 보세요:</translation>
         </message>
+        <message id="home.active">
+            <source>home.active</source>
+            <translation>사용 중</translation>
+        </message>
         <message id="home.admin_required">
             <source>home.admin_required</source>
             <translation>향상 모드에는 관리자 권한이 필요합니다. 권한 요청에서 허용한 후 다시 시도하세요.</translation>
+        </message>
+        <message id="home.already_purchased">
+            <source>home.already_purchased</source>
+            <translation>이미 구매했어요</translation>
         </message>
         <message id="home.auto_select">
             <source>home.auto_select</source>
             <translation>자동 선택</translation>
         </message>
+        <message id="home.buy_now">
+            <source>home.buy_now</source>
+            <translation>지금 구매</translation>
+        </message>
+        <message id="home.buy_to_start">
+            <source>home.buy_to_start</source>
+            <translation>요금제를 구매하고 시작하세요</translation>
+        </message>
+        <message id="home.current_plan">
+            <source>home.current_plan</source>
+            <translation>현재 요금제</translation>
+        </message>
+        <message id="home.days_unit">
+            <source>home.days_unit</source>
+            <translation>일</translation>
+        </message>
         <message id="home.enhanced_mode">
             <source>home.enhanced_mode</source>
             <translation>강화 모드</translation>
+        </message>
+        <message id="home.expire_date">
+            <source>home.expire_date</source>
+            <translation>%1 만료</translation>
+        </message>
+        <message id="home.expired_date">
+            <source>home.expired_date</source>
+            <translation>%1에 만료됨</translation>
         </message>
         <message id="home.fetch_subscribe_failed">
             <source>home.fetch_subscribe_failed</source>
@@ -254,6 +286,10 @@
         <message id="home.fetching_nodes">
             <source>home.fetching_nodes</source>
             <translation>노드를 가져오는 중…</translation>
+        </message>
+        <message id="home.load_failed_retry">
+            <source>home.load_failed_retry</source>
+            <translation>불러오지 못했습니다. 탭하여 다시 시도</translation>
         </message>
         <message id="home.no_subscription">
             <source>home.no_subscription</source>
@@ -266,6 +302,14 @@
         <message id="home.preparing">
             <source>home.preparing</source>
             <translation>준비하는 중…</translation>
+        </message>
+        <message id="home.renew_plan">
+            <source>home.renew_plan</source>
+            <translation>요금제 갱신</translation>
+        </message>
+        <message id="home.reset_traffic">
+            <source>home.reset_traffic</source>
+            <translation>데이터 초기화</translation>
         </message>
         <message id="home.select_node">
             <source>home.select_node</source>
@@ -286,6 +330,18 @@
         <message id="home.toggle_failed">
             <source>home.toggle_failed</source>
             <translation>향상 모드를 전환하지 못했습니다. 잠시 후 다시 시도하세요.</translation>
+        </message>
+        <message id="home.traffic_usage">
+            <source>home.traffic_usage</source>
+            <translation>데이터 사용량</translation>
+        </message>
+        <message id="home.unknown_plan">
+            <source>home.unknown_plan</source>
+            <translation>알 수 없는 요금제</translation>
+        </message>
+        <message id="home.unlimited">
+            <source>home.unlimited</source>
+            <translation>기한 없음</translation>
         </message>
         <message id="network.timeout">
             <source>network.timeout</source>
@@ -322,6 +378,10 @@
         <message id="purchase.three_years">
             <source>purchase.three_years</source>
             <translation>3년</translation>
+        </message>
+        <message id="purchase.traffic_pack">
+            <source>purchase.traffic_pack</source>
+            <translation>데이터 팩</translation>
         </message>
         <message id="purchase.two_years">
             <source>purchase.two_years</source>
@@ -387,6 +447,18 @@
             <source>tab.settings</source>
             <translation>설정</translation>
         </message>
+        <message id="traffic.expired">
+            <source>traffic.expired</source>
+            <translation>만료됨</translation>
+        </message>
+        <message id="traffic.expiry">
+            <source>traffic.expiry</source>
+            <translation>만료일</translation>
+        </message>
+        <message id="traffic.reset_in_days">
+            <source>traffic.reset_in_days</source>
+            <translation>%1일 후 초기화</translation>
+        </message>
         <message id="tray.enhanced_mode">
             <source>tray.enhanced_mode</source>
             <translation>향상 모드</translation>
@@ -407,77 +479,41 @@
             <source>tray.system_proxy</source>
             <translation>시스템 프록시</translation>
         </message>
-        <message id="home.buy_to_start">
-            <source>home.buy_to_start</source>
-            <translation>요금제를 구매하고 시작하세요</translation>
+        <message id="update.already_latest">
+            <source>update.already_latest</source>
+            <translation>최신 버전입니다</translation>
         </message>
-        <message id="home.buy_now">
-            <source>home.buy_now</source>
-            <translation>지금 구매</translation>
+        <message id="update.already_latest_v">
+            <source>update.already_latest_v</source>
+            <translation>최신 버전입니다 (%1)</translation>
         </message>
-        <message id="home.already_purchased">
-            <source>home.already_purchased</source>
-            <translation>이미 구매했어요</translation>
+        <message id="update.check_failed">
+            <source>update.check_failed</source>
+            <translation>업데이트를 확인하지 못했습니다</translation>
         </message>
-        <message id="home.unknown_plan">
-            <source>home.unknown_plan</source>
-            <translation>알 수 없는 요금제</translation>
+        <message id="update.check_retry">
+            <source>update.check_retry</source>
+            <translation>업데이트를 확인하지 못했습니다. 잠시 후 다시 시도하세요</translation>
         </message>
-        <message id="purchase.traffic_pack">
-            <source>purchase.traffic_pack</source>
-            <translation>데이터 팩</translation>
+        <message id="update.current_version">
+            <source>update.current_version</source>
+            <translation>현재 버전 %1, 최신 버전 %2</translation>
         </message>
-        <message id="traffic.expired">
-            <source>traffic.expired</source>
-            <translation>만료됨</translation>
+        <message id="update.go_update">
+            <source>update.go_update</source>
+            <translation>지금 업데이트</translation>
         </message>
-        <message id="home.active">
-            <source>home.active</source>
-            <translation>사용 중</translation>
+        <message id="update.later">
+            <source>update.later</source>
+            <translation>나중에</translation>
         </message>
-        <message id="home.unlimited">
-            <source>home.unlimited</source>
-            <translation>기한 없음</translation>
+        <message id="update.new_version">
+            <source>update.new_version</source>
+            <translation>새 버전이 있습니다</translation>
         </message>
-        <message id="home.expired_date">
-            <source>home.expired_date</source>
-            <translation>%1에 만료됨</translation>
-        </message>
-        <message id="home.expire_date">
-            <source>home.expire_date</source>
-            <translation>%1 만료</translation>
-        </message>
-        <message id="traffic.reset_in_days">
-            <source>traffic.reset_in_days</source>
-            <translation>%1일 후 초기화</translation>
-        </message>
-        <message id="home.reset_traffic">
-            <source>home.reset_traffic</source>
-            <translation>데이터 초기화</translation>
-        </message>
-        <message id="home.renew_plan">
-            <source>home.renew_plan</source>
-            <translation>요금제 갱신</translation>
-        </message>
-        <message id="home.load_failed_retry">
-            <source>home.load_failed_retry</source>
-            <translation>불러오지 못했습니다. 탭하여 다시 시도</translation>
-        </message>
-        <message id="home.current_plan">
-            <source>home.current_plan</source>
-            <translation>현재 요금제</translation>
-        </message>
-        <message id="traffic.expiry">
-            <source>traffic.expiry</source>
-            <translation>만료일</translation>
-        </message>
-        <message id="home.days_unit">
-            <source>home.days_unit</source>
-            <translation>일</translation>
-        </message>
-        <message id="home.traffic_usage">
-            <source>home.traffic_usage</source>
-            <translation>데이터 사용량</translation>
+        <message id="update.no_subscribe_info">
+            <source>update.no_subscribe_info</source>
+            <translation>구독 정보가 없어 업데이트를 확인할 수 없습니다</translation>
         </message>
     </context>
 </TS>

@@ -235,17 +235,49 @@
             <source>error_page.try_following</source>
             <translation>Vui lòng thử các cách sau:</translation>
         </message>
+        <message id="home.active">
+            <source>home.active</source>
+            <translation>Đang dùng</translation>
+        </message>
         <message id="home.admin_required">
             <source>home.admin_required</source>
             <translation>Chế độ nâng cao cần quyền quản trị viên. Vui lòng cho phép trong hộp thoại cấp quyền rồi thử lại.</translation>
+        </message>
+        <message id="home.already_purchased">
+            <source>home.already_purchased</source>
+            <translation>Tôi đã mua</translation>
         </message>
         <message id="home.auto_select">
             <source>home.auto_select</source>
             <translation>Tự động chọn</translation>
         </message>
+        <message id="home.buy_now">
+            <source>home.buy_now</source>
+            <translation>Mua ngay</translation>
+        </message>
+        <message id="home.buy_to_start">
+            <source>home.buy_to_start</source>
+            <translation>Mua gói để bắt đầu</translation>
+        </message>
+        <message id="home.current_plan">
+            <source>home.current_plan</source>
+            <translation>Gói hiện tại</translation>
+        </message>
+        <message id="home.days_unit">
+            <source>home.days_unit</source>
+            <translation>ngày</translation>
+        </message>
         <message id="home.enhanced_mode">
             <source>home.enhanced_mode</source>
             <translation>Chế độ nâng cao</translation>
+        </message>
+        <message id="home.expire_date">
+            <source>home.expire_date</source>
+            <translation>Hết hạn %1</translation>
+        </message>
+        <message id="home.expired_date">
+            <source>home.expired_date</source>
+            <translation>Đã hết hạn lúc %1</translation>
         </message>
         <message id="home.fetch_subscribe_failed">
             <source>home.fetch_subscribe_failed</source>
@@ -254,6 +286,10 @@
         <message id="home.fetching_nodes">
             <source>home.fetching_nodes</source>
             <translation>Đang tải danh sách máy chủ…</translation>
+        </message>
+        <message id="home.load_failed_retry">
+            <source>home.load_failed_retry</source>
+            <translation>Tải thất bại, chạm để thử lại</translation>
         </message>
         <message id="home.no_subscription">
             <source>home.no_subscription</source>
@@ -266,6 +302,14 @@
         <message id="home.preparing">
             <source>home.preparing</source>
             <translation>Đang chuẩn bị…</translation>
+        </message>
+        <message id="home.renew_plan">
+            <source>home.renew_plan</source>
+            <translation>Gia hạn gói</translation>
+        </message>
+        <message id="home.reset_traffic">
+            <source>home.reset_traffic</source>
+            <translation>Đặt lại dung lượng</translation>
         </message>
         <message id="home.select_node">
             <source>home.select_node</source>
@@ -286,6 +330,18 @@
         <message id="home.toggle_failed">
             <source>home.toggle_failed</source>
             <translation>Không thể chuyển chế độ nâng cao. Vui lòng thử lại sau.</translation>
+        </message>
+        <message id="home.traffic_usage">
+            <source>home.traffic_usage</source>
+            <translation>Dung lượng đã dùng</translation>
+        </message>
+        <message id="home.unknown_plan">
+            <source>home.unknown_plan</source>
+            <translation>Gói không xác định</translation>
+        </message>
+        <message id="home.unlimited">
+            <source>home.unlimited</source>
+            <translation>Không thời hạn</translation>
         </message>
         <message id="network.timeout">
             <source>network.timeout</source>
@@ -322,6 +378,10 @@
         <message id="purchase.three_years">
             <source>purchase.three_years</source>
             <translation>Ba năm</translation>
+        </message>
+        <message id="purchase.traffic_pack">
+            <source>purchase.traffic_pack</source>
+            <translation>Gói dung lượng</translation>
         </message>
         <message id="purchase.two_years">
             <source>purchase.two_years</source>
@@ -387,6 +447,18 @@
             <source>tab.settings</source>
             <translation>Cài đặt</translation>
         </message>
+        <message id="traffic.expired">
+            <source>traffic.expired</source>
+            <translation>Đã hết hạn</translation>
+        </message>
+        <message id="traffic.expiry">
+            <source>traffic.expiry</source>
+            <translation>Hạn dùng</translation>
+        </message>
+        <message id="traffic.reset_in_days">
+            <source>traffic.reset_in_days</source>
+            <translation>Đặt lại sau %1 ngày</translation>
+        </message>
         <message id="tray.enhanced_mode">
             <source>tray.enhanced_mode</source>
             <translation>Chế độ nâng cao</translation>
@@ -407,77 +479,41 @@
             <source>tray.system_proxy</source>
             <translation>Proxy hệ thống</translation>
         </message>
-        <message id="home.buy_to_start">
-            <source>home.buy_to_start</source>
-            <translation>Mua gói để bắt đầu</translation>
+        <message id="update.already_latest">
+            <source>update.already_latest</source>
+            <translation>Bạn đang dùng phiên bản mới nhất</translation>
         </message>
-        <message id="home.buy_now">
-            <source>home.buy_now</source>
-            <translation>Mua ngay</translation>
+        <message id="update.already_latest_v">
+            <source>update.already_latest_v</source>
+            <translation>Bạn đang dùng phiên bản mới nhất (%1)</translation>
         </message>
-        <message id="home.already_purchased">
-            <source>home.already_purchased</source>
-            <translation>Tôi đã mua</translation>
+        <message id="update.check_failed">
+            <source>update.check_failed</source>
+            <translation>Không thể kiểm tra cập nhật</translation>
         </message>
-        <message id="home.unknown_plan">
-            <source>home.unknown_plan</source>
-            <translation>Gói không xác định</translation>
+        <message id="update.check_retry">
+            <source>update.check_retry</source>
+            <translation>Không thể kiểm tra cập nhật, vui lòng thử lại sau</translation>
         </message>
-        <message id="purchase.traffic_pack">
-            <source>purchase.traffic_pack</source>
-            <translation>Gói dung lượng</translation>
+        <message id="update.current_version">
+            <source>update.current_version</source>
+            <translation>Phiên bản hiện tại %1, phiên bản mới nhất %2</translation>
         </message>
-        <message id="traffic.expired">
-            <source>traffic.expired</source>
-            <translation>Đã hết hạn</translation>
+        <message id="update.go_update">
+            <source>update.go_update</source>
+            <translation>Cập nhật ngay</translation>
         </message>
-        <message id="home.active">
-            <source>home.active</source>
-            <translation>Đang dùng</translation>
+        <message id="update.later">
+            <source>update.later</source>
+            <translation>Để sau</translation>
         </message>
-        <message id="home.unlimited">
-            <source>home.unlimited</source>
-            <translation>Không thời hạn</translation>
+        <message id="update.new_version">
+            <source>update.new_version</source>
+            <translation>Đã có phiên bản mới</translation>
         </message>
-        <message id="home.expired_date">
-            <source>home.expired_date</source>
-            <translation>Đã hết hạn lúc %1</translation>
-        </message>
-        <message id="home.expire_date">
-            <source>home.expire_date</source>
-            <translation>Hết hạn %1</translation>
-        </message>
-        <message id="traffic.reset_in_days">
-            <source>traffic.reset_in_days</source>
-            <translation>Đặt lại sau %1 ngày</translation>
-        </message>
-        <message id="home.reset_traffic">
-            <source>home.reset_traffic</source>
-            <translation>Đặt lại dung lượng</translation>
-        </message>
-        <message id="home.renew_plan">
-            <source>home.renew_plan</source>
-            <translation>Gia hạn gói</translation>
-        </message>
-        <message id="home.load_failed_retry">
-            <source>home.load_failed_retry</source>
-            <translation>Tải thất bại, chạm để thử lại</translation>
-        </message>
-        <message id="home.current_plan">
-            <source>home.current_plan</source>
-            <translation>Gói hiện tại</translation>
-        </message>
-        <message id="traffic.expiry">
-            <source>traffic.expiry</source>
-            <translation>Hạn dùng</translation>
-        </message>
-        <message id="home.days_unit">
-            <source>home.days_unit</source>
-            <translation>ngày</translation>
-        </message>
-        <message id="home.traffic_usage">
-            <source>home.traffic_usage</source>
-            <translation>Dung lượng đã dùng</translation>
+        <message id="update.no_subscribe_info">
+            <source>update.no_subscribe_info</source>
+            <translation>Không có thông tin gói đăng ký, không thể kiểm tra cập nhật</translation>
         </message>
     </context>
 </TS>

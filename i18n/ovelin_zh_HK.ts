@@ -235,17 +235,49 @@
             <source>error_page.try_following</source>
             <translation>請嘗試以下方法：</translation>
         </message>
+        <message id="home.active">
+            <source>home.active</source>
+            <translation>使用中</translation>
+        </message>
         <message id="home.admin_required">
             <source>home.admin_required</source>
             <translation>增強模式需要管理員權限，請在授權提示中允許後重試</translation>
+        </message>
+        <message id="home.already_purchased">
+            <source>home.already_purchased</source>
+            <translation>我已購買</translation>
         </message>
         <message id="home.auto_select">
             <source>home.auto_select</source>
             <translation>自動選擇</translation>
         </message>
+        <message id="home.buy_now">
+            <source>home.buy_now</source>
+            <translation>立即購買</translation>
+        </message>
+        <message id="home.buy_to_start">
+            <source>home.buy_to_start</source>
+            <translation>購買套餐即可開始使用</translation>
+        </message>
+        <message id="home.current_plan">
+            <source>home.current_plan</source>
+            <translation>目前套餐</translation>
+        </message>
+        <message id="home.days_unit">
+            <source>home.days_unit</source>
+            <translation>天</translation>
+        </message>
         <message id="home.enhanced_mode">
             <source>home.enhanced_mode</source>
             <translation>增強模式</translation>
+        </message>
+        <message id="home.expire_date">
+            <source>home.expire_date</source>
+            <translation>%1 到期</translation>
+        </message>
+        <message id="home.expired_date">
+            <source>home.expired_date</source>
+            <translation>已於 %1 到期</translation>
         </message>
         <message id="home.fetch_subscribe_failed">
             <source>home.fetch_subscribe_failed</source>
@@ -254,6 +286,10 @@
         <message id="home.fetching_nodes">
             <source>home.fetching_nodes</source>
             <translation>正在獲取節點…</translation>
+        </message>
+        <message id="home.load_failed_retry">
+            <source>home.load_failed_retry</source>
+            <translation>載入失敗，點擊重試</translation>
         </message>
         <message id="home.no_subscription">
             <source>home.no_subscription</source>
@@ -266,6 +302,14 @@
         <message id="home.preparing">
             <source>home.preparing</source>
             <translation>正在準備…</translation>
+        </message>
+        <message id="home.renew_plan">
+            <source>home.renew_plan</source>
+            <translation>續費套餐</translation>
+        </message>
+        <message id="home.reset_traffic">
+            <source>home.reset_traffic</source>
+            <translation>重置流量</translation>
         </message>
         <message id="home.select_node">
             <source>home.select_node</source>
@@ -286,6 +330,18 @@
         <message id="home.toggle_failed">
             <source>home.toggle_failed</source>
             <translation>切換增強模式失敗，請稍後重試</translation>
+        </message>
+        <message id="home.traffic_usage">
+            <source>home.traffic_usage</source>
+            <translation>流量使用</translation>
+        </message>
+        <message id="home.unknown_plan">
+            <source>home.unknown_plan</source>
+            <translation>未知套餐</translation>
+        </message>
+        <message id="home.unlimited">
+            <source>home.unlimited</source>
+            <translation>長期有效</translation>
         </message>
         <message id="network.timeout">
             <source>network.timeout</source>
@@ -322,6 +378,10 @@
         <message id="purchase.three_years">
             <source>purchase.three_years</source>
             <translation>三年付</translation>
+        </message>
+        <message id="purchase.traffic_pack">
+            <source>purchase.traffic_pack</source>
+            <translation>流量包</translation>
         </message>
         <message id="purchase.two_years">
             <source>purchase.two_years</source>
@@ -387,6 +447,18 @@
             <source>tab.settings</source>
             <translation>設定</translation>
         </message>
+        <message id="traffic.expired">
+            <source>traffic.expired</source>
+            <translation>已過期</translation>
+        </message>
+        <message id="traffic.expiry">
+            <source>traffic.expiry</source>
+            <translation>到期時間</translation>
+        </message>
+        <message id="traffic.reset_in_days">
+            <source>traffic.reset_in_days</source>
+            <translation>%1 天後重置流量</translation>
+        </message>
         <message id="tray.enhanced_mode">
             <source>tray.enhanced_mode</source>
             <translation>增強模式</translation>
@@ -407,77 +479,41 @@
             <source>tray.system_proxy</source>
             <translation>系統代理</translation>
         </message>
-        <message id="home.buy_to_start">
-            <source>home.buy_to_start</source>
-            <translation>購買套餐即可開始使用</translation>
+        <message id="update.already_latest">
+            <source>update.already_latest</source>
+            <translation>已是最新版本</translation>
         </message>
-        <message id="home.buy_now">
-            <source>home.buy_now</source>
-            <translation>立即購買</translation>
+        <message id="update.already_latest_v">
+            <source>update.already_latest_v</source>
+            <translation>已是最新版本（%1）</translation>
         </message>
-        <message id="home.already_purchased">
-            <source>home.already_purchased</source>
-            <translation>我已購買</translation>
+        <message id="update.check_failed">
+            <source>update.check_failed</source>
+            <translation>檢查更新失敗</translation>
         </message>
-        <message id="home.unknown_plan">
-            <source>home.unknown_plan</source>
-            <translation>未知套餐</translation>
+        <message id="update.check_retry">
+            <source>update.check_retry</source>
+            <translation>檢查更新失敗，請稍後重試</translation>
         </message>
-        <message id="purchase.traffic_pack">
-            <source>purchase.traffic_pack</source>
-            <translation>流量包</translation>
+        <message id="update.current_version">
+            <source>update.current_version</source>
+            <translation>目前版本 %1，最新版本 %2</translation>
         </message>
-        <message id="traffic.expired">
-            <source>traffic.expired</source>
-            <translation>已過期</translation>
+        <message id="update.go_update">
+            <source>update.go_update</source>
+            <translation>立即更新</translation>
         </message>
-        <message id="home.active">
-            <source>home.active</source>
-            <translation>使用中</translation>
+        <message id="update.later">
+            <source>update.later</source>
+            <translation>稍後再說</translation>
         </message>
-        <message id="home.unlimited">
-            <source>home.unlimited</source>
-            <translation>長期有效</translation>
+        <message id="update.new_version">
+            <source>update.new_version</source>
+            <translation>發現新版本</translation>
         </message>
-        <message id="home.expired_date">
-            <source>home.expired_date</source>
-            <translation>已於 %1 到期</translation>
-        </message>
-        <message id="home.expire_date">
-            <source>home.expire_date</source>
-            <translation>%1 到期</translation>
-        </message>
-        <message id="traffic.reset_in_days">
-            <source>traffic.reset_in_days</source>
-            <translation>%1 天後重置流量</translation>
-        </message>
-        <message id="home.reset_traffic">
-            <source>home.reset_traffic</source>
-            <translation>重置流量</translation>
-        </message>
-        <message id="home.renew_plan">
-            <source>home.renew_plan</source>
-            <translation>續費套餐</translation>
-        </message>
-        <message id="home.load_failed_retry">
-            <source>home.load_failed_retry</source>
-            <translation>載入失敗，點擊重試</translation>
-        </message>
-        <message id="home.current_plan">
-            <source>home.current_plan</source>
-            <translation>目前套餐</translation>
-        </message>
-        <message id="traffic.expiry">
-            <source>traffic.expiry</source>
-            <translation>到期時間</translation>
-        </message>
-        <message id="home.days_unit">
-            <source>home.days_unit</source>
-            <translation>天</translation>
-        </message>
-        <message id="home.traffic_usage">
-            <source>home.traffic_usage</source>
-            <translation>流量使用</translation>
+        <message id="update.no_subscribe_info">
+            <source>update.no_subscribe_info</source>
+            <translation>暫無訂閱資訊，無法檢查更新</translation>
         </message>
     </context>
 </TS>

@@ -2,6 +2,8 @@
 // two switches of the connect card.
 #include "home/home_page_state.h"
 
+#include "account/update_checker.h"
+
 #include "home/node_signature.h"
 #include "home/tun_error_text.h"
 #include "links/singbox_subscription.h"
@@ -166,9 +168,10 @@ QCoro::Task<> HomePageState::startCore(SharedNodeList nodes, QString signature) 
 }
 
 void HomePageState::scheduleUpdateCheck(const QString& subscribeToken) {
-    // The update check is a later feature of the settings area; its moment is kept here.
-    QTimer::singleShot(timings().updateCheckDelay, this,
-                       [subscribeToken] { Q_UNUSED(subscribeToken); });
+    // Once per process, a moment after the page has what it needs; only while the page lives.
+    QTimer::singleShot(timings().updateCheckDelay, this, [this, subscribeToken] {
+        UpdateChecker::instance()->check(this, subscribeToken);
+    });
 }
 
 void HomePageState::scheduleRuleSetRefresh() {

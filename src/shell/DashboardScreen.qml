@@ -47,6 +47,21 @@ Rectangle {
         function onOpenPurchase() { controller.openPurchase() }
     }
 
+    // A newer client build, found by the update checker (once after sign-in, or from
+    // settings).
+    Connections {
+        target: UpdateChecker
+        function onUpdateAvailable(current, target, url) {
+            BottomSheets.showAppBottomSheet(dashboard, updateSheet,
+                                            { current: current, target: target, url: url })
+        }
+    }
+
+    Component {
+        id: updateSheet
+        UpdateSheet {}
+    }
+
     DashboardTabBar {
         id: tabBar
         anchors.left: parent.left

@@ -41,6 +41,8 @@ struct Timings {
     milliseconds cachedLatencyPass{3000};
     milliseconds latencyTest{5000};
     milliseconds updateCheckDelay{2000};
+    // A custom update manifest: to connect, then for the answer.
+    milliseconds updateManifestTimeout{5000};
     milliseconds homeRefreshInterval{300000};
     milliseconds noticeCarousel{4000};
     // The carousel moves on again this long after the pointer left it.

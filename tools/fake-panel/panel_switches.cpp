@@ -97,6 +97,8 @@ Json PanelSwitches::toJson() const {
             {"ip_primary", ipPrimary.toStdString()},
             {"ip_fallback", ipFallback.toStdString()},
             {"fail_tiles", failTiles},
+            {"app_version", appVersion},
+            {"update_encrypt", updateEncrypt},
             {"xboard_node_shape", xboardNodeShape.toStdString()},
             {"delay_ms", delayMs},
             {"delay_path", delayPath.toStdString()},
@@ -148,6 +150,10 @@ QStringList PanelSwitches::apply(const Json& patch) {
             ipFallback = str(v);
         } else if (key == "fail_tiles") {
             failTiles = truthy(v);
+        } else if (key == "app_version") {
+            appVersion = v;
+        } else if (key == "update_encrypt") {
+            updateEncrypt = truthy(v);
         } else if (key == "xboard_node_shape") {
             xboardNodeShape = str(v);
         } else if (key == "delay_ms") {

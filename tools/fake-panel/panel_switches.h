@@ -59,6 +59,13 @@ struct PanelSwitches {
     // Map tiles answer 404.
     bool failTiles = false;
 
+    // The version information of "client/app/getVersion" and of the update manifest
+    // ("/update/manifest.json"); null: an old version, so that no update is offered.
+    // "{self}" stands for the panel's own base URL. The manifest is encrypted as a whole
+    // with `secret` when `updateEncrypt` is on.
+    nlohmann::ordered_json appVersion;
+    bool updateEncrypt = false;
+
     // Faults. An empty path prefix means every panel API route; otherwise only routes
     // whose path starts with it (discovery and test routes included).
     int delayMs = 0;

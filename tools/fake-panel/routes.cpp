@@ -9,6 +9,7 @@ void registerAllRoutes(PanelServer& server) {
     registerDiscoveryRoutes(server);
     registerControlRoutes(server);
     registerGeoRoutes(server);
+    registerUpdateRoutes(server);
 }
 
 } // namespace fakepanel

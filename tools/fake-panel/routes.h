@@ -12,6 +12,7 @@ void registerUserRoutes(PanelServer& server); // user/info, getSubscribe, server
 void registerDiscoveryRoutes(PanelServer& server); // DNS-over-HTTPS TXT answers, list files
 void registerControlRoutes(PanelServer& server);   // /__control and /__test/*
 void registerGeoRoutes(PanelServer& server);       // the geolocation services and the map tiles
+void registerUpdateRoutes(PanelServer& server);    // client/app/getVersion, the update manifest
 
 void registerAllRoutes(PanelServer& server);
 

@@ -143,6 +143,7 @@ const std::map<QString, QString>& galleryScenes() {
         {"notice-sheet", "qrc:/screenshot/NoticeSheetDemo.qml"},
         {"map-dot", "qrc:/screenshot/MapDotDemo.qml"},
         {"map-tile", "qrc:/screenshot/MapTileDemo.qml"},
+        {"update-sheet", "qrc:/screenshot/UpdateSheetDemo.qml"},
     };
     return scenes;
 }
