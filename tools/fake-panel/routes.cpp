@@ -8,6 +8,7 @@ void registerAllRoutes(PanelServer& server) {
     registerUserRoutes(server);
     registerDiscoveryRoutes(server);
     registerControlRoutes(server);
+    registerCommerceRoutes(server);
 }
 
 } // namespace fakepanel

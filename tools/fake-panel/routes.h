@@ -11,6 +11,7 @@ void registerPassportRoutes(PanelServer& server); // passport/* sign-in and regi
 void registerUserRoutes(PanelServer& server); // user/info, getSubscribe, server/fetch, subscription
 void registerDiscoveryRoutes(PanelServer& server); // DNS-over-HTTPS TXT answers, list files
 void registerControlRoutes(PanelServer& server);   // /__control and /__test/*
+void registerCommerceRoutes(PanelServer& server);  // plans, coupons, orders, payment page
 
 void registerAllRoutes(PanelServer& server);
 
