@@ -5,6 +5,9 @@ import Ovelin
 // order, then the order (the panel's amounts, payment method, fee) ending in the payment.
 BottomSheetWrapper {
     id: root
+    // Qt 6.4's qmllint takes the ids of this file for unknown names inside delegates,
+    // though they are in scope there.
+    // qmllint disable unqualified
     objectName: "buySheet"
 
     // The inputs of showBuySheet.
@@ -331,7 +334,7 @@ BottomSheetWrapper {
         Text {
             visible: root.controller.feeAmount > 0
             width: parent.width
-            text: qsTrId("purchase.includes_fee").arg(root.controller.feeText)
+            text: visible ? qsTrId("purchase.includes_fee").arg(root.controller.feeText) : ""
             wrapMode: Text.Wrap
             color: Theme.textMuted
             font.pixelSize: 12
@@ -340,7 +343,8 @@ BottomSheetWrapper {
         AppButton {
             objectName: "payButton"
             width: parent.width
-            text: qsTrId("purchase.pay_now").arg(root.controller.payText)
+            text: root.controller.step === 1
+                  ? qsTrId("purchase.pay_now").arg(root.controller.payText) : ""
             busy: root.controller.paying
             enabled: root.controller.canPay
             onClicked: root.controller.pay()

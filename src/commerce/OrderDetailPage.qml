@@ -1,11 +1,13 @@
 import QtQuick
-import QtQuick.Controls
 import Ovelin
 
 // One order: the status banner, product and amounts, and while it is unpaid the payment
 // methods, pay and cancel. The controller watches an unpaid order's status meanwhile.
 Rectangle {
     id: page
+    // Qt 6.4's qmllint takes the ids of this file for unknown names inside delegates,
+    // though they are in scope there.
+    // qmllint disable unqualified
     objectName: "orderDetailPage"
 
     property string tradeNo

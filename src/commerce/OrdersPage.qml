@@ -5,6 +5,9 @@ import Ovelin
 // Every order of the user with its status and amount; a tap opens the order.
 Rectangle {
     id: page
+    // Qt 6.4's qmllint takes the ids of this file for unknown names inside delegates,
+    // though they are in scope there.
+    // qmllint disable unqualified
     objectName: "ordersPage"
 
     property OrdersPageState controller: ownController

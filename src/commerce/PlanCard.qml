@@ -8,10 +8,10 @@ AppCard {
     id: card
 
     // A card's data from PurchasePageState.shownPlans.
-    required property var plan
+    property var plan: ({})
     signal buyRequested(var plan, string periodKey, int price)
 
-    objectName: "planCard_" + plan.name
+    objectName: "planCard_" + (plan.name || "")
     padding: 16
 
     Column {
@@ -28,7 +28,7 @@ AppCard {
                 anchors.right: quota.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: card.plan.name
+                text: card.plan.name || ""
                 elide: Text.ElideRight
                 color: Theme.text
                 font.pixelSize: 17
@@ -47,7 +47,7 @@ AppCard {
                 Text {
                     id: quotaText
                     anchors.centerIn: parent
-                    text: card.plan.transfer_enable + " GB"
+                    text: (card.plan.transfer_enable || 0) + " GB"
                     color: Theme.onPrimarySoft
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
@@ -57,7 +57,7 @@ AppCard {
 
         RichContent {
             width: parent.width
-            content: String(card.plan.content).trim()
+            content: String(card.plan.content || "").trim()
             visible: content !== ""
         }
 
@@ -72,7 +72,7 @@ AppCard {
             visible: card.plan.free === true
             width: parent.width
             horizontalAlignment: Text.AlignRight
-            text: card.plan.buyText
+            text: card.plan.buyText || ""
             color: Theme.textMuted
             font.pixelSize: 15
         }
@@ -81,7 +81,7 @@ AppCard {
             objectName: "planBuyButton"
             visible: card.plan.free !== true
             width: parent.width
-            text: card.plan.buyText
+            text: card.plan.buyText || ""
             onClicked: card.buyRequested(card.plan, card.plan.offerKey, card.plan.offerPrice)
         }
     }

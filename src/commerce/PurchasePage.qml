@@ -5,6 +5,9 @@ import Ovelin
 // when it sells both, pull to refresh, and the buy sheet from a plan's price.
 Item {
     id: page
+    // Qt 6.4's qmllint takes the ids of this file for unknown names inside delegates,
+    // though they are in scope there.
+    // qmllint disable unqualified
 
     // The page's controller; views' tests and screenshots hand in a stand-in.
     property PurchasePageState controller: ownController

@@ -45,8 +45,8 @@ class BuySheetState : public QObject {
     // {id, name, fee, feeText} per method, fee for this order's total.
     Q_PROPERTY(QVariantList paymentMethods READ paymentMethods NOTIFY orderChanged)
     // The chosen method's id; -1 when none.
-    Q_PROPERTY(qint64 methodId READ methodId NOTIFY methodChanged)
-    Q_PROPERTY(qint64 feeAmount READ feeAmount NOTIFY methodChanged)
+    Q_PROPERTY(int methodId READ methodId NOTIFY methodChanged)
+    Q_PROPERTY(int feeAmount READ feeAmount NOTIFY methodChanged)
     Q_PROPERTY(qint64 payAmount READ payAmount NOTIFY methodChanged)
     Q_PROPERTY(bool paying READ paying NOTIFY busyChanged)
     Q_PROPERTY(bool canPay READ canPay NOTIFY methodChanged)

@@ -36,7 +36,7 @@ class OrderDetailState : public QObject {
     // {id, name} per payment method; shown while something is left to pay.
     Q_PROPERTY(QVariantList paymentMethods READ paymentMethods NOTIFY stateChanged)
     Q_PROPERTY(bool showMethods READ showMethods NOTIFY methodChanged)
-    Q_PROPERTY(qint64 methodId READ methodId NOTIFY methodChanged)
+    Q_PROPERTY(int methodId READ methodId NOTIFY methodChanged)
     Q_PROPERTY(QString totalText READ totalText NOTIFY methodChanged)
     Q_PROPERTY(bool paying READ paying NOTIFY busyChanged)
     Q_PROPERTY(bool cancelling READ cancelling NOTIFY busyChanged)
