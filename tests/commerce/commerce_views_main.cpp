@@ -1,4 +1,5 @@
 #include "commerce_stand_ins.h"
+#include "home_stand_in.h"
 #include "shell/localization.h"
 #include "support/test_support.h"
 
@@ -13,6 +14,7 @@ public slots:
     void applicationAvailable() {
         m_env = std::make_unique<ovelin::test::TestEnvironment>(0.5);
         ovelin::registerCommerceStandIns();
+        ovelin::HomeStandIn::registerForQml();
         ovelin::Localization::instance()->init();
     }
 

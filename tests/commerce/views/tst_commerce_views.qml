@@ -25,6 +25,8 @@ Item {
     BuySheetStandIn { id: sheetState }
     OrdersStandIn { id: ordersState }
     OrderDetailStandIn { id: detailState }
+    HomeStandIn { id: homeFixture }
+    Component { id: subscriptionCard; SubscriptionCard { width: 360; homeState: homeFixture } }
     Component { id: purchasePage; PurchasePage { anchors.fill: parent } }
     Component { id: buySheet; BuySheet { width: 400 } }
     Component { id: ordersPage; OrdersPage { anchors.fill: parent } }
@@ -111,6 +113,39 @@ Item {
                          order: { total_amount: 250 }, methods: [] })
             verify(findChild(sheet, "noPaymentMethod").visible)
             verify(!findChild(sheet, "payButton").enabled)
+        }
+
+        // Renewal and traffic reset on the subscription card sell the current plan.
+        function test_subscriptionCardOpensTheBuySheet_data() {
+            const now = Math.floor(Date.now() / 1000)
+            return [
+                { tag: "renew", button: "renewButton", key: "month_price", price: 1500,
+                  periods: 2, subscribe: { plan_id: 1, expired_at: now + 23 * 3600, u: 0,
+                                           d: 1024, transfer_enable: 107374182400,
+                                           plan: Object.assign({ renew: 1 }, root.proPlan) } },
+                { tag: "reset", button: "resetTrafficButton", key: "reset_price", price: 1000,
+                  periods: 1, subscribe: { plan_id: 1, expired_at: now + 12 * 86400, u: 0,
+                                           d: 103079215104, transfer_enable: 107374182400,
+                                           plan: root.proPlan } }
+            ]
+        }
+        function test_subscriptionCardOpensTheBuySheet(data) {
+            homeFixture.show({ loading: false, subscribe: data.subscribe, coreRunning: true })
+            const card = createTemporaryObject(subscriptionCard, root)
+            const button = findChild(card, data.button)
+            verify(button !== null && button.visible)
+            mouseClick(button)
+            let sheet = null
+            tryVerify(function () {
+                sheet = findChild(root.Window.contentItem, "buySheet")
+                return sheet !== null
+            })
+            compare(sheet.controller.planName, "Pro")
+            compare(sheet.controller.periodKey, data.key)
+            compare(sheet.controller.periodFen, data.price)
+            compare(sheet.controller.periods.length, data.periods)
+            sheet.sheet.dismiss(undefined)
+            tryVerify(function () { return findChild(root.Window.contentItem, "buySheet") === null })
         }
 
         function test_orderList() {
