@@ -276,6 +276,23 @@ private slots:
         QVERIFY(CommerceWorld::logged("order creation failed: "));
     }
 
+    // The new order's trade number names it in every later call: a save answer without
+    // one as text is a failed order, whatever the panel did.
+    void saveAnswerWithoutTextTradeNumberFails() {
+        startWorld();
+        m_world->setOrders(Json::array());
+        m_world->panel.call("POST", "/__test/commerce", R"({"numeric_trade_no":true})");
+        BuySheetState sheet;
+        sheet.start(m_world->plan(1), "month_price", 1500, false);
+        sheet.submitOrder();
+        QVERIFY(QTest::qWaitFor([&] { return !sheet.submitting(); }, 10000));
+        QCOMPARE(sheet.step(), 0);
+        QVERIFY(sheet.tradeNo().isEmpty());
+        QCOMPARE(m_world->toasts, QStringList{toastText(AppToast::Error, "purchase.order_failed")});
+        QVERIFY(CommerceWorld::logged("order creation failed: "));
+        QVERIFY(m_world->requestsTo("user/order/detail").empty());
+    }
+
     void resetSheetOffersOnlyTheReset() {
         startWorld();
         BuySheetState sheet;

@@ -137,6 +137,7 @@ QString CommerceState::nextTradeNo(qint64 now) {
 void CommerceState::seed(Flavour flavour, qint64 now) {
     orders.clear();
     testPlans.reset();
+    numericTradeNo = false;
     const auto period = [flavour](const char* key) {
         return storedPeriod(flavour, QLatin1String(key));
     };

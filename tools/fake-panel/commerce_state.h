@@ -27,6 +27,8 @@ public:
     nlohmann::ordered_json plans(Flavour flavour) const;
     nlohmann::ordered_json planById(Flavour flavour, qint64 id) const;
     std::optional<nlohmann::ordered_json> testPlans;
+    // Tests: "user/order/save" answers the trade number as a JSON number.
+    bool numericTradeNo = false;
 
     // The seeded orders of the demo account: one per status, a deposit and a discount.
     void seed(Flavour flavour, qint64 now);

@@ -146,6 +146,8 @@ Reply save(PanelState& state, const Call& call, Account& account) {
     order["total_amount"] = total;
     const Json tradeNo = order["trade_no"];
     state.commerce.orders.push_back({account.id, std::move(order)});
+    if (state.commerce.numericTradeNo)
+        return success(flavour, std::stoll(tradeNo.get<std::string>()));
     return success(flavour, tradeNo);
 }
 
@@ -306,6 +308,13 @@ void registerCommerceRoutes(PanelServer& server) {
         for (const auto& o : body["orders"])
             state.commerce.orders.push_back({account->id, o});
         return plain({{"orders", body["orders"].size()}});
+    });
+    server.plain("POST", QStringLiteral("/__test/commerce"), [&state](const Call& call) {
+        const Json body = parsed(call);
+        if (!body.is_object() || !body["numeric_trade_no"].is_boolean())
+            return plain({{"message", "expected {numeric_trade_no: bool}"}}, 400);
+        state.commerce.numericTradeNo = body["numeric_trade_no"].get<bool>();
+        return plain({{"ok", true}});
     });
     server.plain("POST", QStringLiteral("/__test/plans"), [&state](const Call& call) {
         const Json body = parsed(call);
