@@ -538,6 +538,36 @@ private slots:
         QCOMPARE(m_world->toasts, QStringList{toastText(AppToast::Error, "只可以取消待支付订单")});
     }
 
+    void leavingTheOrderPageMidRequestIsQuiet_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("load") << "load";
+        QTest::newRow("checkout") << "checkout";
+        QTest::newRow("cancel") << "cancel";
+    }
+    void leavingTheOrderPageMidRequestIsQuiet() {
+        QFETCH(QString, action);
+        startWorld();
+        m_world->setOrders(Json::array({pendingOrder("T1")}));
+        auto page = std::make_unique<OrderDetailState>();
+        page->setTradeNo("T1");
+        QSignalSpy loaded(page.get(), &OrderDetailState::loadFinished);
+        page->load();
+        QVERIFY(loaded.wait(10000));
+        m_world->panel.control({{"delay_ms", 400}, {"delay_path", "/api/v1/user/order/"}});
+        const int before = int(m_world->panel.requests().size());
+        if (action == "load")
+            page->load();
+        else if (action == "checkout")
+            page->checkout();
+        else
+            page->cancelOrder();
+        QTRY_VERIFY_WITH_TIMEOUT(int(m_world->panel.requests().size()) > before, 5000);
+        page.reset(); // the user goes back while the panel answers
+        QTest::qWait(900);
+        QVERIFY(m_world->toasts.isEmpty());
+        QVERIFY(m_world->opened.isEmpty());
+    }
+
     void failedDetailShowsTheErrorWithoutWatch_data() {
         QTest::addColumn<QString>("path");
         QTest::newRow("detail") << "/api/v1/user/order/detail";
