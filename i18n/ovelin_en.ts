@@ -151,6 +151,10 @@
             <source>auth.username_hint</source>
             <translation>E-mail user name</translation>
         </message>
+        <message id="common.copy">
+            <source>common.copy</source>
+            <translation>Copied</translation>
+        </message>
         <message id="common.disabled">
             <source>common.disabled</source>
             <translation>Off</translation>
@@ -162,6 +166,10 @@
         <message id="common.last_update">
             <source>common.last_update</source>
             <translation>Last updated %1</translation>
+        </message>
+        <message id="common.load_failed">
+            <source>common.load_failed</source>
+            <translation>Could not load</translation>
         </message>
         <message id="common.no_more">
             <source>common.no_more</source>
@@ -190,6 +198,18 @@
         <message id="common.retry">
             <source>common.retry</source>
             <translation>Retry</translation>
+        </message>
+        <message id="deposit.actual_received">
+            <source>deposit.actual_received</source>
+            <translation>Credited</translation>
+        </message>
+        <message id="deposit.bonus_amount">
+            <source>deposit.bonus_amount</source>
+            <translation>Bonus</translation>
+        </message>
+        <message id="deposit.title">
+            <source>deposit.title</source>
+            <translation>Top up balance</translation>
         </message>
         <message id="error_page.close_app">
             <source>error_page.close_app</source>
@@ -343,6 +363,10 @@
             <source>home.unlimited</source>
             <translation>No expiry</translation>
         </message>
+        <message id="network.operation_failed">
+            <source>network.operation_failed</source>
+            <translation>Something went wrong, please try again</translation>
+        </message>
         <message id="network.timeout">
             <source>network.timeout</source>
             <translation>The request timed out. Check your network and try again.</translation>
@@ -351,33 +375,217 @@
             <source>network.unreachable</source>
             <translation>Cannot reach the server. Check your network connection.</translation>
         </message>
+        <message id="orders.cancel_order">
+            <source>orders.cancel_order</source>
+            <translation>Cancel order</translation>
+        </message>
+        <message id="orders.no_orders">
+            <source>orders.no_orders</source>
+            <translation>No orders yet</translation>
+        </message>
+        <message id="orders.order_detail">
+            <source>orders.order_detail</source>
+            <translation>Order details</translation>
+        </message>
+        <message id="orders.order_no">
+            <source>orders.order_no</source>
+            <translation>Order number</translation>
+        </message>
+        <message id="orders.pay_order">
+            <source>orders.pay_order</source>
+            <translation>Pay</translation>
+        </message>
+        <message id="orders.status_cancelled">
+            <source>orders.status_cancelled</source>
+            <translation>Cancelled</translation>
+        </message>
+        <message id="orders.status_paid">
+            <source>orders.status_paid</source>
+            <translation>Paid</translation>
+        </message>
+        <message id="orders.status_pending">
+            <source>orders.status_pending</source>
+            <translation>Unpaid</translation>
+        </message>
+        <message id="orders.title">
+            <source>orders.title</source>
+            <translation>My orders</translation>
+        </message>
+        <message id="purchase.actual_amount">
+            <source>purchase.actual_amount</source>
+            <translation>To pay</translation>
+        </message>
+        <message id="purchase.balance_deduct">
+            <source>purchase.balance_deduct</source>
+            <translation>Paid from balance</translation>
+        </message>
+        <message id="purchase.billing_period">
+            <source>purchase.billing_period</source>
+            <translation>Billing period</translation>
+        </message>
+        <message id="purchase.confirm_pay_title">
+            <source>purchase.confirm_pay_title</source>
+            <translation>Confirm payment</translation>
+        </message>
+        <message id="purchase.cost_detail">
+            <source>purchase.cost_detail</source>
+            <translation>Cost</translation>
+        </message>
+        <message id="purchase.coupon">
+            <source>purchase.coupon</source>
+            <translation>Coupon</translation>
+        </message>
+        <message id="purchase.coupon_cleared">
+            <source>purchase.coupon_cleared</source>
+            <translation>The coupon does not apply to this period and was removed</translation>
+        </message>
+        <message id="purchase.coupon_hint">
+            <source>purchase.coupon_hint</source>
+            <translation>Coupon code</translation>
+        </message>
+        <message id="purchase.coupon_invalid">
+            <source>purchase.coupon_invalid</source>
+            <translation>Invalid coupon</translation>
+        </message>
+        <message id="purchase.coupon_not_applicable">
+            <source>purchase.coupon_not_applicable</source>
+            <translation>This coupon does not apply to the chosen period</translation>
+        </message>
         <message id="purchase.deposit">
             <source>purchase.deposit</source>
             <translation>Top-up</translation>
+        </message>
+        <message id="purchase.discount">
+            <source>purchase.discount</source>
+            <translation>Discount</translation>
+        </message>
+        <message id="purchase.fee">
+            <source>purchase.fee</source>
+            <translation>Fee</translation>
+        </message>
+        <message id="purchase.fee_amount">
+            <source>purchase.fee_amount</source>
+            <translation>Fee %1</translation>
+        </message>
+        <message id="purchase.fetch_failed">
+            <source>purchase.fetch_failed</source>
+            <translation>Could not load the plans</translation>
+        </message>
+        <message id="purchase.free">
+            <source>purchase.free</source>
+            <translation>Free</translation>
+        </message>
+        <message id="purchase.from_price">
+            <source>purchase.from_price</source>
+            <translation>From %1</translation>
         </message>
         <message id="purchase.half_yearly">
             <source>purchase.half_yearly</source>
             <translation>Semi-annual</translation>
         </message>
+        <message id="purchase.includes_fee">
+            <source>purchase.includes_fee</source>
+            <translation>Includes a fee of %1</translation>
+        </message>
+        <message id="purchase.method_not_supported">
+            <source>purchase.method_not_supported</source>
+            <translation>This payment method cannot be opened here; please choose another</translation>
+        </message>
         <message id="purchase.monthly">
             <source>purchase.monthly</source>
             <translation>Monthly</translation>
+        </message>
+        <message id="purchase.no_payment_method">
+            <source>purchase.no_payment_method</source>
+            <translation>No payment method available</translation>
+        </message>
+        <message id="purchase.no_plans">
+            <source>purchase.no_plans</source>
+            <translation>No plans for sale</translation>
         </message>
         <message id="purchase.one_time">
             <source>purchase.one_time</source>
             <translation>One-time</translation>
         </message>
+        <message id="purchase.order_amount">
+            <source>purchase.order_amount</source>
+            <translation>Order amount</translation>
+        </message>
+        <message id="purchase.order_failed">
+            <source>purchase.order_failed</source>
+            <translation>Could not create the order</translation>
+        </message>
+        <message id="purchase.order_info">
+            <source>purchase.order_info</source>
+            <translation>Order</translation>
+        </message>
+        <message id="purchase.pay_failed">
+            <source>purchase.pay_failed</source>
+            <translation>Payment failed</translation>
+        </message>
+        <message id="purchase.pay_now">
+            <source>purchase.pay_now</source>
+            <translation>Pay %1</translation>
+        </message>
+        <message id="purchase.pay_success">
+            <source>purchase.pay_success</source>
+            <translation>Payment complete</translation>
+        </message>
+        <message id="purchase.payment_method">
+            <source>purchase.payment_method</source>
+            <translation>Payment method</translation>
+        </message>
+        <message id="purchase.plan_amount">
+            <source>purchase.plan_amount</source>
+            <translation>Plan price</translation>
+        </message>
+        <message id="purchase.plan_balance_deduct">
+            <source>purchase.plan_balance_deduct</source>
+            <translation>Credit from current plan</translation>
+        </message>
+        <message id="purchase.plan_info">
+            <source>purchase.plan_info</source>
+            <translation>Plan</translation>
+        </message>
+        <message id="purchase.pull_retry">
+            <source>purchase.pull_retry</source>
+            <translation>Pull down to try again</translation>
+        </message>
         <message id="purchase.quarterly">
             <source>purchase.quarterly</source>
             <translation>Quarterly</translation>
+        </message>
+        <message id="purchase.recurring">
+            <source>purchase.recurring</source>
+            <translation>Subscriptions</translation>
+        </message>
+        <message id="purchase.refund_amount">
+            <source>purchase.refund_amount</source>
+            <translation>Refund</translation>
         </message>
         <message id="purchase.reset_traffic">
             <source>purchase.reset_traffic</source>
             <translation>Traffic reset</translation>
         </message>
+        <message id="purchase.submit_order">
+            <source>purchase.submit_order</source>
+            <translation>Place order</translation>
+        </message>
+        <message id="purchase.subtitle">
+            <source>purchase.subtitle</source>
+            <translation>Choose the plan that suits you</translation>
+        </message>
         <message id="purchase.three_years">
             <source>purchase.three_years</source>
             <translation>Three years</translation>
+        </message>
+        <message id="purchase.title">
+            <source>purchase.title</source>
+            <translation>Plans</translation>
+        </message>
+        <message id="purchase.total">
+            <source>purchase.total</source>
+            <translation>Total</translation>
         </message>
         <message id="purchase.traffic_pack">
             <source>purchase.traffic_pack</source>
@@ -386,6 +594,10 @@
         <message id="purchase.two_years">
             <source>purchase.two_years</source>
             <translation>Two years</translation>
+        </message>
+        <message id="purchase.verify">
+            <source>purchase.verify</source>
+            <translation>Apply</translation>
         </message>
         <message id="purchase.yearly">
             <source>purchase.yearly</source>
@@ -454,6 +666,10 @@
         <message id="traffic.expiry">
             <source>traffic.expiry</source>
             <translation>Expiry</translation>
+        </message>
+        <message id="traffic.remaining">
+            <source>traffic.remaining</source>
+            <translation>Data</translation>
         </message>
         <message id="traffic.reset_in_days">
             <source>traffic.reset_in_days</source>

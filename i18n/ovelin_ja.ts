@@ -151,6 +151,10 @@
             <source>auth.username_hint</source>
             <translation>メールのユーザー名</translation>
         </message>
+        <message id="common.copy">
+            <source>common.copy</source>
+            <translation>コピーしました</translation>
+        </message>
         <message id="common.disabled">
             <source>common.disabled</source>
             <translation>オフ</translation>
@@ -162,6 +166,10 @@
         <message id="common.last_update">
             <source>common.last_update</source>
             <translation>最終更新 %1</translation>
+        </message>
+        <message id="common.load_failed">
+            <source>common.load_failed</source>
+            <translation>読み込みに失敗しました</translation>
         </message>
         <message id="common.no_more">
             <source>common.no_more</source>
@@ -190,6 +198,18 @@
         <message id="common.retry">
             <source>common.retry</source>
             <translation>再試行</translation>
+        </message>
+        <message id="deposit.actual_received">
+            <source>deposit.actual_received</source>
+            <translation>実際の入金額</translation>
+        </message>
+        <message id="deposit.bonus_amount">
+            <source>deposit.bonus_amount</source>
+            <translation>ボーナス</translation>
+        </message>
+        <message id="deposit.title">
+            <source>deposit.title</source>
+            <translation>残高チャージ</translation>
         </message>
         <message id="error_page.close_app">
             <source>error_page.close_app</source>
@@ -343,6 +363,10 @@
             <source>home.unlimited</source>
             <translation>無期限</translation>
         </message>
+        <message id="network.operation_failed">
+            <source>network.operation_failed</source>
+            <translation>操作に失敗しました。後でもう一度お試しください</translation>
+        </message>
         <message id="network.timeout">
             <source>network.timeout</source>
             <translation>リクエストがタイムアウトしました。ネットワークを確認して再度お試しください。</translation>
@@ -351,33 +375,217 @@
             <source>network.unreachable</source>
             <translation>サーバーに接続できません。ネットワーク接続を確認してください。</translation>
         </message>
+        <message id="orders.cancel_order">
+            <source>orders.cancel_order</source>
+            <translation>注文をキャンセル</translation>
+        </message>
+        <message id="orders.no_orders">
+            <source>orders.no_orders</source>
+            <translation>注文はまだありません</translation>
+        </message>
+        <message id="orders.order_detail">
+            <source>orders.order_detail</source>
+            <translation>注文の詳細</translation>
+        </message>
+        <message id="orders.order_no">
+            <source>orders.order_no</source>
+            <translation>注文番号</translation>
+        </message>
+        <message id="orders.pay_order">
+            <source>orders.pay_order</source>
+            <translation>支払う</translation>
+        </message>
+        <message id="orders.status_cancelled">
+            <source>orders.status_cancelled</source>
+            <translation>キャンセル済み</translation>
+        </message>
+        <message id="orders.status_paid">
+            <source>orders.status_paid</source>
+            <translation>支払い済み</translation>
+        </message>
+        <message id="orders.status_pending">
+            <source>orders.status_pending</source>
+            <translation>未払い</translation>
+        </message>
+        <message id="orders.title">
+            <source>orders.title</source>
+            <translation>注文履歴</translation>
+        </message>
+        <message id="purchase.actual_amount">
+            <source>purchase.actual_amount</source>
+            <translation>お支払い金額</translation>
+        </message>
+        <message id="purchase.balance_deduct">
+            <source>purchase.balance_deduct</source>
+            <translation>残高から差し引き</translation>
+        </message>
+        <message id="purchase.billing_period">
+            <source>purchase.billing_period</source>
+            <translation>支払い周期</translation>
+        </message>
+        <message id="purchase.confirm_pay_title">
+            <source>purchase.confirm_pay_title</source>
+            <translation>支払いの確認</translation>
+        </message>
+        <message id="purchase.cost_detail">
+            <source>purchase.cost_detail</source>
+            <translation>料金の内訳</translation>
+        </message>
+        <message id="purchase.coupon">
+            <source>purchase.coupon</source>
+            <translation>クーポン</translation>
+        </message>
+        <message id="purchase.coupon_cleared">
+            <source>purchase.coupon_cleared</source>
+            <translation>この周期にはクーポンを使えないため外しました</translation>
+        </message>
+        <message id="purchase.coupon_hint">
+            <source>purchase.coupon_hint</source>
+            <translation>クーポンコードを入力</translation>
+        </message>
+        <message id="purchase.coupon_invalid">
+            <source>purchase.coupon_invalid</source>
+            <translation>無効なクーポンです</translation>
+        </message>
+        <message id="purchase.coupon_not_applicable">
+            <source>purchase.coupon_not_applicable</source>
+            <translation>このクーポンは選んだ周期に使えません</translation>
+        </message>
         <message id="purchase.deposit">
             <source>purchase.deposit</source>
             <translation>チャージ</translation>
+        </message>
+        <message id="purchase.discount">
+            <source>purchase.discount</source>
+            <translation>割引</translation>
+        </message>
+        <message id="purchase.fee">
+            <source>purchase.fee</source>
+            <translation>手数料</translation>
+        </message>
+        <message id="purchase.fee_amount">
+            <source>purchase.fee_amount</source>
+            <translation>手数料 %1</translation>
+        </message>
+        <message id="purchase.fetch_failed">
+            <source>purchase.fetch_failed</source>
+            <translation>プランを読み込めませんでした</translation>
+        </message>
+        <message id="purchase.free">
+            <source>purchase.free</source>
+            <translation>無料</translation>
+        </message>
+        <message id="purchase.from_price">
+            <source>purchase.from_price</source>
+            <translation>%1 から</translation>
         </message>
         <message id="purchase.half_yearly">
             <source>purchase.half_yearly</source>
             <translation>6か月</translation>
         </message>
+        <message id="purchase.includes_fee">
+            <source>purchase.includes_fee</source>
+            <translation>手数料 %1 を含みます</translation>
+        </message>
+        <message id="purchase.method_not_supported">
+            <source>purchase.method_not_supported</source>
+            <translation>この支払い方法はここでは開けません。別の方法を選んでください</translation>
+        </message>
         <message id="purchase.monthly">
             <source>purchase.monthly</source>
             <translation>月額</translation>
+        </message>
+        <message id="purchase.no_payment_method">
+            <source>purchase.no_payment_method</source>
+            <translation>利用できる支払い方法がありません</translation>
+        </message>
+        <message id="purchase.no_plans">
+            <source>purchase.no_plans</source>
+            <translation>購入できるプランはありません</translation>
         </message>
         <message id="purchase.one_time">
             <source>purchase.one_time</source>
             <translation>買い切り</translation>
         </message>
+        <message id="purchase.order_amount">
+            <source>purchase.order_amount</source>
+            <translation>注文金額</translation>
+        </message>
+        <message id="purchase.order_failed">
+            <source>purchase.order_failed</source>
+            <translation>注文を作成できませんでした</translation>
+        </message>
+        <message id="purchase.order_info">
+            <source>purchase.order_info</source>
+            <translation>注文情報</translation>
+        </message>
+        <message id="purchase.pay_failed">
+            <source>purchase.pay_failed</source>
+            <translation>支払いに失敗しました</translation>
+        </message>
+        <message id="purchase.pay_now">
+            <source>purchase.pay_now</source>
+            <translation>%1 を支払う</translation>
+        </message>
+        <message id="purchase.pay_success">
+            <source>purchase.pay_success</source>
+            <translation>支払いが完了しました</translation>
+        </message>
+        <message id="purchase.payment_method">
+            <source>purchase.payment_method</source>
+            <translation>支払い方法</translation>
+        </message>
+        <message id="purchase.plan_amount">
+            <source>purchase.plan_amount</source>
+            <translation>プラン料金</translation>
+        </message>
+        <message id="purchase.plan_balance_deduct">
+            <source>purchase.plan_balance_deduct</source>
+            <translation>現在のプランからの充当</translation>
+        </message>
+        <message id="purchase.plan_info">
+            <source>purchase.plan_info</source>
+            <translation>プラン情報</translation>
+        </message>
+        <message id="purchase.pull_retry">
+            <source>purchase.pull_retry</source>
+            <translation>下に引いて再試行</translation>
+        </message>
         <message id="purchase.quarterly">
             <source>purchase.quarterly</source>
             <translation>3か月</translation>
+        </message>
+        <message id="purchase.recurring">
+            <source>purchase.recurring</source>
+            <translation>定期プラン</translation>
+        </message>
+        <message id="purchase.refund_amount">
+            <source>purchase.refund_amount</source>
+            <translation>返金額</translation>
         </message>
         <message id="purchase.reset_traffic">
             <source>purchase.reset_traffic</source>
             <translation>通信量リセット</translation>
         </message>
+        <message id="purchase.submit_order">
+            <source>purchase.submit_order</source>
+            <translation>注文する</translation>
+        </message>
+        <message id="purchase.subtitle">
+            <source>purchase.subtitle</source>
+            <translation>ぴったりのプランを選びましょう</translation>
+        </message>
         <message id="purchase.three_years">
             <source>purchase.three_years</source>
             <translation>3年</translation>
+        </message>
+        <message id="purchase.title">
+            <source>purchase.title</source>
+            <translation>プランを購入</translation>
+        </message>
+        <message id="purchase.total">
+            <source>purchase.total</source>
+            <translation>合計</translation>
         </message>
         <message id="purchase.traffic_pack">
             <source>purchase.traffic_pack</source>
@@ -386,6 +594,10 @@
         <message id="purchase.two_years">
             <source>purchase.two_years</source>
             <translation>2年</translation>
+        </message>
+        <message id="purchase.verify">
+            <source>purchase.verify</source>
+            <translation>確認</translation>
         </message>
         <message id="purchase.yearly">
             <source>purchase.yearly</source>
@@ -454,6 +666,10 @@
         <message id="traffic.expiry">
             <source>traffic.expiry</source>
             <translation>有効期限</translation>
+        </message>
+        <message id="traffic.remaining">
+            <source>traffic.remaining</source>
+            <translation>データ量</translation>
         </message>
         <message id="traffic.reset_in_days">
             <source>traffic.reset_in_days</source>

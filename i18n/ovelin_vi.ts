@@ -151,6 +151,10 @@
             <source>auth.username_hint</source>
             <translation>Tên người dùng e-mail</translation>
         </message>
+        <message id="common.copy">
+            <source>common.copy</source>
+            <translation>Đã sao chép</translation>
+        </message>
         <message id="common.disabled">
             <source>common.disabled</source>
             <translation>Tắt</translation>
@@ -162,6 +166,10 @@
         <message id="common.last_update">
             <source>common.last_update</source>
             <translation>Cập nhật lần cuối %1</translation>
+        </message>
+        <message id="common.load_failed">
+            <source>common.load_failed</source>
+            <translation>Tải thất bại</translation>
         </message>
         <message id="common.no_more">
             <source>common.no_more</source>
@@ -190,6 +198,18 @@
         <message id="common.retry">
             <source>common.retry</source>
             <translation>Thử lại</translation>
+        </message>
+        <message id="deposit.actual_received">
+            <source>deposit.actual_received</source>
+            <translation>Thực nhận</translation>
+        </message>
+        <message id="deposit.bonus_amount">
+            <source>deposit.bonus_amount</source>
+            <translation>Tiền thưởng</translation>
+        </message>
+        <message id="deposit.title">
+            <source>deposit.title</source>
+            <translation>Nạp số dư</translation>
         </message>
         <message id="error_page.close_app">
             <source>error_page.close_app</source>
@@ -343,6 +363,10 @@
             <source>home.unlimited</source>
             <translation>Không thời hạn</translation>
         </message>
+        <message id="network.operation_failed">
+            <source>network.operation_failed</source>
+            <translation>Thao tác thất bại, vui lòng thử lại</translation>
+        </message>
         <message id="network.timeout">
             <source>network.timeout</source>
             <translation>Yêu cầu đã hết thời gian. Hãy kiểm tra mạng và thử lại.</translation>
@@ -351,33 +375,217 @@
             <source>network.unreachable</source>
             <translation>Không thể kết nối máy chủ. Hãy kiểm tra kết nối mạng.</translation>
         </message>
+        <message id="orders.cancel_order">
+            <source>orders.cancel_order</source>
+            <translation>Hủy đơn</translation>
+        </message>
+        <message id="orders.no_orders">
+            <source>orders.no_orders</source>
+            <translation>Chưa có đơn hàng</translation>
+        </message>
+        <message id="orders.order_detail">
+            <source>orders.order_detail</source>
+            <translation>Chi tiết đơn hàng</translation>
+        </message>
+        <message id="orders.order_no">
+            <source>orders.order_no</source>
+            <translation>Mã đơn hàng</translation>
+        </message>
+        <message id="orders.pay_order">
+            <source>orders.pay_order</source>
+            <translation>Thanh toán</translation>
+        </message>
+        <message id="orders.status_cancelled">
+            <source>orders.status_cancelled</source>
+            <translation>Đã hủy</translation>
+        </message>
+        <message id="orders.status_paid">
+            <source>orders.status_paid</source>
+            <translation>Đã thanh toán</translation>
+        </message>
+        <message id="orders.status_pending">
+            <source>orders.status_pending</source>
+            <translation>Chờ thanh toán</translation>
+        </message>
+        <message id="orders.title">
+            <source>orders.title</source>
+            <translation>Đơn hàng của tôi</translation>
+        </message>
+        <message id="purchase.actual_amount">
+            <source>purchase.actual_amount</source>
+            <translation>Thực trả</translation>
+        </message>
+        <message id="purchase.balance_deduct">
+            <source>purchase.balance_deduct</source>
+            <translation>Trừ vào số dư</translation>
+        </message>
+        <message id="purchase.billing_period">
+            <source>purchase.billing_period</source>
+            <translation>Chu kỳ thanh toán</translation>
+        </message>
+        <message id="purchase.confirm_pay_title">
+            <source>purchase.confirm_pay_title</source>
+            <translation>Xác nhận thanh toán</translation>
+        </message>
+        <message id="purchase.cost_detail">
+            <source>purchase.cost_detail</source>
+            <translation>Chi tiết chi phí</translation>
+        </message>
+        <message id="purchase.coupon">
+            <source>purchase.coupon</source>
+            <translation>Mã giảm giá</translation>
+        </message>
+        <message id="purchase.coupon_cleared">
+            <source>purchase.coupon_cleared</source>
+            <translation>Mã không áp dụng cho chu kỳ này nên đã bị gỡ</translation>
+        </message>
+        <message id="purchase.coupon_hint">
+            <source>purchase.coupon_hint</source>
+            <translation>Nhập mã giảm giá</translation>
+        </message>
+        <message id="purchase.coupon_invalid">
+            <source>purchase.coupon_invalid</source>
+            <translation>Mã giảm giá không hợp lệ</translation>
+        </message>
+        <message id="purchase.coupon_not_applicable">
+            <source>purchase.coupon_not_applicable</source>
+            <translation>Mã này không áp dụng cho chu kỳ đã chọn</translation>
+        </message>
         <message id="purchase.deposit">
             <source>purchase.deposit</source>
             <translation>Nạp tiền</translation>
+        </message>
+        <message id="purchase.discount">
+            <source>purchase.discount</source>
+            <translation>Giảm giá</translation>
+        </message>
+        <message id="purchase.fee">
+            <source>purchase.fee</source>
+            <translation>Phí giao dịch</translation>
+        </message>
+        <message id="purchase.fee_amount">
+            <source>purchase.fee_amount</source>
+            <translation>Phí %1</translation>
+        </message>
+        <message id="purchase.fetch_failed">
+            <source>purchase.fetch_failed</source>
+            <translation>Không tải được danh sách gói</translation>
+        </message>
+        <message id="purchase.free">
+            <source>purchase.free</source>
+            <translation>Miễn phí</translation>
+        </message>
+        <message id="purchase.from_price">
+            <source>purchase.from_price</source>
+            <translation>Từ %1</translation>
         </message>
         <message id="purchase.half_yearly">
             <source>purchase.half_yearly</source>
             <translation>Nửa năm</translation>
         </message>
+        <message id="purchase.includes_fee">
+            <source>purchase.includes_fee</source>
+            <translation>Đã gồm phí %1</translation>
+        </message>
+        <message id="purchase.method_not_supported">
+            <source>purchase.method_not_supported</source>
+            <translation>Không thể mở phương thức này tại đây, vui lòng chọn cách khác</translation>
+        </message>
         <message id="purchase.monthly">
             <source>purchase.monthly</source>
             <translation>Hằng tháng</translation>
+        </message>
+        <message id="purchase.no_payment_method">
+            <source>purchase.no_payment_method</source>
+            <translation>Không có phương thức thanh toán</translation>
+        </message>
+        <message id="purchase.no_plans">
+            <source>purchase.no_plans</source>
+            <translation>Chưa có gói nào để mua</translation>
         </message>
         <message id="purchase.one_time">
             <source>purchase.one_time</source>
             <translation>Một lần</translation>
         </message>
+        <message id="purchase.order_amount">
+            <source>purchase.order_amount</source>
+            <translation>Số tiền đơn hàng</translation>
+        </message>
+        <message id="purchase.order_failed">
+            <source>purchase.order_failed</source>
+            <translation>Không tạo được đơn hàng</translation>
+        </message>
+        <message id="purchase.order_info">
+            <source>purchase.order_info</source>
+            <translation>Thông tin đơn hàng</translation>
+        </message>
+        <message id="purchase.pay_failed">
+            <source>purchase.pay_failed</source>
+            <translation>Thanh toán thất bại</translation>
+        </message>
+        <message id="purchase.pay_now">
+            <source>purchase.pay_now</source>
+            <translation>Thanh toán %1</translation>
+        </message>
+        <message id="purchase.pay_success">
+            <source>purchase.pay_success</source>
+            <translation>Thanh toán thành công</translation>
+        </message>
+        <message id="purchase.payment_method">
+            <source>purchase.payment_method</source>
+            <translation>Phương thức thanh toán</translation>
+        </message>
+        <message id="purchase.plan_amount">
+            <source>purchase.plan_amount</source>
+            <translation>Giá gói</translation>
+        </message>
+        <message id="purchase.plan_balance_deduct">
+            <source>purchase.plan_balance_deduct</source>
+            <translation>Khấu trừ từ gói cũ</translation>
+        </message>
+        <message id="purchase.plan_info">
+            <source>purchase.plan_info</source>
+            <translation>Thông tin gói</translation>
+        </message>
+        <message id="purchase.pull_retry">
+            <source>purchase.pull_retry</source>
+            <translation>Kéo xuống để thử lại</translation>
+        </message>
         <message id="purchase.quarterly">
             <source>purchase.quarterly</source>
             <translation>Hằng quý</translation>
+        </message>
+        <message id="purchase.recurring">
+            <source>purchase.recurring</source>
+            <translation>Gói định kỳ</translation>
+        </message>
+        <message id="purchase.refund_amount">
+            <source>purchase.refund_amount</source>
+            <translation>Số tiền hoàn</translation>
         </message>
         <message id="purchase.reset_traffic">
             <source>purchase.reset_traffic</source>
             <translation>Đặt lại lưu lượng</translation>
         </message>
+        <message id="purchase.submit_order">
+            <source>purchase.submit_order</source>
+            <translation>Đặt hàng</translation>
+        </message>
+        <message id="purchase.subtitle">
+            <source>purchase.subtitle</source>
+            <translation>Chọn gói phù hợp với bạn</translation>
+        </message>
         <message id="purchase.three_years">
             <source>purchase.three_years</source>
             <translation>Ba năm</translation>
+        </message>
+        <message id="purchase.title">
+            <source>purchase.title</source>
+            <translation>Mua gói</translation>
+        </message>
+        <message id="purchase.total">
+            <source>purchase.total</source>
+            <translation>Tổng cộng</translation>
         </message>
         <message id="purchase.traffic_pack">
             <source>purchase.traffic_pack</source>
@@ -386,6 +594,10 @@
         <message id="purchase.two_years">
             <source>purchase.two_years</source>
             <translation>Hai năm</translation>
+        </message>
+        <message id="purchase.verify">
+            <source>purchase.verify</source>
+            <translation>Áp dụng</translation>
         </message>
         <message id="purchase.yearly">
             <source>purchase.yearly</source>
@@ -454,6 +666,10 @@
         <message id="traffic.expiry">
             <source>traffic.expiry</source>
             <translation>Hạn dùng</translation>
+        </message>
+        <message id="traffic.remaining">
+            <source>traffic.remaining</source>
+            <translation>Dung lượng</translation>
         </message>
         <message id="traffic.reset_in_days">
             <source>traffic.reset_in_days</source>

@@ -151,6 +151,10 @@
             <source>auth.username_hint</source>
             <translation>邮箱用户名</translation>
         </message>
+        <message id="common.copy">
+            <source>common.copy</source>
+            <translation>已复制</translation>
+        </message>
         <message id="common.disabled">
             <source>common.disabled</source>
             <translation>已关闭</translation>
@@ -162,6 +166,10 @@
         <message id="common.last_update">
             <source>common.last_update</source>
             <translation>最后更新：%1</translation>
+        </message>
+        <message id="common.load_failed">
+            <source>common.load_failed</source>
+            <translation>加载失败</translation>
         </message>
         <message id="common.no_more">
             <source>common.no_more</source>
@@ -190,6 +198,18 @@
         <message id="common.retry">
             <source>common.retry</source>
             <translation>重试</translation>
+        </message>
+        <message id="deposit.actual_received">
+            <source>deposit.actual_received</source>
+            <translation>实际到账</translation>
+        </message>
+        <message id="deposit.bonus_amount">
+            <source>deposit.bonus_amount</source>
+            <translation>赠送金额</translation>
+        </message>
+        <message id="deposit.title">
+            <source>deposit.title</source>
+            <translation>余额充值</translation>
         </message>
         <message id="error_page.close_app">
             <source>error_page.close_app</source>
@@ -343,6 +363,10 @@
             <source>home.unlimited</source>
             <translation>长期有效</translation>
         </message>
+        <message id="network.operation_failed">
+            <source>network.operation_failed</source>
+            <translation>操作失败，请稍后重试</translation>
+        </message>
         <message id="network.timeout">
             <source>network.timeout</source>
             <translation>请求超时，请检查网络后重试</translation>
@@ -351,33 +375,217 @@
             <source>network.unreachable</source>
             <translation>无法连接服务器，请检查网络</translation>
         </message>
+        <message id="orders.cancel_order">
+            <source>orders.cancel_order</source>
+            <translation>取消订单</translation>
+        </message>
+        <message id="orders.no_orders">
+            <source>orders.no_orders</source>
+            <translation>暂无订单</translation>
+        </message>
+        <message id="orders.order_detail">
+            <source>orders.order_detail</source>
+            <translation>订单详情</translation>
+        </message>
+        <message id="orders.order_no">
+            <source>orders.order_no</source>
+            <translation>订单号</translation>
+        </message>
+        <message id="orders.pay_order">
+            <source>orders.pay_order</source>
+            <translation>去支付</translation>
+        </message>
+        <message id="orders.status_cancelled">
+            <source>orders.status_cancelled</source>
+            <translation>已取消</translation>
+        </message>
+        <message id="orders.status_paid">
+            <source>orders.status_paid</source>
+            <translation>已支付</translation>
+        </message>
+        <message id="orders.status_pending">
+            <source>orders.status_pending</source>
+            <translation>待支付</translation>
+        </message>
+        <message id="orders.title">
+            <source>orders.title</source>
+            <translation>我的订单</translation>
+        </message>
+        <message id="purchase.actual_amount">
+            <source>purchase.actual_amount</source>
+            <translation>实付金额</translation>
+        </message>
+        <message id="purchase.balance_deduct">
+            <source>purchase.balance_deduct</source>
+            <translation>余额抵扣</translation>
+        </message>
+        <message id="purchase.billing_period">
+            <source>purchase.billing_period</source>
+            <translation>付款周期</translation>
+        </message>
+        <message id="purchase.confirm_pay_title">
+            <source>purchase.confirm_pay_title</source>
+            <translation>确认支付</translation>
+        </message>
+        <message id="purchase.cost_detail">
+            <source>purchase.cost_detail</source>
+            <translation>费用明细</translation>
+        </message>
+        <message id="purchase.coupon">
+            <source>purchase.coupon</source>
+            <translation>优惠券</translation>
+        </message>
+        <message id="purchase.coupon_cleared">
+            <source>purchase.coupon_cleared</source>
+            <translation>所选周期不适用此优惠券，已移除</translation>
+        </message>
+        <message id="purchase.coupon_hint">
+            <source>purchase.coupon_hint</source>
+            <translation>输入优惠码</translation>
+        </message>
+        <message id="purchase.coupon_invalid">
+            <source>purchase.coupon_invalid</source>
+            <translation>优惠券无效</translation>
+        </message>
+        <message id="purchase.coupon_not_applicable">
+            <source>purchase.coupon_not_applicable</source>
+            <translation>此优惠券不适用于所选周期</translation>
+        </message>
         <message id="purchase.deposit">
             <source>purchase.deposit</source>
             <translation>充值</translation>
+        </message>
+        <message id="purchase.discount">
+            <source>purchase.discount</source>
+            <translation>优惠</translation>
+        </message>
+        <message id="purchase.fee">
+            <source>purchase.fee</source>
+            <translation>手续费</translation>
+        </message>
+        <message id="purchase.fee_amount">
+            <source>purchase.fee_amount</source>
+            <translation>手续费 %1</translation>
+        </message>
+        <message id="purchase.fetch_failed">
+            <source>purchase.fetch_failed</source>
+            <translation>获取套餐失败</translation>
+        </message>
+        <message id="purchase.free">
+            <source>purchase.free</source>
+            <translation>免费</translation>
+        </message>
+        <message id="purchase.from_price">
+            <source>purchase.from_price</source>
+            <translation>%1 起</translation>
         </message>
         <message id="purchase.half_yearly">
             <source>purchase.half_yearly</source>
             <translation>半年付</translation>
         </message>
+        <message id="purchase.includes_fee">
+            <source>purchase.includes_fee</source>
+            <translation>含手续费 %1</translation>
+        </message>
+        <message id="purchase.method_not_supported">
+            <source>purchase.method_not_supported</source>
+            <translation>此支付方式无法在电脑上打开，请选择其他方式</translation>
+        </message>
         <message id="purchase.monthly">
             <source>purchase.monthly</source>
             <translation>月付</translation>
+        </message>
+        <message id="purchase.no_payment_method">
+            <source>purchase.no_payment_method</source>
+            <translation>暂无可用的支付方式</translation>
+        </message>
+        <message id="purchase.no_plans">
+            <source>purchase.no_plans</source>
+            <translation>暂无可购买的套餐</translation>
         </message>
         <message id="purchase.one_time">
             <source>purchase.one_time</source>
             <translation>一次性</translation>
         </message>
+        <message id="purchase.order_amount">
+            <source>purchase.order_amount</source>
+            <translation>订单金额</translation>
+        </message>
+        <message id="purchase.order_failed">
+            <source>purchase.order_failed</source>
+            <translation>创建订单失败</translation>
+        </message>
+        <message id="purchase.order_info">
+            <source>purchase.order_info</source>
+            <translation>订单信息</translation>
+        </message>
+        <message id="purchase.pay_failed">
+            <source>purchase.pay_failed</source>
+            <translation>支付失败</translation>
+        </message>
+        <message id="purchase.pay_now">
+            <source>purchase.pay_now</source>
+            <translation>立即支付 %1</translation>
+        </message>
+        <message id="purchase.pay_success">
+            <source>purchase.pay_success</source>
+            <translation>支付成功</translation>
+        </message>
+        <message id="purchase.payment_method">
+            <source>purchase.payment_method</source>
+            <translation>支付方式</translation>
+        </message>
+        <message id="purchase.plan_amount">
+            <source>purchase.plan_amount</source>
+            <translation>套餐金额</translation>
+        </message>
+        <message id="purchase.plan_balance_deduct">
+            <source>purchase.plan_balance_deduct</source>
+            <translation>旧套餐折抵</translation>
+        </message>
+        <message id="purchase.plan_info">
+            <source>purchase.plan_info</source>
+            <translation>套餐信息</translation>
+        </message>
+        <message id="purchase.pull_retry">
+            <source>purchase.pull_retry</source>
+            <translation>下拉重试</translation>
+        </message>
         <message id="purchase.quarterly">
             <source>purchase.quarterly</source>
             <translation>季付</translation>
+        </message>
+        <message id="purchase.recurring">
+            <source>purchase.recurring</source>
+            <translation>周期套餐</translation>
+        </message>
+        <message id="purchase.refund_amount">
+            <source>purchase.refund_amount</source>
+            <translation>退款金额</translation>
         </message>
         <message id="purchase.reset_traffic">
             <source>purchase.reset_traffic</source>
             <translation>重置流量</translation>
         </message>
+        <message id="purchase.submit_order">
+            <source>purchase.submit_order</source>
+            <translation>提交订单</translation>
+        </message>
+        <message id="purchase.subtitle">
+            <source>purchase.subtitle</source>
+            <translation>选择适合你的套餐</translation>
+        </message>
         <message id="purchase.three_years">
             <source>purchase.three_years</source>
             <translation>三年付</translation>
+        </message>
+        <message id="purchase.title">
+            <source>purchase.title</source>
+            <translation>购买套餐</translation>
+        </message>
+        <message id="purchase.total">
+            <source>purchase.total</source>
+            <translation>合计</translation>
         </message>
         <message id="purchase.traffic_pack">
             <source>purchase.traffic_pack</source>
@@ -386,6 +594,10 @@
         <message id="purchase.two_years">
             <source>purchase.two_years</source>
             <translation>两年付</translation>
+        </message>
+        <message id="purchase.verify">
+            <source>purchase.verify</source>
+            <translation>验证</translation>
         </message>
         <message id="purchase.yearly">
             <source>purchase.yearly</source>
@@ -454,6 +666,10 @@
         <message id="traffic.expiry">
             <source>traffic.expiry</source>
             <translation>到期时间</translation>
+        </message>
+        <message id="traffic.remaining">
+            <source>traffic.remaining</source>
+            <translation>流量</translation>
         </message>
         <message id="traffic.reset_in_days">
             <source>traffic.reset_in_days</source>

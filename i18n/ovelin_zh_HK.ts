@@ -151,6 +151,10 @@
             <source>auth.username_hint</source>
             <translation>電郵用戶名</translation>
         </message>
+        <message id="common.copy">
+            <source>common.copy</source>
+            <translation>已複製</translation>
+        </message>
         <message id="common.disabled">
             <source>common.disabled</source>
             <translation>已關閉</translation>
@@ -162,6 +166,10 @@
         <message id="common.last_update">
             <source>common.last_update</source>
             <translation>最後更新：%1</translation>
+        </message>
+        <message id="common.load_failed">
+            <source>common.load_failed</source>
+            <translation>載入失敗</translation>
         </message>
         <message id="common.no_more">
             <source>common.no_more</source>
@@ -190,6 +198,18 @@
         <message id="common.retry">
             <source>common.retry</source>
             <translation>重試</translation>
+        </message>
+        <message id="deposit.actual_received">
+            <source>deposit.actual_received</source>
+            <translation>實際到賬</translation>
+        </message>
+        <message id="deposit.bonus_amount">
+            <source>deposit.bonus_amount</source>
+            <translation>贈送金額</translation>
+        </message>
+        <message id="deposit.title">
+            <source>deposit.title</source>
+            <translation>餘額充值</translation>
         </message>
         <message id="error_page.close_app">
             <source>error_page.close_app</source>
@@ -343,6 +363,10 @@
             <source>home.unlimited</source>
             <translation>長期有效</translation>
         </message>
+        <message id="network.operation_failed">
+            <source>network.operation_failed</source>
+            <translation>操作失敗，請稍後重試</translation>
+        </message>
         <message id="network.timeout">
             <source>network.timeout</source>
             <translation>請求逾時，請檢查網絡後重試</translation>
@@ -351,33 +375,217 @@
             <source>network.unreachable</source>
             <translation>無法連接伺服器，請檢查網絡</translation>
         </message>
+        <message id="orders.cancel_order">
+            <source>orders.cancel_order</source>
+            <translation>取消訂單</translation>
+        </message>
+        <message id="orders.no_orders">
+            <source>orders.no_orders</source>
+            <translation>暫無訂單</translation>
+        </message>
+        <message id="orders.order_detail">
+            <source>orders.order_detail</source>
+            <translation>訂單詳情</translation>
+        </message>
+        <message id="orders.order_no">
+            <source>orders.order_no</source>
+            <translation>訂單號</translation>
+        </message>
+        <message id="orders.pay_order">
+            <source>orders.pay_order</source>
+            <translation>去支付</translation>
+        </message>
+        <message id="orders.status_cancelled">
+            <source>orders.status_cancelled</source>
+            <translation>已取消</translation>
+        </message>
+        <message id="orders.status_paid">
+            <source>orders.status_paid</source>
+            <translation>已支付</translation>
+        </message>
+        <message id="orders.status_pending">
+            <source>orders.status_pending</source>
+            <translation>待支付</translation>
+        </message>
+        <message id="orders.title">
+            <source>orders.title</source>
+            <translation>我的訂單</translation>
+        </message>
+        <message id="purchase.actual_amount">
+            <source>purchase.actual_amount</source>
+            <translation>實付金額</translation>
+        </message>
+        <message id="purchase.balance_deduct">
+            <source>purchase.balance_deduct</source>
+            <translation>餘額抵扣</translation>
+        </message>
+        <message id="purchase.billing_period">
+            <source>purchase.billing_period</source>
+            <translation>付款週期</translation>
+        </message>
+        <message id="purchase.confirm_pay_title">
+            <source>purchase.confirm_pay_title</source>
+            <translation>確認支付</translation>
+        </message>
+        <message id="purchase.cost_detail">
+            <source>purchase.cost_detail</source>
+            <translation>費用明細</translation>
+        </message>
+        <message id="purchase.coupon">
+            <source>purchase.coupon</source>
+            <translation>優惠券</translation>
+        </message>
+        <message id="purchase.coupon_cleared">
+            <source>purchase.coupon_cleared</source>
+            <translation>所選週期不適用此優惠券，已移除</translation>
+        </message>
+        <message id="purchase.coupon_hint">
+            <source>purchase.coupon_hint</source>
+            <translation>輸入優惠碼</translation>
+        </message>
+        <message id="purchase.coupon_invalid">
+            <source>purchase.coupon_invalid</source>
+            <translation>優惠券無效</translation>
+        </message>
+        <message id="purchase.coupon_not_applicable">
+            <source>purchase.coupon_not_applicable</source>
+            <translation>此優惠券不適用於所選週期</translation>
+        </message>
         <message id="purchase.deposit">
             <source>purchase.deposit</source>
             <translation>充值</translation>
+        </message>
+        <message id="purchase.discount">
+            <source>purchase.discount</source>
+            <translation>優惠</translation>
+        </message>
+        <message id="purchase.fee">
+            <source>purchase.fee</source>
+            <translation>手續費</translation>
+        </message>
+        <message id="purchase.fee_amount">
+            <source>purchase.fee_amount</source>
+            <translation>手續費 %1</translation>
+        </message>
+        <message id="purchase.fetch_failed">
+            <source>purchase.fetch_failed</source>
+            <translation>獲取套餐失敗</translation>
+        </message>
+        <message id="purchase.free">
+            <source>purchase.free</source>
+            <translation>免費</translation>
+        </message>
+        <message id="purchase.from_price">
+            <source>purchase.from_price</source>
+            <translation>%1 起</translation>
         </message>
         <message id="purchase.half_yearly">
             <source>purchase.half_yearly</source>
             <translation>半年付</translation>
         </message>
+        <message id="purchase.includes_fee">
+            <source>purchase.includes_fee</source>
+            <translation>含手續費 %1</translation>
+        </message>
+        <message id="purchase.method_not_supported">
+            <source>purchase.method_not_supported</source>
+            <translation>此支付方式無法在電腦上開啟，請選擇其他方式</translation>
+        </message>
         <message id="purchase.monthly">
             <source>purchase.monthly</source>
             <translation>月付</translation>
+        </message>
+        <message id="purchase.no_payment_method">
+            <source>purchase.no_payment_method</source>
+            <translation>暫無可用的支付方式</translation>
+        </message>
+        <message id="purchase.no_plans">
+            <source>purchase.no_plans</source>
+            <translation>暫無可購買的套餐</translation>
         </message>
         <message id="purchase.one_time">
             <source>purchase.one_time</source>
             <translation>一次性</translation>
         </message>
+        <message id="purchase.order_amount">
+            <source>purchase.order_amount</source>
+            <translation>訂單金額</translation>
+        </message>
+        <message id="purchase.order_failed">
+            <source>purchase.order_failed</source>
+            <translation>建立訂單失敗</translation>
+        </message>
+        <message id="purchase.order_info">
+            <source>purchase.order_info</source>
+            <translation>訂單資訊</translation>
+        </message>
+        <message id="purchase.pay_failed">
+            <source>purchase.pay_failed</source>
+            <translation>支付失敗</translation>
+        </message>
+        <message id="purchase.pay_now">
+            <source>purchase.pay_now</source>
+            <translation>立即支付 %1</translation>
+        </message>
+        <message id="purchase.pay_success">
+            <source>purchase.pay_success</source>
+            <translation>支付成功</translation>
+        </message>
+        <message id="purchase.payment_method">
+            <source>purchase.payment_method</source>
+            <translation>支付方式</translation>
+        </message>
+        <message id="purchase.plan_amount">
+            <source>purchase.plan_amount</source>
+            <translation>套餐金額</translation>
+        </message>
+        <message id="purchase.plan_balance_deduct">
+            <source>purchase.plan_balance_deduct</source>
+            <translation>舊套餐折抵</translation>
+        </message>
+        <message id="purchase.plan_info">
+            <source>purchase.plan_info</source>
+            <translation>套餐資訊</translation>
+        </message>
+        <message id="purchase.pull_retry">
+            <source>purchase.pull_retry</source>
+            <translation>下拉重試</translation>
+        </message>
         <message id="purchase.quarterly">
             <source>purchase.quarterly</source>
             <translation>季付</translation>
+        </message>
+        <message id="purchase.recurring">
+            <source>purchase.recurring</source>
+            <translation>週期套餐</translation>
+        </message>
+        <message id="purchase.refund_amount">
+            <source>purchase.refund_amount</source>
+            <translation>退款金額</translation>
         </message>
         <message id="purchase.reset_traffic">
             <source>purchase.reset_traffic</source>
             <translation>重置流量</translation>
         </message>
+        <message id="purchase.submit_order">
+            <source>purchase.submit_order</source>
+            <translation>提交訂單</translation>
+        </message>
+        <message id="purchase.subtitle">
+            <source>purchase.subtitle</source>
+            <translation>選擇適合你的套餐</translation>
+        </message>
         <message id="purchase.three_years">
             <source>purchase.three_years</source>
             <translation>三年付</translation>
+        </message>
+        <message id="purchase.title">
+            <source>purchase.title</source>
+            <translation>購買套餐</translation>
+        </message>
+        <message id="purchase.total">
+            <source>purchase.total</source>
+            <translation>合計</translation>
         </message>
         <message id="purchase.traffic_pack">
             <source>purchase.traffic_pack</source>
@@ -386,6 +594,10 @@
         <message id="purchase.two_years">
             <source>purchase.two_years</source>
             <translation>兩年付</translation>
+        </message>
+        <message id="purchase.verify">
+            <source>purchase.verify</source>
+            <translation>驗證</translation>
         </message>
         <message id="purchase.yearly">
             <source>purchase.yearly</source>
@@ -454,6 +666,10 @@
         <message id="traffic.expiry">
             <source>traffic.expiry</source>
             <translation>到期時間</translation>
+        </message>
+        <message id="traffic.remaining">
+            <source>traffic.remaining</source>
+            <translation>流量</translation>
         </message>
         <message id="traffic.reset_in_days">
             <source>traffic.reset_in_days</source>

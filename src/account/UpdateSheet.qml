@@ -77,7 +77,8 @@ Item {
                 objectName: "updateVersions"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: qsTrId("update.current_version").arg(root.current).arg(root.target)
+                text: root.target !== "" ? qsTrId("update.current_version").arg(root.current)
+                                                                            .arg(root.target) : ""
                 wrapMode: Text.Wrap
                 color: Theme.textMuted
                 font.pixelSize: 14

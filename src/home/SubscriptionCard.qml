@@ -9,7 +9,8 @@ AppCard {
 
     required property HomePageState homeState
     property real uiScale: 1
-    // A buy action: the purchase tab opens (until the buy sheet exists).
+    // "Buy a plan" without a plan: the purchase tab opens. Renewal and traffic reset open
+    // the buy sheet for the current plan.
     signal purchaseRequested()
 
     readonly property var view: homeState !== null ? homeState.subscriptionView : ({})
@@ -292,7 +293,8 @@ AppCard {
                     height: 38 * root.uiScale
                     variant: "warning"
                     text: qsTrId("home.reset_traffic")
-                    onClicked: root.buy()
+                    onClicked: BuySheets.showBuySheet(root, root.view.plan, root.view.resetPrice,
+                                                      "reset_price", true)
                 }
 
                 AppButton {
@@ -302,7 +304,11 @@ AppCard {
                     height: 38 * root.uiScale
                     text: qsTrId("home.renew_plan")
                     // A plan without any positive price has nothing to renew.
-                    onClicked: if (root.view.renewKey) root.buy()
+                    onClicked: {
+                        if (root.view.renewKey)
+                            BuySheets.showBuySheet(root, root.view.plan, root.view.renewPrice,
+                                                   root.view.renewKey, false)
+                    }
                 }
             }
         }

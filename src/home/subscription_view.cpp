@@ -1,5 +1,6 @@
 #include "home/subscription_view.h"
 
+#include "commerce/plan_offer.h"
 #include "panel/models/local_time_text.h"
 #include "panel/models/traffic_utils.h"
 
@@ -81,6 +82,8 @@ QVariantMap SubscriptionView::toVariant(const SubscribeData& data, const QDateTi
         data.expired_at ? formatLocalSeconds(*data.expired_at) : std::nullopt;
     return {
         {QStringLiteral("planName"), data.plan ? data.plan->name : QString()},
+        // The plan as the buy sheet takes it, for renewal and traffic reset.
+        {QStringLiteral("plan"), data.plan ? planToVariant(*data.plan) : QVariantMap()},
         {QStringLiteral("badge"), view.badge},
         {QStringLiteral("usage"), view.usage},
         {QStringLiteral("tone"), view.tone},

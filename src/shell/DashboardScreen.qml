@@ -31,6 +31,7 @@ Rectangle {
     PurchasePage {
         id: purchase
         anchors.fill: parent
+        bottomClearance: dashboard.tabBarClearance
         visible: controller.currentIndex === DashboardController.Purchase
     }
 

@@ -49,11 +49,11 @@ public:
     nlohmann::ordered_json lastRequestTo(const QString& path) const;
     // The e-mail code the panel last "sent" to `email`, empty when none.
     QString emailCode(const QString& email) const;
-
-private:
+    // Any plain route of the panel (the /__test ones); the decoded JSON answer.
     nlohmann::ordered_json call(const QByteArray& method, const QString& path,
                                 const QByteArray& body = {}) const;
 
+private:
     QProcess m_process;
     quint16 m_port = 0;
     QString m_baseUrl;

@@ -20,11 +20,14 @@ qint64 nowSeconds() {
 PanelState::PanelState(PanelSwitches s)
     : switches(s)
     , accounts(seedAccounts(nowSeconds()))
-    , m_startSwitches(std::move(s)) {}
+    , m_startSwitches(std::move(s)) {
+    commerce.seed(switches.flavour, nowSeconds());
+}
 
 void PanelState::reset() {
     switches = m_startSwitches;
     accounts = seedAccounts(nowSeconds());
+    commerce.seed(switches.flavour, nowSeconds());
     m_personalTokens.clear();
     m_emailCodes.clear();
     m_emailCodeSentAt.clear();

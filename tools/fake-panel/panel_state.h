@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commerce_state.h"
 #include "demo_data.h"
 #include "panel_call.h"
 #include "panel_switches.h"
@@ -20,6 +21,7 @@ public:
 
     PanelSwitches switches;
     std::vector<Account> accounts;
+    CommerceState commerce;
     QString baseUrl; // http://127.0.0.1:<port>, set once listening
 
     Account* findByEmail(const QString& email);

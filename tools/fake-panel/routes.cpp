@@ -10,6 +10,7 @@ void registerAllRoutes(PanelServer& server) {
     registerControlRoutes(server);
     registerGeoRoutes(server);
     registerUpdateRoutes(server);
+    registerCommerceRoutes(server);
 }
 
 } // namespace fakepanel

@@ -13,6 +13,7 @@ void registerDiscoveryRoutes(PanelServer& server); // DNS-over-HTTPS TXT answers
 void registerControlRoutes(PanelServer& server);   // /__control and /__test/*
 void registerGeoRoutes(PanelServer& server);       // the geolocation services and the map tiles
 void registerUpdateRoutes(PanelServer& server);    // client/app/getVersion, the update manifest
+void registerCommerceRoutes(PanelServer& server);  // plans, coupons, orders, payment page
 
 void registerAllRoutes(PanelServer& server);
 

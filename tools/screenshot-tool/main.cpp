@@ -6,6 +6,7 @@
 // Screens go through the real root view (Main.qml) with the start-up sequence steered to
 // the wanted screen; widget scenes load a gallery page from this tool's resources.
 
+#include "commerce_stand_ins.h"
 #include "home/map_tile_loader.h"
 #include "home_stand_in.h"
 #include "panel_server.h"
@@ -100,7 +101,6 @@ const std::map<QString, RootScene>& rootScenes() {
         {"error-chat", {Start::Error, "error", {}}},
         {"login", {Start::SignedOut, "unauth", {}}},
         {"home", {Start::SignedIn, "auth", {}}},
-        {"purchase", {Start::SignedIn, "auth", [](QQuickWindow* w) { selectTab(w, 1); }}},
         {"settings", {Start::SignedIn, "auth", [](QQuickWindow* w) { selectTab(w, 2); }}},
         {"toast-success",
          {Start::SignedIn, "auth",
@@ -144,6 +144,11 @@ const std::map<QString, QString>& galleryScenes() {
         {"map-dot", "qrc:/screenshot/MapDotDemo.qml"},
         {"map-tile", "qrc:/screenshot/MapTileDemo.qml"},
         {"update-sheet", "qrc:/screenshot/UpdateSheetDemo.qml"},
+        {"purchase", "qrc:/screenshot/PurchaseDemo.qml"},
+        {"buy-sheet-plan", "qrc:/screenshot/BuySheetPlanDemo.qml"},
+        {"buy-sheet-payment", "qrc:/screenshot/BuySheetPaymentDemo.qml"},
+        {"order-list", "qrc:/screenshot/OrderListDemo.qml"},
+        {"order-detail", "qrc:/screenshot/OrderDetailDemo.qml"},
     };
     return scenes;
 }
@@ -212,6 +217,7 @@ int renderGallery(const QString& url, const QString& out) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     HomeStandIn::registerForQml();
+    registerCommerceStandIns();
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({"scene", "Scene to render.", "name"});

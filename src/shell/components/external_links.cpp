@@ -20,11 +20,16 @@ bool ExternalLinks::open(const QString& url) {
             QStringLiteral("Refused to open a link that is not a web address: %1").arg(url));
         return false;
     }
-    if (!QDesktopServices::openUrl(target)) {
+    const bool opened = m_opener ? m_opener(target) : QDesktopServices::openUrl(target);
+    if (!opened) {
         appLogger.w(QStringLiteral("The system could not open %1").arg(target.toString()));
         return false;
     }
     return true;
+}
+
+void ExternalLinks::setOpener(Opener opener) {
+    instance()->m_opener = std::move(opener);
 }
 
 } // namespace ovelin

@@ -4,6 +4,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
+
+#include <functional>
 
 namespace ovelin {
 
@@ -21,8 +24,15 @@ public:
     // True when the link went to the browser.
     Q_INVOKABLE bool open(const QString& url);
 
+    // What hands a checked link on; returns whether it went. Tests put their own here (a
+    // payment test "opens" the page by fetching it); an empty one restores the system
+    // browser (QDesktopServices).
+    using Opener = std::function<bool(const QUrl&)>;
+    static void setOpener(Opener opener);
+
 private:
     ExternalLinks() = default;
+    Opener m_opener;
 };
 
 } // namespace ovelin
