@@ -39,6 +39,10 @@
             <source>auth.confirm_password_hint</source>
             <translation>Confirm password</translation>
         </message>
+        <message id="auth.email">
+            <source>auth.email</source>
+            <translation>Email</translation>
+        </message>
         <message id="auth.email_first">
             <source>auth.email_first</source>
             <translation>Enter your e-mail first</translation>
@@ -82,6 +86,10 @@
         <message id="auth.login_title">
             <source>auth.login_title</source>
             <translation>Welcome to %1</translation>
+        </message>
+        <message id="auth.logout">
+            <source>auth.logout</source>
+            <translation>Sign out</translation>
         </message>
         <message id="auth.new_password_hint">
             <source>auth.new_password_hint</source>
@@ -151,6 +159,10 @@
             <source>auth.username_hint</source>
             <translation>E-mail user name</translation>
         </message>
+        <message id="common.cancel">
+            <source>common.cancel</source>
+            <translation>Cancel</translation>
+        </message>
         <message id="common.disabled">
             <source>common.disabled</source>
             <translation>Off</translation>
@@ -162,6 +174,14 @@
         <message id="common.last_update">
             <source>common.last_update</source>
             <translation>Last updated %1</translation>
+        </message>
+        <message id="common.load_failed">
+            <source>common.load_failed</source>
+            <translation>Could not load</translation>
+        </message>
+        <message id="common.loading">
+            <source>common.loading</source>
+            <translation>Loading…</translation>
         </message>
         <message id="common.no_more">
             <source>common.no_more</source>
@@ -190,6 +210,14 @@
         <message id="common.retry">
             <source>common.retry</source>
             <translation>Retry</translation>
+        </message>
+        <message id="common.submit_failed">
+            <source>common.submit_failed</source>
+            <translation>Could not save</translation>
+        </message>
+        <message id="deposit.action">
+            <source>deposit.action</source>
+            <translation>Top up</translation>
         </message>
         <message id="error_page.close_app">
             <source>error_page.close_app</source>
@@ -235,17 +263,49 @@
             <source>error_page.try_following</source>
             <translation>Please try the following:</translation>
         </message>
+        <message id="home.active">
+            <source>home.active</source>
+            <translation>Active</translation>
+        </message>
         <message id="home.admin_required">
             <source>home.admin_required</source>
             <translation>Enhanced mode needs administrator rights. Please allow it in the authorisation prompt and try again.</translation>
+        </message>
+        <message id="home.already_purchased">
+            <source>home.already_purchased</source>
+            <translation>I've bought one</translation>
         </message>
         <message id="home.auto_select">
             <source>home.auto_select</source>
             <translation>Automatic</translation>
         </message>
+        <message id="home.buy_now">
+            <source>home.buy_now</source>
+            <translation>Buy now</translation>
+        </message>
+        <message id="home.buy_to_start">
+            <source>home.buy_to_start</source>
+            <translation>Buy a plan to get started</translation>
+        </message>
+        <message id="home.current_plan">
+            <source>home.current_plan</source>
+            <translation>Current plan</translation>
+        </message>
+        <message id="home.days_unit">
+            <source>home.days_unit</source>
+            <translation>days</translation>
+        </message>
         <message id="home.enhanced_mode">
             <source>home.enhanced_mode</source>
             <translation>Enhanced mode</translation>
+        </message>
+        <message id="home.expire_date">
+            <source>home.expire_date</source>
+            <translation>Expires %1</translation>
+        </message>
+        <message id="home.expired_date">
+            <source>home.expired_date</source>
+            <translation>Expired on %1</translation>
         </message>
         <message id="home.fetch_subscribe_failed">
             <source>home.fetch_subscribe_failed</source>
@@ -254,6 +314,10 @@
         <message id="home.fetching_nodes">
             <source>home.fetching_nodes</source>
             <translation>Fetching nodes…</translation>
+        </message>
+        <message id="home.load_failed_retry">
+            <source>home.load_failed_retry</source>
+            <translation>Couldn't load. Tap to retry</translation>
         </message>
         <message id="home.no_subscription">
             <source>home.no_subscription</source>
@@ -266,6 +330,14 @@
         <message id="home.preparing">
             <source>home.preparing</source>
             <translation>Preparing…</translation>
+        </message>
+        <message id="home.renew_plan">
+            <source>home.renew_plan</source>
+            <translation>Renew plan</translation>
+        </message>
+        <message id="home.reset_traffic">
+            <source>home.reset_traffic</source>
+            <translation>Reset traffic</translation>
         </message>
         <message id="home.select_node">
             <source>home.select_node</source>
@@ -286,6 +358,18 @@
         <message id="home.toggle_failed">
             <source>home.toggle_failed</source>
             <translation>Could not switch enhanced mode. Please try again later.</translation>
+        </message>
+        <message id="home.traffic_usage">
+            <source>home.traffic_usage</source>
+            <translation>Traffic used</translation>
+        </message>
+        <message id="home.unknown_plan">
+            <source>home.unknown_plan</source>
+            <translation>Unknown plan</translation>
+        </message>
+        <message id="home.unlimited">
+            <source>home.unlimited</source>
+            <translation>No expiry</translation>
         </message>
         <message id="network.timeout">
             <source>network.timeout</source>
@@ -323,6 +407,10 @@
             <source>purchase.three_years</source>
             <translation>Three years</translation>
         </message>
+        <message id="purchase.traffic_pack">
+            <source>purchase.traffic_pack</source>
+            <translation>Traffic pack</translation>
+        </message>
         <message id="purchase.two_years">
             <source>purchase.two_years</source>
             <translation>Two years</translation>
@@ -330,6 +418,218 @@
         <message id="purchase.yearly">
             <source>purchase.yearly</source>
             <translation>Yearly</translation>
+        </message>
+        <message id="redeem.title">
+            <source>redeem.title</source>
+            <translation>Redeem gift card</translation>
+        </message>
+        <message id="settings.account_info">
+            <source>settings.account_info</source>
+            <translation>Account</translation>
+        </message>
+        <message id="settings.advanced">
+            <source>settings.advanced</source>
+            <translation>Advanced</translation>
+        </message>
+        <message id="settings.allow_lan_connection">
+            <source>settings.allow_lan_connection</source>
+            <translation>Allow LAN connections</translation>
+        </message>
+        <message id="settings.allow_lan_desc">
+            <source>settings.allow_lan_desc</source>
+            <translation>Other devices on your network can use this proxy</translation>
+        </message>
+        <message id="settings.appearance">
+            <source>settings.appearance</source>
+            <translation>Appearance</translation>
+        </message>
+        <message id="settings.auto_renewal">
+            <source>settings.auto_renewal</source>
+            <translation>Auto-renewal</translation>
+        </message>
+        <message id="settings.balance">
+            <source>settings.balance</source>
+            <translation>Balance</translation>
+        </message>
+        <message id="settings.change_failed">
+            <source>settings.change_failed</source>
+            <translation>Could not change the password</translation>
+        </message>
+        <message id="settings.change_password">
+            <source>settings.change_password</source>
+            <translation>Change password</translation>
+        </message>
+        <message id="settings.check_update">
+            <source>settings.check_update</source>
+            <translation>Check for updates</translation>
+        </message>
+        <message id="settings.clear_log">
+            <source>settings.clear_log</source>
+            <translation>Clear log</translation>
+        </message>
+        <message id="settings.confirm_change">
+            <source>settings.confirm_change</source>
+            <translation>Change password</translation>
+        </message>
+        <message id="settings.confirm_logout">
+            <source>settings.confirm_logout</source>
+            <translation>Sign out</translation>
+        </message>
+        <message id="settings.confirm_new_password">
+            <source>settings.confirm_new_password</source>
+            <translation>Repeat new password</translation>
+        </message>
+        <message id="settings.copied_addr">
+            <source>settings.copied_addr</source>
+            <translation>Copied %1</translation>
+        </message>
+        <message id="settings.copy_all">
+            <source>settings.copy_all</source>
+            <translation>Copy all</translation>
+        </message>
+        <message id="settings.dark">
+            <source>settings.dark</source>
+            <translation>Dark</translation>
+        </message>
+        <message id="settings.debug_log">
+            <source>settings.debug_log</source>
+            <translation>Debug log</translation>
+        </message>
+        <message id="settings.debug_log_unlocked">
+            <source>settings.debug_log_unlocked</source>
+            <translation>Debug log unlocked</translation>
+        </message>
+        <message id="settings.fill_password">
+            <source>settings.fill_password</source>
+            <translation>Enter your current and new password</translation>
+        </message>
+        <message id="settings.follow_system">
+            <source>settings.follow_system</source>
+            <translation>System</translation>
+        </message>
+        <message id="settings.global_mode">
+            <source>settings.global_mode</source>
+            <translation>Global</translation>
+        </message>
+        <message id="settings.invite">
+            <source>settings.invite</source>
+            <translation>Invite friends</translation>
+        </message>
+        <message id="settings.lan_disabled">
+            <source>settings.lan_disabled</source>
+            <translation>LAN connections turned off</translation>
+        </message>
+        <message id="settings.lan_enabled">
+            <source>settings.lan_enabled</source>
+            <translation>LAN connections allowed</translation>
+        </message>
+        <message id="settings.language">
+            <source>settings.language</source>
+            <translation>Language</translation>
+        </message>
+        <message id="settings.light">
+            <source>settings.light</source>
+            <translation>Light</translation>
+        </message>
+        <message id="settings.logout_desc">
+            <source>settings.logout_desc</source>
+            <translation>Signing out turns the proxy off and disconnects. Sign in again to connect.</translation>
+        </message>
+        <message id="settings.mixed_port">
+            <source>settings.mixed_port</source>
+            <translation>Mixed proxy</translation>
+        </message>
+        <message id="settings.mixed_port_desc">
+            <source>settings.mixed_port_desc</source>
+            <translation>Local address for HTTP and SOCKS5</translation>
+        </message>
+        <message id="settings.more_info">
+            <source>settings.more_info</source>
+            <translation>More</translation>
+        </message>
+        <message id="settings.my_orders">
+            <source>settings.my_orders</source>
+            <translation>My orders</translation>
+        </message>
+        <message id="settings.my_tickets">
+            <source>settings.my_tickets</source>
+            <translation>My tickets</translation>
+        </message>
+        <message id="settings.new_password">
+            <source>settings.new_password</source>
+            <translation>New password</translation>
+        </message>
+        <message id="settings.not_running">
+            <source>settings.not_running</source>
+            <translation>Not running</translation>
+        </message>
+        <message id="settings.official_website">
+            <source>settings.official_website</source>
+            <translation>Website</translation>
+        </message>
+        <message id="settings.old_password">
+            <source>settings.old_password</source>
+            <translation>Current password</translation>
+        </message>
+        <message id="settings.open_failed">
+            <source>settings.open_failed</source>
+            <translation>Could not open the website</translation>
+        </message>
+        <message id="settings.password_changed">
+            <source>settings.password_changed</source>
+            <translation>Password changed</translation>
+        </message>
+        <message id="settings.password_mismatch">
+            <source>settings.password_mismatch</source>
+            <translation>The new passwords do not match</translation>
+        </message>
+        <message id="settings.password_too_short">
+            <source>settings.password_too_short</source>
+            <translation>The new password needs at least 8 characters</translation>
+        </message>
+        <message id="settings.proxy_port">
+            <source>settings.proxy_port</source>
+            <translation>Proxy port</translation>
+        </message>
+        <message id="settings.proxy_preference">
+            <source>settings.proxy_preference</source>
+            <translation>Proxy</translation>
+        </message>
+        <message id="settings.pull_reload_account">
+            <source>settings.pull_reload_account</source>
+            <translation>Account details did not load; pull down to try again</translation>
+        </message>
+        <message id="settings.routing_rules">
+            <source>settings.routing_rules</source>
+            <translation>Routing</translation>
+        </message>
+        <message id="settings.rule_mode">
+            <source>settings.rule_mode</source>
+            <translation>Rule</translation>
+        </message>
+        <message id="settings.submitting">
+            <source>settings.submitting</source>
+            <translation>Saving…</translation>
+        </message>
+        <message id="settings.subtitle">
+            <source>settings.subtitle</source>
+            <translation>Account, appearance and proxy preferences</translation>
+        </message>
+        <message id="settings.support">
+            <source>settings.support</source>
+            <translation>Live support</translation>
+        </message>
+        <message id="settings.theme_mode">
+            <source>settings.theme_mode</source>
+            <translation>Theme</translation>
+        </message>
+        <message id="settings.title">
+            <source>settings.title</source>
+            <translation>Settings</translation>
+        </message>
+        <message id="settings.traffic_log">
+            <source>settings.traffic_log</source>
+            <translation>Traffic log</translation>
         </message>
         <message id="singbox.auth_cancelled">
             <source>singbox.auth_cancelled</source>
@@ -387,6 +687,30 @@
             <source>tab.settings</source>
             <translation>Settings</translation>
         </message>
+        <message id="traffic.download">
+            <source>traffic.download</source>
+            <translation>Download</translation>
+        </message>
+        <message id="traffic.expired">
+            <source>traffic.expired</source>
+            <translation>Expired</translation>
+        </message>
+        <message id="traffic.expiry">
+            <source>traffic.expiry</source>
+            <translation>Expiry</translation>
+        </message>
+        <message id="traffic.no_records">
+            <source>traffic.no_records</source>
+            <translation>No traffic records</translation>
+        </message>
+        <message id="traffic.reset_in_days">
+            <source>traffic.reset_in_days</source>
+            <translation>Traffic resets in %1 days</translation>
+        </message>
+        <message id="traffic.upload">
+            <source>traffic.upload</source>
+            <translation>Upload</translation>
+        </message>
         <message id="tray.enhanced_mode">
             <source>tray.enhanced_mode</source>
             <translation>Enhanced mode</translation>
@@ -406,78 +730,6 @@
         <message id="tray.system_proxy">
             <source>tray.system_proxy</source>
             <translation>System proxy</translation>
-        </message>
-        <message id="home.buy_to_start">
-            <source>home.buy_to_start</source>
-            <translation>Buy a plan to get started</translation>
-        </message>
-        <message id="home.buy_now">
-            <source>home.buy_now</source>
-            <translation>Buy now</translation>
-        </message>
-        <message id="home.already_purchased">
-            <source>home.already_purchased</source>
-            <translation>I've bought one</translation>
-        </message>
-        <message id="home.unknown_plan">
-            <source>home.unknown_plan</source>
-            <translation>Unknown plan</translation>
-        </message>
-        <message id="purchase.traffic_pack">
-            <source>purchase.traffic_pack</source>
-            <translation>Traffic pack</translation>
-        </message>
-        <message id="traffic.expired">
-            <source>traffic.expired</source>
-            <translation>Expired</translation>
-        </message>
-        <message id="home.active">
-            <source>home.active</source>
-            <translation>Active</translation>
-        </message>
-        <message id="home.unlimited">
-            <source>home.unlimited</source>
-            <translation>No expiry</translation>
-        </message>
-        <message id="home.expired_date">
-            <source>home.expired_date</source>
-            <translation>Expired on %1</translation>
-        </message>
-        <message id="home.expire_date">
-            <source>home.expire_date</source>
-            <translation>Expires %1</translation>
-        </message>
-        <message id="traffic.reset_in_days">
-            <source>traffic.reset_in_days</source>
-            <translation>Traffic resets in %1 days</translation>
-        </message>
-        <message id="home.reset_traffic">
-            <source>home.reset_traffic</source>
-            <translation>Reset traffic</translation>
-        </message>
-        <message id="home.renew_plan">
-            <source>home.renew_plan</source>
-            <translation>Renew plan</translation>
-        </message>
-        <message id="home.load_failed_retry">
-            <source>home.load_failed_retry</source>
-            <translation>Couldn't load. Tap to retry</translation>
-        </message>
-        <message id="home.current_plan">
-            <source>home.current_plan</source>
-            <translation>Current plan</translation>
-        </message>
-        <message id="traffic.expiry">
-            <source>traffic.expiry</source>
-            <translation>Expiry</translation>
-        </message>
-        <message id="home.days_unit">
-            <source>home.days_unit</source>
-            <translation>days</translation>
-        </message>
-        <message id="home.traffic_usage">
-            <source>home.traffic_usage</source>
-            <translation>Traffic used</translation>
         </message>
     </context>
 </TS>

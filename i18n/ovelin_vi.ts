@@ -39,6 +39,10 @@
             <source>auth.confirm_password_hint</source>
             <translation>Xác nhận mật khẩu</translation>
         </message>
+        <message id="auth.email">
+            <source>auth.email</source>
+            <translation>Email</translation>
+        </message>
         <message id="auth.email_first">
             <source>auth.email_first</source>
             <translation>Hãy nhập e-mail trước</translation>
@@ -82,6 +86,10 @@
         <message id="auth.login_title">
             <source>auth.login_title</source>
             <translation>Chào mừng đến với %1</translation>
+        </message>
+        <message id="auth.logout">
+            <source>auth.logout</source>
+            <translation>Đăng xuất</translation>
         </message>
         <message id="auth.new_password_hint">
             <source>auth.new_password_hint</source>
@@ -151,6 +159,10 @@
             <source>auth.username_hint</source>
             <translation>Tên người dùng e-mail</translation>
         </message>
+        <message id="common.cancel">
+            <source>common.cancel</source>
+            <translation>Hủy</translation>
+        </message>
         <message id="common.disabled">
             <source>common.disabled</source>
             <translation>Tắt</translation>
@@ -162,6 +174,14 @@
         <message id="common.last_update">
             <source>common.last_update</source>
             <translation>Cập nhật lần cuối %1</translation>
+        </message>
+        <message id="common.load_failed">
+            <source>common.load_failed</source>
+            <translation>Tải không thành công</translation>
+        </message>
+        <message id="common.loading">
+            <source>common.loading</source>
+            <translation>Đang tải…</translation>
         </message>
         <message id="common.no_more">
             <source>common.no_more</source>
@@ -190,6 +210,14 @@
         <message id="common.retry">
             <source>common.retry</source>
             <translation>Thử lại</translation>
+        </message>
+        <message id="common.submit_failed">
+            <source>common.submit_failed</source>
+            <translation>Gửi không thành công</translation>
+        </message>
+        <message id="deposit.action">
+            <source>deposit.action</source>
+            <translation>Nạp tiền</translation>
         </message>
         <message id="error_page.close_app">
             <source>error_page.close_app</source>
@@ -235,17 +263,49 @@
             <source>error_page.try_following</source>
             <translation>Vui lòng thử các cách sau:</translation>
         </message>
+        <message id="home.active">
+            <source>home.active</source>
+            <translation>Đang dùng</translation>
+        </message>
         <message id="home.admin_required">
             <source>home.admin_required</source>
             <translation>Chế độ nâng cao cần quyền quản trị viên. Vui lòng cho phép trong hộp thoại cấp quyền rồi thử lại.</translation>
+        </message>
+        <message id="home.already_purchased">
+            <source>home.already_purchased</source>
+            <translation>Tôi đã mua</translation>
         </message>
         <message id="home.auto_select">
             <source>home.auto_select</source>
             <translation>Tự động chọn</translation>
         </message>
+        <message id="home.buy_now">
+            <source>home.buy_now</source>
+            <translation>Mua ngay</translation>
+        </message>
+        <message id="home.buy_to_start">
+            <source>home.buy_to_start</source>
+            <translation>Mua gói để bắt đầu</translation>
+        </message>
+        <message id="home.current_plan">
+            <source>home.current_plan</source>
+            <translation>Gói hiện tại</translation>
+        </message>
+        <message id="home.days_unit">
+            <source>home.days_unit</source>
+            <translation>ngày</translation>
+        </message>
         <message id="home.enhanced_mode">
             <source>home.enhanced_mode</source>
             <translation>Chế độ nâng cao</translation>
+        </message>
+        <message id="home.expire_date">
+            <source>home.expire_date</source>
+            <translation>Hết hạn %1</translation>
+        </message>
+        <message id="home.expired_date">
+            <source>home.expired_date</source>
+            <translation>Đã hết hạn lúc %1</translation>
         </message>
         <message id="home.fetch_subscribe_failed">
             <source>home.fetch_subscribe_failed</source>
@@ -254,6 +314,10 @@
         <message id="home.fetching_nodes">
             <source>home.fetching_nodes</source>
             <translation>Đang tải danh sách máy chủ…</translation>
+        </message>
+        <message id="home.load_failed_retry">
+            <source>home.load_failed_retry</source>
+            <translation>Tải thất bại, chạm để thử lại</translation>
         </message>
         <message id="home.no_subscription">
             <source>home.no_subscription</source>
@@ -266,6 +330,14 @@
         <message id="home.preparing">
             <source>home.preparing</source>
             <translation>Đang chuẩn bị…</translation>
+        </message>
+        <message id="home.renew_plan">
+            <source>home.renew_plan</source>
+            <translation>Gia hạn gói</translation>
+        </message>
+        <message id="home.reset_traffic">
+            <source>home.reset_traffic</source>
+            <translation>Đặt lại dung lượng</translation>
         </message>
         <message id="home.select_node">
             <source>home.select_node</source>
@@ -286,6 +358,18 @@
         <message id="home.toggle_failed">
             <source>home.toggle_failed</source>
             <translation>Không thể chuyển chế độ nâng cao. Vui lòng thử lại sau.</translation>
+        </message>
+        <message id="home.traffic_usage">
+            <source>home.traffic_usage</source>
+            <translation>Dung lượng đã dùng</translation>
+        </message>
+        <message id="home.unknown_plan">
+            <source>home.unknown_plan</source>
+            <translation>Gói không xác định</translation>
+        </message>
+        <message id="home.unlimited">
+            <source>home.unlimited</source>
+            <translation>Không thời hạn</translation>
         </message>
         <message id="network.timeout">
             <source>network.timeout</source>
@@ -323,6 +407,10 @@
             <source>purchase.three_years</source>
             <translation>Ba năm</translation>
         </message>
+        <message id="purchase.traffic_pack">
+            <source>purchase.traffic_pack</source>
+            <translation>Gói dung lượng</translation>
+        </message>
         <message id="purchase.two_years">
             <source>purchase.two_years</source>
             <translation>Hai năm</translation>
@@ -330,6 +418,218 @@
         <message id="purchase.yearly">
             <source>purchase.yearly</source>
             <translation>Hằng năm</translation>
+        </message>
+        <message id="redeem.title">
+            <source>redeem.title</source>
+            <translation>Đổi thẻ quà tặng</translation>
+        </message>
+        <message id="settings.account_info">
+            <source>settings.account_info</source>
+            <translation>Thông tin tài khoản</translation>
+        </message>
+        <message id="settings.advanced">
+            <source>settings.advanced</source>
+            <translation>Nâng cao</translation>
+        </message>
+        <message id="settings.allow_lan_connection">
+            <source>settings.allow_lan_connection</source>
+            <translation>Cho phép kết nối LAN</translation>
+        </message>
+        <message id="settings.allow_lan_desc">
+            <source>settings.allow_lan_desc</source>
+            <translation>Thiết bị khác trong mạng có thể dùng proxy này</translation>
+        </message>
+        <message id="settings.appearance">
+            <source>settings.appearance</source>
+            <translation>Giao diện</translation>
+        </message>
+        <message id="settings.auto_renewal">
+            <source>settings.auto_renewal</source>
+            <translation>Tự động gia hạn</translation>
+        </message>
+        <message id="settings.balance">
+            <source>settings.balance</source>
+            <translation>Số dư</translation>
+        </message>
+        <message id="settings.change_failed">
+            <source>settings.change_failed</source>
+            <translation>Không đổi được mật khẩu</translation>
+        </message>
+        <message id="settings.change_password">
+            <source>settings.change_password</source>
+            <translation>Đổi mật khẩu</translation>
+        </message>
+        <message id="settings.check_update">
+            <source>settings.check_update</source>
+            <translation>Kiểm tra cập nhật</translation>
+        </message>
+        <message id="settings.clear_log">
+            <source>settings.clear_log</source>
+            <translation>Xóa nhật ký</translation>
+        </message>
+        <message id="settings.confirm_change">
+            <source>settings.confirm_change</source>
+            <translation>Đổi mật khẩu</translation>
+        </message>
+        <message id="settings.confirm_logout">
+            <source>settings.confirm_logout</source>
+            <translation>Đăng xuất</translation>
+        </message>
+        <message id="settings.confirm_new_password">
+            <source>settings.confirm_new_password</source>
+            <translation>Nhập lại mật khẩu mới</translation>
+        </message>
+        <message id="settings.copied_addr">
+            <source>settings.copied_addr</source>
+            <translation>Đã sao chép %1</translation>
+        </message>
+        <message id="settings.copy_all">
+            <source>settings.copy_all</source>
+            <translation>Sao chép tất cả</translation>
+        </message>
+        <message id="settings.dark">
+            <source>settings.dark</source>
+            <translation>Tối</translation>
+        </message>
+        <message id="settings.debug_log">
+            <source>settings.debug_log</source>
+            <translation>Nhật ký gỡ lỗi</translation>
+        </message>
+        <message id="settings.debug_log_unlocked">
+            <source>settings.debug_log_unlocked</source>
+            <translation>Đã mở nhật ký gỡ lỗi</translation>
+        </message>
+        <message id="settings.fill_password">
+            <source>settings.fill_password</source>
+            <translation>Hãy nhập mật khẩu hiện tại và mật khẩu mới</translation>
+        </message>
+        <message id="settings.follow_system">
+            <source>settings.follow_system</source>
+            <translation>Hệ thống</translation>
+        </message>
+        <message id="settings.global_mode">
+            <source>settings.global_mode</source>
+            <translation>Toàn cục</translation>
+        </message>
+        <message id="settings.invite">
+            <source>settings.invite</source>
+            <translation>Mời bạn bè</translation>
+        </message>
+        <message id="settings.lan_disabled">
+            <source>settings.lan_disabled</source>
+            <translation>Đã tắt kết nối LAN</translation>
+        </message>
+        <message id="settings.lan_enabled">
+            <source>settings.lan_enabled</source>
+            <translation>Đã cho phép kết nối LAN</translation>
+        </message>
+        <message id="settings.language">
+            <source>settings.language</source>
+            <translation>Ngôn ngữ</translation>
+        </message>
+        <message id="settings.light">
+            <source>settings.light</source>
+            <translation>Sáng</translation>
+        </message>
+        <message id="settings.logout_desc">
+            <source>settings.logout_desc</source>
+            <translation>Đăng xuất sẽ tắt proxy và ngắt kết nối. Hãy đăng nhập lại để dùng tiếp.</translation>
+        </message>
+        <message id="settings.mixed_port">
+            <source>settings.mixed_port</source>
+            <translation>Proxy hỗn hợp</translation>
+        </message>
+        <message id="settings.mixed_port_desc">
+            <source>settings.mixed_port_desc</source>
+            <translation>Địa chỉ cục bộ cho HTTP và SOCKS5</translation>
+        </message>
+        <message id="settings.more_info">
+            <source>settings.more_info</source>
+            <translation>Thêm</translation>
+        </message>
+        <message id="settings.my_orders">
+            <source>settings.my_orders</source>
+            <translation>Đơn hàng của tôi</translation>
+        </message>
+        <message id="settings.my_tickets">
+            <source>settings.my_tickets</source>
+            <translation>Phiếu hỗ trợ</translation>
+        </message>
+        <message id="settings.new_password">
+            <source>settings.new_password</source>
+            <translation>Mật khẩu mới</translation>
+        </message>
+        <message id="settings.not_running">
+            <source>settings.not_running</source>
+            <translation>Chưa chạy</translation>
+        </message>
+        <message id="settings.official_website">
+            <source>settings.official_website</source>
+            <translation>Trang web</translation>
+        </message>
+        <message id="settings.old_password">
+            <source>settings.old_password</source>
+            <translation>Mật khẩu hiện tại</translation>
+        </message>
+        <message id="settings.open_failed">
+            <source>settings.open_failed</source>
+            <translation>Không mở được trang web</translation>
+        </message>
+        <message id="settings.password_changed">
+            <source>settings.password_changed</source>
+            <translation>Đã đổi mật khẩu</translation>
+        </message>
+        <message id="settings.password_mismatch">
+            <source>settings.password_mismatch</source>
+            <translation>Hai mật khẩu mới không khớp</translation>
+        </message>
+        <message id="settings.password_too_short">
+            <source>settings.password_too_short</source>
+            <translation>Mật khẩu mới cần ít nhất 8 ký tự</translation>
+        </message>
+        <message id="settings.proxy_port">
+            <source>settings.proxy_port</source>
+            <translation>Cổng proxy</translation>
+        </message>
+        <message id="settings.proxy_preference">
+            <source>settings.proxy_preference</source>
+            <translation>Proxy</translation>
+        </message>
+        <message id="settings.pull_reload_account">
+            <source>settings.pull_reload_account</source>
+            <translation>Không tải được thông tin tài khoản; kéo xuống để thử lại</translation>
+        </message>
+        <message id="settings.routing_rules">
+            <source>settings.routing_rules</source>
+            <translation>Định tuyến</translation>
+        </message>
+        <message id="settings.rule_mode">
+            <source>settings.rule_mode</source>
+            <translation>Quy tắc</translation>
+        </message>
+        <message id="settings.submitting">
+            <source>settings.submitting</source>
+            <translation>Đang gửi…</translation>
+        </message>
+        <message id="settings.subtitle">
+            <source>settings.subtitle</source>
+            <translation>Tài khoản, giao diện và proxy</translation>
+        </message>
+        <message id="settings.support">
+            <source>settings.support</source>
+            <translation>Hỗ trợ trực tuyến</translation>
+        </message>
+        <message id="settings.theme_mode">
+            <source>settings.theme_mode</source>
+            <translation>Chủ đề</translation>
+        </message>
+        <message id="settings.title">
+            <source>settings.title</source>
+            <translation>Cài đặt</translation>
+        </message>
+        <message id="settings.traffic_log">
+            <source>settings.traffic_log</source>
+            <translation>Nhật ký lưu lượng</translation>
         </message>
         <message id="singbox.auth_cancelled">
             <source>singbox.auth_cancelled</source>
@@ -387,6 +687,30 @@
             <source>tab.settings</source>
             <translation>Cài đặt</translation>
         </message>
+        <message id="traffic.download">
+            <source>traffic.download</source>
+            <translation>Tải xuống</translation>
+        </message>
+        <message id="traffic.expired">
+            <source>traffic.expired</source>
+            <translation>Đã hết hạn</translation>
+        </message>
+        <message id="traffic.expiry">
+            <source>traffic.expiry</source>
+            <translation>Hạn dùng</translation>
+        </message>
+        <message id="traffic.no_records">
+            <source>traffic.no_records</source>
+            <translation>Chưa có bản ghi lưu lượng</translation>
+        </message>
+        <message id="traffic.reset_in_days">
+            <source>traffic.reset_in_days</source>
+            <translation>Đặt lại sau %1 ngày</translation>
+        </message>
+        <message id="traffic.upload">
+            <source>traffic.upload</source>
+            <translation>Tải lên</translation>
+        </message>
         <message id="tray.enhanced_mode">
             <source>tray.enhanced_mode</source>
             <translation>Chế độ nâng cao</translation>
@@ -406,78 +730,6 @@
         <message id="tray.system_proxy">
             <source>tray.system_proxy</source>
             <translation>Proxy hệ thống</translation>
-        </message>
-        <message id="home.buy_to_start">
-            <source>home.buy_to_start</source>
-            <translation>Mua gói để bắt đầu</translation>
-        </message>
-        <message id="home.buy_now">
-            <source>home.buy_now</source>
-            <translation>Mua ngay</translation>
-        </message>
-        <message id="home.already_purchased">
-            <source>home.already_purchased</source>
-            <translation>Tôi đã mua</translation>
-        </message>
-        <message id="home.unknown_plan">
-            <source>home.unknown_plan</source>
-            <translation>Gói không xác định</translation>
-        </message>
-        <message id="purchase.traffic_pack">
-            <source>purchase.traffic_pack</source>
-            <translation>Gói dung lượng</translation>
-        </message>
-        <message id="traffic.expired">
-            <source>traffic.expired</source>
-            <translation>Đã hết hạn</translation>
-        </message>
-        <message id="home.active">
-            <source>home.active</source>
-            <translation>Đang dùng</translation>
-        </message>
-        <message id="home.unlimited">
-            <source>home.unlimited</source>
-            <translation>Không thời hạn</translation>
-        </message>
-        <message id="home.expired_date">
-            <source>home.expired_date</source>
-            <translation>Đã hết hạn lúc %1</translation>
-        </message>
-        <message id="home.expire_date">
-            <source>home.expire_date</source>
-            <translation>Hết hạn %1</translation>
-        </message>
-        <message id="traffic.reset_in_days">
-            <source>traffic.reset_in_days</source>
-            <translation>Đặt lại sau %1 ngày</translation>
-        </message>
-        <message id="home.reset_traffic">
-            <source>home.reset_traffic</source>
-            <translation>Đặt lại dung lượng</translation>
-        </message>
-        <message id="home.renew_plan">
-            <source>home.renew_plan</source>
-            <translation>Gia hạn gói</translation>
-        </message>
-        <message id="home.load_failed_retry">
-            <source>home.load_failed_retry</source>
-            <translation>Tải thất bại, chạm để thử lại</translation>
-        </message>
-        <message id="home.current_plan">
-            <source>home.current_plan</source>
-            <translation>Gói hiện tại</translation>
-        </message>
-        <message id="traffic.expiry">
-            <source>traffic.expiry</source>
-            <translation>Hạn dùng</translation>
-        </message>
-        <message id="home.days_unit">
-            <source>home.days_unit</source>
-            <translation>ngày</translation>
-        </message>
-        <message id="home.traffic_usage">
-            <source>home.traffic_usage</source>
-            <translation>Dung lượng đã dùng</translation>
         </message>
     </context>
 </TS>
