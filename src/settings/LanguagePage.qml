@@ -31,6 +31,7 @@ Rectangle {
             width: page.width - 40
             spacing: 10
 
+            // qmllint disable unqualified
             Repeater {
                 model: SettingsFormat.locales()
 

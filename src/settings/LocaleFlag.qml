@@ -8,15 +8,17 @@ Item {
     property string locale
     property real size: 24
 
+    readonly property string asset: SettingsFormat.localeFlag(locale)
+
     width: size
     height: size
 
     Image {
         anchors.fill: parent
-        source: SettingsFormat.localeFlag(root.locale)
+        source: root.asset
         sourceSize.width: Math.ceil(root.size * 2)
         sourceSize.height: Math.ceil(root.size * 2)
-        visible: source.toString() !== ""
+        visible: root.asset !== ""
         layer.enabled: true
         layer.smooth: true
     }

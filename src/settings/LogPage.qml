@@ -16,7 +16,7 @@ Rectangle {
         if (!logState)
             return
         logState.refresh()
-        Qt.callLater(function () { list.positionViewAtEnd() })
+        Qt.callLater(function () { list.positionViewAtEnd() }) // qmllint disable type
     }
 
     Component.onCompleted: {

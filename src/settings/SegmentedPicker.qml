@@ -45,6 +45,8 @@ Rectangle {
         x: 3
         y: 3
 
+        // Qt 6.4's qmllint takes this file's ids for unknown names inside a delegate.
+        // qmllint disable unqualified
         Repeater {
             model: root.count
 
@@ -86,5 +88,6 @@ Rectangle {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -77,7 +77,9 @@ Rectangle {
         model: page.ts !== null && page.ts.error === "" ? page.ts.records : []
         onRefreshRequested: if (page.ts) page.ts.load()
 
+        // qmllint disable unqualified
         delegate: AppCard {
+            id: card
             required property var modelData
             x: 20
             width: ListView.view.width - 40
@@ -93,7 +95,7 @@ Rectangle {
 
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.date
+                        text: card.modelData.date
                         color: Theme.text
                         font.pixelSize: 15
                         font.weight: Font.DemiBold
@@ -110,7 +112,7 @@ Rectangle {
                         Text {
                             id: rate
                             anchors.centerIn: parent
-                            text: modelData.rate
+                            text: card.modelData.rate
                             color: Theme.onPrimarySoft
                             font.pixelSize: 12
                             font.weight: Font.DemiBold
@@ -139,7 +141,7 @@ Rectangle {
                         }
 
                         Text {
-                            text: modelData.upload
+                            text: card.modelData.upload
                             color: Theme.text
                             font.pixelSize: 15
                         }
@@ -158,7 +160,7 @@ Rectangle {
 
                         Text {
                             anchors.right: parent.right
-                            text: modelData.download
+                            text: card.modelData.download
                             color: Theme.text
                             font.pixelSize: 15
                         }
