@@ -82,8 +82,7 @@ QCoro::Task<> TrafficLogState::_load() {
             co_return;
         m_records.clear();
         const auto data = extractData(body);
-        const auto records =
-            settings::readTrafficLog(data.value_or(nlohmann::ordered_json()));
+        const auto records = settings::readTrafficLog(data.value_or(nlohmann::ordered_json()));
         for (const auto& r : records) {
             m_records.append(
                 QVariantMap{{QStringLiteral("date"), settings::formatRecordDate(r.recordAt)},

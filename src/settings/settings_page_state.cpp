@@ -142,8 +142,8 @@ void SettingsPageState::openWebsite() {
 void SettingsPageState::tapVersion() {
     if (!m_taps.tap())
         return;
-    m_entries = settings::visibleEntries(settings::entryInputsFromConfig(true),
-                                         settings::availablePages());
+    m_entries =
+        settings::visibleEntries(settings::entryInputsFromConfig(true), settings::availablePages());
     emit entriesChanged();
     AppToast::info(trId("settings.debug_log_unlocked"));
 }
@@ -280,7 +280,8 @@ QCoro::Task<> SettingsPageState::_openWebsite() {
     }
     setBusyAction(QStringLiteral("website"));
     try {
-        const Json body = co_await apiClient().post(QStringLiteral("passport/auth/getQuickLoginUrl"));
+        const Json body =
+            co_await apiClient().post(QStringLiteral("passport/auth/getQuickLoginUrl"));
         if (!self)
             co_return;
         const auto data = extractData(body);

@@ -150,8 +150,8 @@ QString localeName(const QString& locale) {
 
 QString proxyAddress(bool allowLan, const std::optional<QString>& localIp,
                      std::optional<int> mixedPort) {
-    const QString host = !allowLan ? QStringLiteral("127.0.0.1")
-                                   : localIp.value_or(QStringLiteral("0.0.0.0"));
+    const QString host =
+        !allowLan ? QStringLiteral("127.0.0.1") : localIp.value_or(QStringLiteral("0.0.0.0"));
     const QString port = mixedPort ? QString::number(*mixedPort) : QStringLiteral("—");
     return host + QLatin1Char(':') + port;
 }

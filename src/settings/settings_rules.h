@@ -32,7 +32,7 @@ const AvailablePages& availablePages();
 // What the build's configuration and the panel family decide; entries are also hidden
 // when their page does not exist.
 struct EntryInputs {
-    QString backendType;   // "V2Board", "XiaoV2Board" or "XBoard", compared exactly
+    QString backendType;         // "V2Board", "XiaoV2Board" or "XBoard", compared exactly
     bool showTrafficLog = false; // "show_traffic_log" is "true"
     bool showTicket = false;     // "show_ticket" is "true"
     bool showDebugLog = false;   // "show_debug_log" is "true"

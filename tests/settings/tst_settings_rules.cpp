@@ -29,17 +29,16 @@ private slots:
         const QStringList always = {"orders", "invite"};
         QTest::newRow("XiaoV2Board") << "XiaoV2Board" << true << QStringList{}
                                      << (always + QStringList{"deposit", "redeem", "autoRenewal"});
-        QTest::newRow("XBoard: redeem only") << "XBoard" << true << QStringList{}
-                                             << (always + QStringList{"redeem"});
+        QTest::newRow("XBoard: redeem only")
+            << "XBoard" << true << QStringList{} << (always + QStringList{"redeem"});
         QTest::newRow("V2Board: none of the three") << "V2Board" << true << QStringList{} << always;
-        QTest::newRow("family compared exactly") << "xiaov2board" << true << QStringList{}
-                                                 << always;
-        QTest::newRow("switches on") << "V2Board" << true
-                                     << QStringList{"traffic", "ticket", "debug", "chat"}
-                                     << (always + QStringList{"trafficLog", "tickets", "debugLog",
-                                                              "support"});
-        QTest::newRow("unlocked by taps") << "V2Board" << true << QStringList{"unlocked"}
-                                          << (always + QStringList{"debugLog"});
+        QTest::newRow("family compared exactly")
+            << "xiaov2board" << true << QStringList{} << always;
+        QTest::newRow("switches on")
+            << "V2Board" << true << QStringList{"traffic", "ticket", "debug", "chat"}
+            << (always + QStringList{"trafficLog", "tickets", "debugLog", "support"});
+        QTest::newRow("unlocked by taps")
+            << "V2Board" << true << QStringList{"unlocked"} << (always + QStringList{"debugLog"});
         QTest::newRow("missing pages stay hidden")
             << "XiaoV2Board" << false << QStringList{"traffic", "ticket", "debug", "chat"}
             << QStringList{"autoRenewal", "trafficLog", "debugLog"};
@@ -63,10 +62,9 @@ private slots:
             pages = {true, true, true, true, true, true, true, true, true};
         const Entries e = visibleEntries(in, pages);
         const std::pair<const char*, bool> all[] = {
-            {"deposit", e.deposit},       {"redeem", e.redeem},   {"autoRenewal", e.autoRenewal},
-            {"orders", e.orders},         {"trafficLog", e.trafficLog},
-            {"tickets", e.tickets},       {"invite", e.invite},   {"support", e.support},
-            {"debugLog", e.debugLog}};
+            {"deposit", e.deposit}, {"redeem", e.redeem},         {"autoRenewal", e.autoRenewal},
+            {"orders", e.orders},   {"trafficLog", e.trafficLog}, {"tickets", e.tickets},
+            {"invite", e.invite},   {"support", e.support},       {"debugLog", e.debugLog}};
         for (const auto& [name, visible] : all)
             QVERIFY2(visible == shown.contains(QString::fromLatin1(name)), name);
     }
@@ -85,15 +83,17 @@ private slots:
         QTest::addColumn<bool>("autoRenewal");
         QTest::addColumn<bool>("hasEmail");
 
-        QTest::newRow("fen to yuan") << QByteArray(R"({"email":"a@b.c","balance":12345,"auto_renewal":1})")
-                                     << "¥123.45" << true << true;
-        QTest::newRow("auto_renewal 2 is off") << QByteArray(R"({"email":"a@b.c","balance":0,"auto_renewal":2})")
-                                               << "¥0.00" << false << true;
-        QTest::newRow("auto_renewal true is off") << QByteArray(R"({"balance":"500","auto_renewal":true})")
-                                                  << "¥5.00" << false << false;
+        QTest::newRow("fen to yuan")
+            << QByteArray(R"({"email":"a@b.c","balance":12345,"auto_renewal":1})") << "¥123.45"
+            << true << true;
+        QTest::newRow("auto_renewal 2 is off")
+            << QByteArray(R"({"email":"a@b.c","balance":0,"auto_renewal":2})") << "¥0.00" << false
+            << true;
+        QTest::newRow("auto_renewal true is off")
+            << QByteArray(R"({"balance":"500","auto_renewal":true})") << "¥5.00" << false << false;
         QTest::newRow("no balance") << QByteArray(R"({"email":"a@b.c"})") << "—" << false << true;
-        QTest::newRow("garbage balance") << QByteArray(R"({"email":7,"balance":"lots"})") << "—"
-                                         << false << false;
+        QTest::newRow("garbage balance")
+            << QByteArray(R"({"email":7,"balance":"lots"})") << "—" << false << false;
     }
 
     void account() {
@@ -127,15 +127,15 @@ private slots:
         QTest::newRow("lower-case asked of a capitalised list")
             << QByteArray(R"({"mode-list":["Rule","Global"]})") << "global"
             << QStringList{"Rule", "Global"} << 1;
-        QTest::newRow("no mode-list") << QByteArray(R"({"mode":"Rule"})") << "Rule"
-                                      << QStringList{"rule", "global"} << 0;
+        QTest::newRow("no mode-list")
+            << QByteArray(R"({"mode":"Rule"})") << "Rule" << QStringList{"rule", "global"} << 0;
         QTest::newRow("extra mode") << QByteArray(R"({"mode-list":["Rule","Global","Direct"]})")
                                     << "direct" << QStringList{"Rule", "Global", "Direct"} << 2;
         QTest::newRow("unknown mode selects the first")
             << QByteArray(R"({"mode-list":["Rule","Global"]})") << "script"
             << QStringList{"Rule", "Global"} << 0;
-        QTest::newRow("mode-list not a list") << QByteArray(R"({"mode-list":"Rule"})") << ""
-                                              << QStringList{"rule", "global"} << 0;
+        QTest::newRow("mode-list not a list")
+            << QByteArray(R"({"mode-list":"Rule"})") << "" << QStringList{"rule", "global"} << 0;
     }
 
     void modes() {
@@ -174,20 +174,41 @@ private slots:
         QTest::addColumn<QString>("confirmation");
         QTest::addColumn<QString>("problem");
 
-        QTest::newRow("fine") << "demo123456" << "newpass99" << "newpass99" << "";
-        QTest::newRow("trimmed on both sides") << " demo123456" << "newpass99 " << "  newpass99"
+        QTest::newRow("fine") << "demo123456"
+                              << "newpass99"
+                              << "newpass99"
+                              << "";
+        QTest::newRow("trimmed on both sides") << " demo123456"
+                                               << "newpass99 "
+                                               << "  newpass99"
                                                << "";
-        QTest::newRow("old empty") << "   " << "newpass99" << "newpass99"
+        QTest::newRow("old empty") << "   "
+                                   << "newpass99"
+                                   << "newpass99"
                                    << "settings.fill_password";
-        QTest::newRow("new empty") << "demo123456" << "" << "" << "settings.fill_password";
-        QTest::newRow("mismatch") << "demo123456" << "newpass99" << "newpass98"
+        QTest::newRow("new empty") << "demo123456"
+                                   << ""
+                                   << ""
+                                   << "settings.fill_password";
+        QTest::newRow("mismatch") << "demo123456"
+                                  << "newpass99"
+                                  << "newpass98"
                                   << "settings.password_mismatch";
-        QTest::newRow("mismatch wins over short") << "demo123456" << "abc" << "abd"
+        QTest::newRow("mismatch wins over short") << "demo123456"
+                                                  << "abc"
+                                                  << "abd"
                                                   << "settings.password_mismatch";
-        QTest::newRow("seven is too short") << "demo123456" << "1234567" << "1234567"
+        QTest::newRow("seven is too short") << "demo123456"
+                                            << "1234567"
+                                            << "1234567"
                                             << "settings.password_too_short";
-        QTest::newRow("eight after trimming") << "demo123456" << " 12345678 " << "12345678" << "";
-        QTest::newRow("short only once trimmed") << "demo123456" << " 1234567 " << " 1234567 "
+        QTest::newRow("eight after trimming") << "demo123456"
+                                              << " 12345678 "
+                                              << "12345678"
+                                              << "";
+        QTest::newRow("short only once trimmed") << "demo123456"
+                                                 << " 1234567 "
+                                                 << " 1234567 "
                                                  << "settings.password_too_short";
     }
 
@@ -214,8 +235,10 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::newRow("loopback whatever the address") << false << "192.168.1.20"
                                                        << "127.0.0.1:12450";
-        QTest::newRow("LAN address") << true << "192.168.1.20" << "192.168.1.20:12450";
-        QTest::newRow("no address known") << true << "" << "0.0.0.0:12450";
+        QTest::newRow("LAN address") << true << "192.168.1.20"
+                                     << "192.168.1.20:12450";
+        QTest::newRow("no address known") << true << ""
+                                          << "0.0.0.0:12450";
     }
 
     void proxyAddress() {

@@ -72,8 +72,9 @@ Reply changePassword(PanelState& state, Account& account, const Call& call) {
 
 void registerSettingsRoutes(PanelServer& server) {
     PanelState& state = server.state();
-    server.api("POST", QStringLiteral("user/update"),
-               signedIn(state, [&state](Account& a, const Call& c) { return update(state, a, c); }));
+    server.api(
+        "POST", QStringLiteral("user/update"),
+        signedIn(state, [&state](Account& a, const Call& c) { return update(state, a, c); }));
     server.api("POST", QStringLiteral("user/changePassword"),
                signedIn(state, [&state](Account& a, const Call& c) {
                    return changePassword(state, a, c);

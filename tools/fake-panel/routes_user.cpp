@@ -70,7 +70,8 @@ Reply subscription(PanelState& state, const Call& call) {
 
 void registerUserRoutes(PanelServer& server) {
     PanelState& state = server.state();
-    server.api("GET", QStringLiteral("user/info"), signedIn(state, [&state](const Account& a, const Call&) {
+    server.api("GET", QStringLiteral("user/info"),
+               signedIn(state, [&state](const Account& a, const Call&) {
                    return success(
                        state.switches.flavour,
                        userInfoRecord(a, state.switches.flavour, state.switches.wrongTypes));
@@ -83,11 +84,12 @@ void registerUserRoutes(PanelServer& server) {
                                        state.switches.subscribeUrl.value_or(state.subscribeUrl(a)),
                                        nowSeconds()));
                }));
-    server.api(
-        "GET", QStringLiteral("user/notice/fetch"), signedIn(state, [&state](const Account&, const Call&) {
-            const auto& set = state.switches.notices;
-            return success(state.switches.flavour, set.is_null() ? demoNotices(nowSeconds()) : set);
-        }));
+    server.api("GET", QStringLiteral("user/notice/fetch"),
+               signedIn(state, [&state](const Account&, const Call&) {
+                   const auto& set = state.switches.notices;
+                   return success(state.switches.flavour,
+                                  set.is_null() ? demoNotices(nowSeconds()) : set);
+               }));
     server.api("GET", QStringLiteral("user/server/fetch"),
                signedIn(state, [&state](const Account& a, const Call&) {
                    if (state.switches.failNodes)
