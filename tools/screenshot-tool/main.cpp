@@ -153,8 +153,11 @@ bool save(QQuickWindow* window, const QString& out) {
 }
 
 int renderRoot(const QString& name, const RootScene& scene, const QString& out) {
-    if (name == QLatin1String("error-chat"))
+    if (name == QLatin1String("error-chat")) {
+        // The screen as it looks once a chat page exists.
         config::overrideForTest(QStringLiteral("crisp_id"), QStringLiteral("demo"));
+        startupSteps().openChat = [] {};
+    }
     steer(scene.start);
     QQmlApplicationEngine engine;
     // The scene actions and their sheets live outside the module (qrc:/screenshot/).
