@@ -66,6 +66,17 @@ void LogPageState::clearAll() {
 TrafficLogState::TrafficLogState(QObject* parent)
     : QObject(parent) {}
 
+void TrafficLogState::setRecords(const std::vector<settings::TrafficRecord>& records) {
+    m_records.clear();
+    for (const auto& r : records) {
+        m_records.append(
+            QVariantMap{{QStringLiteral("date"), settings::formatRecordDate(r.recordAt)},
+                        {QStringLiteral("rate"), r.rate + QLatin1Char('x')},
+                        {QStringLiteral("upload"), formatTraffic(r.upload)},
+                        {QStringLiteral("download"), formatTraffic(r.download)}});
+    }
+}
+
 void TrafficLogState::load() {
     _load();
 }
@@ -80,16 +91,8 @@ QCoro::Task<> TrafficLogState::_load() {
         const auto body = co_await apiClient().get(QStringLiteral("user/stat/getTrafficLog"));
         if (!self)
             co_return;
-        m_records.clear();
         const auto data = extractData(body);
-        const auto records = settings::readTrafficLog(data.value_or(nlohmann::ordered_json()));
-        for (const auto& r : records) {
-            m_records.append(
-                QVariantMap{{QStringLiteral("date"), settings::formatRecordDate(r.recordAt)},
-                            {QStringLiteral("rate"), r.rate + QLatin1Char('x')},
-                            {QStringLiteral("upload"), formatTraffic(r.upload)},
-                            {QStringLiteral("download"), formatTraffic(r.download)}});
-        }
+        setRecords(settings::readTrafficLog(data.value_or(nlohmann::ordered_json())));
         ok = true;
     } catch (const std::exception& e) {
         if (!self)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/settings_rules.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
@@ -49,14 +51,17 @@ public:
     QString error() const { return m_error; }
     QVariantList records() const { return m_records; }
 
-    Q_INVOKABLE void load();
+    Q_INVOKABLE virtual void load();
     QCoro::Task<> _load();
 
 signals:
     void changed();
     void loadFinished(bool ok);
 
-private:
+protected:
+    // The view's rows for the panel's records.
+    void setRecords(const std::vector<settings::TrafficRecord>& records);
+
     bool m_loading = true;
     QString m_error;
     QVariantList m_records;

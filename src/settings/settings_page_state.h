@@ -85,20 +85,20 @@ public:
     bool signingOut() const { return m_signingOut; }
 
     // What the page starts when it is shown first: the account and the routing mode.
-    Q_INVOKABLE void start();
+    Q_INVOKABLE virtual void start();
     // Pull-to-refresh: the account and the routing mode; `refreshFinished` follows.
-    Q_INVOKABLE void refresh();
+    Q_INVOKABLE virtual void refresh();
     // The settings tab was selected, or the proxy settings page refreshed.
-    Q_INVOKABLE void loadClashMode();
-    Q_INVOKABLE void setClashMode(const QString& mode);
+    Q_INVOKABLE virtual void loadClashMode();
+    Q_INVOKABLE virtual void setClashMode(const QString& mode);
     // The auto-renewal toggle: asks for the opposite of what the account says.
-    Q_INVOKABLE void toggleAutoRenewal();
-    Q_INVOKABLE void openWebsite();
-    Q_INVOKABLE void tapVersion();
+    Q_INVOKABLE virtual void toggleAutoRenewal();
+    Q_INVOKABLE virtual void openWebsite();
+    Q_INVOKABLE virtual void tapVersion();
     // The language page's choice: switches, relabels the tray; false for the locale in use.
-    Q_INVOKABLE bool chooseLocale(const QString& locale);
+    Q_INVOKABLE virtual bool chooseLocale(const QString& locale);
     // Confirmed sign-out: clean up, then the sign-in screen replaces every screen.
-    Q_INVOKABLE void signOut();
+    Q_INVOKABLE virtual void signOut();
 
     // The steps behind the entries, awaitable for tests.
     QCoro::Task<> _loadUserInfo();
@@ -120,7 +120,7 @@ signals:
     void signingOutChanged();
     void refreshFinished(bool ok);
 
-private:
+protected:
     void setMode(std::optional<QString> mode, QStringList modes);
     void setBusyAction(const QString& action);
 
