@@ -419,7 +419,8 @@ private slots:
         QCOMPARE(f.coreStarts(), 2);
         QCOMPARE(SingboxService::mixedPort(), std::optional(port));
         QCOMPARE(SingboxService::clashApiAddress(), api);
-        QVERIFY(listensOnAllAddresses(port));
+        // The start check does not wait for every port to open.
+        QTRY_VERIFY_WITH_TIMEOUT(listensOnAllAddresses(port), 10000);
         QCOMPARE(log.toasts,
                  QStringList{QStringLiteral("success: ") + trId("settings.lan_enabled")});
         QCOMPARE(page.address(), QStringLiteral("192.168.7.9:%1").arg(port));
@@ -448,7 +449,8 @@ private slots:
         QVERIFY(!page.running());
         runTask(page._refresh());
         QVERIFY(page.running());
-        QCOMPARE(settings.mode(), coreMode());
+        // The settings page reloads on its own time, as after any callback.
+        QTRY_COMPARE(settings.mode(), coreMode());
 
         runTask(SingboxService::stop());
         SingboxService::setControlApiForTest(QStringLiteral("127.0.0.1:%1").arg(freeLoopbackPort()),
