@@ -505,11 +505,11 @@
         </message>
         <message id="settings.follow_system">
             <source>settings.follow_system</source>
-            <translation>システム</translation>
+            <translation>自動</translation>
         </message>
         <message id="settings.global_mode">
             <source>settings.global_mode</source>
-            <translation>グローバル</translation>
+            <translation>全体</translation>
         </message>
         <message id="settings.invite">
             <source>settings.invite</source>

@@ -505,7 +505,7 @@
         </message>
         <message id="settings.follow_system">
             <source>settings.follow_system</source>
-            <translation>Hệ thống</translation>
+            <translation>Tự động</translation>
         </message>
         <message id="settings.global_mode">
             <source>settings.global_mode</source>

@@ -62,6 +62,7 @@ Rectangle {
                     spacing: 4
 
                     SvgIcon {
+                        id: glyph
                         anchors.verticalCenter: parent.verticalCenter
                         width: 14
                         height: 14
@@ -72,10 +73,10 @@ Rectangle {
 
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, root.segmentWidth - 24)
+                        width: Math.min(implicitWidth, root.segmentWidth - (glyph.visible ? 24 : 6))
                         text: root.labels[segment.index]
                         color: segment.selected ? Theme.text : Theme.textMuted
-                        font.pixelSize: 12
+                        font.pixelSize: glyph.visible ? 12 : 11
                         font.weight: segment.selected ? Font.DemiBold : Font.Normal
                         elide: Text.ElideRight
                     }

@@ -7,10 +7,15 @@
 // the wanted screen; widget scenes load a gallery page from this tool's resources.
 
 #include "home_stand_in.h"
+#include "proxy/singbox_service.h"
+#include "settings/proxy_settings_state.h"
+#include "settings_stand_in.h"
 #include "shell/app_config.h"
+#include "shell/app_logger.h"
 #include "shell/app_toast.h"
 #include "shell/dashboard_controller.h"
 #include "shell/localization.h"
+#include "shell/log_buffer.h"
 #include "shell/preferences.h"
 #include "shell/startup_app.h"
 #include "shell/theme.h"
@@ -138,6 +143,15 @@ const std::map<QString, QString>& galleryScenes() {
         {"home-expiring", "qrc:/screenshot/HomeExpiringDemo.qml"},
         {"home-over-quota", "qrc:/screenshot/HomeOverQuotaDemo.qml"},
         {"notice-sheet", "qrc:/screenshot/NoticeSheetDemo.qml"},
+        {"settings-xiao", "qrc:/screenshot/SettingsXiaoDemo.qml"},
+        {"settings-xboard", "qrc:/screenshot/SettingsXBoardDemo.qml"},
+        {"settings-v2board", "qrc:/screenshot/SettingsV2BoardDemo.qml"},
+        {"language", "qrc:/screenshot/LanguageDemo.qml"},
+        {"change-password", "qrc:/screenshot/ChangePasswordDemo.qml"},
+        {"logout-sheet", "qrc:/screenshot/LogoutSheetDemo.qml"},
+        {"proxy-settings", "qrc:/screenshot/ProxySettingsDemo.qml"},
+        {"log", "qrc:/screenshot/LogDemo.qml"},
+        {"traffic-log", "qrc:/screenshot/TrafficLogDemo.qml"},
     };
     return scenes;
 }
@@ -178,6 +192,24 @@ int renderRoot(const QString& name, const RootScene& scene, const QString& out) 
     return save(window, out) ? 0 : 1;
 }
 
+// What a gallery scene needs from the services before it loads.
+void prepareGallery(const QString& name) {
+    if (name == QLatin1String("proxy-settings")) {
+        SingboxService::setMixedPortForTest(12450);
+        ProxySettingsState::setAddressSourceForTest([] { return QStringLiteral("192.168.1.23"); });
+    } else if (name == QLatin1String("log")) {
+        appLogger.setConsoleEnabled(false);
+        LogBuffer::instance().clear();
+        appLogger.d(QStringLiteral("[SingboxService] isRunning=true"));
+        appLogger.i(QStringLiteral("[Auth] attempting login, account: demo@ovelin.test"));
+        appLogger.i(QStringLiteral("[Home] subscription loaded, 12 nodes"));
+        appLogger.w(QStringLiteral("[SelectorInfo] group not ready yet\nretrying in 2 s"));
+        appLogger.e(QStringLiteral("[ClashAPI] GET http://127.0.0.1:12440/proxies FAILED: "
+                                   "connection refused"));
+        appLogger.d(QStringLiteral("[Tray] menu rebuilt"));
+    }
+}
+
 int renderGallery(const QString& url, const QString& out) {
     QQuickView view;
     view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -206,6 +238,7 @@ int renderGallery(const QString& url, const QString& out) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     HomeStandIn::registerForQml();
+    SettingsStandIn::registerForQml();
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({"scene", "Scene to render.", "name"});
@@ -237,8 +270,10 @@ int main(int argc, char** argv) {
         parser.value("out").isEmpty() ? scene + QStringLiteral(".png") : parser.value("out");
     if (auto it = rootScenes().find(scene); it != rootScenes().end())
         return renderRoot(scene, it->second, out);
-    if (auto it = galleryScenes().find(scene); it != galleryScenes().end())
+    if (auto it = galleryScenes().find(scene); it != galleryScenes().end()) {
+        prepareGallery(scene);
         return renderGallery(it->second, out);
+    }
     std::fprintf(stderr, "unknown scene '%s' (see --list)\n", qPrintable(scene));
     return 2;
 }
