@@ -142,6 +142,27 @@ private slots:
         QCOMPARE(log.toasts, QStringList{QStringLiteral("error: 续费设置暂不可用")});
     }
 
+    // The ninth tap on the version line says nothing; the tenth shows the debug-log entry
+    // and says so once; later taps do nothing.
+    void versionTaps() {
+        config::overrideForTest(QStringLiteral("show_debug_log"), QStringLiteral("false"));
+        ScreenLog log;
+        SettingsPageState state;
+        QSignalSpy entries(&state, &SettingsPageState::entriesChanged);
+        for (int i = 0; i < 9; ++i)
+            state.tapVersion();
+        QVERIFY(!state.showDebugLog());
+        QVERIFY(log.toasts.isEmpty());
+        state.tapVersion();
+        QVERIFY(state.showDebugLog());
+        QCOMPARE(entries.count(), 1);
+        QCOMPARE(log.toasts,
+                 QStringList{QStringLiteral("info: ") + trId("settings.debug_log_unlocked")});
+        state.tapVersion();
+        QCOMPARE(log.toasts.size(), 1);
+        QCOMPARE(entries.count(), 1);
+    }
+
     // --- Routing mode ----------------------------------------------------------------
 
     // With the core stopped the stored mode is shown and a choice is only stored.
