@@ -7,6 +7,7 @@
 #include "settings/clipboard_text.h"
 #include "settings/settings_page_state.h"
 #include "settings/settings_rules.h"
+#include "shell/app_logger.h"
 #include "shell/app_toast.h"
 #include "shell/localization.h"
 #include "shell/preferences.h"
@@ -93,7 +94,13 @@ QCoro::Task<> ProxySettingsState::_setAllowLan(bool on) {
     if (!SingboxService::isRunning())
         co_return;
     // A failed restart reports itself; the switch keeps the new value.
-    const bool restarted = co_await SingboxService::restartCore();
+    bool restarted = false;
+    try {
+        restarted = co_await SingboxService::restartCore();
+    } catch (const std::exception& e) {
+        appLogger.w(QStringLiteral("[ProxySettings] restart after the LAN switch failed: ") +
+                    QString::fromUtf8(e.what()));
+    }
     if (!self)
         co_return;
     emit stateChanged();
