@@ -9,7 +9,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
-
 #include <optional>
 
 namespace ovelin {
