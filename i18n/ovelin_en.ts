@@ -39,6 +39,10 @@
             <source>auth.confirm_password_hint</source>
             <translation>Confirm password</translation>
         </message>
+        <message id="auth.email">
+            <source>auth.email</source>
+            <translation>Email</translation>
+        </message>
         <message id="auth.email_first">
             <source>auth.email_first</source>
             <translation>Enter your e-mail first</translation>
@@ -82,6 +86,10 @@
         <message id="auth.login_title">
             <source>auth.login_title</source>
             <translation>Welcome to %1</translation>
+        </message>
+        <message id="auth.logout">
+            <source>auth.logout</source>
+            <translation>Sign out</translation>
         </message>
         <message id="auth.new_password_hint">
             <source>auth.new_password_hint</source>
@@ -151,6 +159,10 @@
             <source>auth.username_hint</source>
             <translation>E-mail user name</translation>
         </message>
+        <message id="common.cancel">
+            <source>common.cancel</source>
+            <translation>Cancel</translation>
+        </message>
         <message id="common.copy">
             <source>common.copy</source>
             <translation>Copied</translation>
@@ -170,6 +182,10 @@
         <message id="common.load_failed">
             <source>common.load_failed</source>
             <translation>Could not load</translation>
+        </message>
+        <message id="common.loading">
+            <source>common.loading</source>
+            <translation>Loading…</translation>
         </message>
         <message id="common.no_more">
             <source>common.no_more</source>
@@ -198,6 +214,14 @@
         <message id="common.retry">
             <source>common.retry</source>
             <translation>Retry</translation>
+        </message>
+        <message id="common.submit_failed">
+            <source>common.submit_failed</source>
+            <translation>Could not save</translation>
+        </message>
+        <message id="deposit.action">
+            <source>deposit.action</source>
+            <translation>Top up</translation>
         </message>
         <message id="deposit.actual_received">
             <source>deposit.actual_received</source>
@@ -603,6 +627,218 @@
             <source>purchase.yearly</source>
             <translation>Yearly</translation>
         </message>
+        <message id="redeem.title">
+            <source>redeem.title</source>
+            <translation>Redeem gift card</translation>
+        </message>
+        <message id="settings.account_info">
+            <source>settings.account_info</source>
+            <translation>Account</translation>
+        </message>
+        <message id="settings.advanced">
+            <source>settings.advanced</source>
+            <translation>Advanced</translation>
+        </message>
+        <message id="settings.allow_lan_connection">
+            <source>settings.allow_lan_connection</source>
+            <translation>Allow LAN connections</translation>
+        </message>
+        <message id="settings.allow_lan_desc">
+            <source>settings.allow_lan_desc</source>
+            <translation>Other devices on your network can use this proxy</translation>
+        </message>
+        <message id="settings.appearance">
+            <source>settings.appearance</source>
+            <translation>Appearance</translation>
+        </message>
+        <message id="settings.auto_renewal">
+            <source>settings.auto_renewal</source>
+            <translation>Auto-renewal</translation>
+        </message>
+        <message id="settings.balance">
+            <source>settings.balance</source>
+            <translation>Balance</translation>
+        </message>
+        <message id="settings.change_failed">
+            <source>settings.change_failed</source>
+            <translation>Could not change the password</translation>
+        </message>
+        <message id="settings.change_password">
+            <source>settings.change_password</source>
+            <translation>Change password</translation>
+        </message>
+        <message id="settings.check_update">
+            <source>settings.check_update</source>
+            <translation>Check for updates</translation>
+        </message>
+        <message id="settings.clear_log">
+            <source>settings.clear_log</source>
+            <translation>Clear log</translation>
+        </message>
+        <message id="settings.confirm_change">
+            <source>settings.confirm_change</source>
+            <translation>Change password</translation>
+        </message>
+        <message id="settings.confirm_logout">
+            <source>settings.confirm_logout</source>
+            <translation>Sign out</translation>
+        </message>
+        <message id="settings.confirm_new_password">
+            <source>settings.confirm_new_password</source>
+            <translation>Repeat new password</translation>
+        </message>
+        <message id="settings.copied_addr">
+            <source>settings.copied_addr</source>
+            <translation>Copied %1</translation>
+        </message>
+        <message id="settings.copy_all">
+            <source>settings.copy_all</source>
+            <translation>Copy all</translation>
+        </message>
+        <message id="settings.dark">
+            <source>settings.dark</source>
+            <translation>Dark</translation>
+        </message>
+        <message id="settings.debug_log">
+            <source>settings.debug_log</source>
+            <translation>Debug log</translation>
+        </message>
+        <message id="settings.debug_log_unlocked">
+            <source>settings.debug_log_unlocked</source>
+            <translation>Debug log unlocked</translation>
+        </message>
+        <message id="settings.fill_password">
+            <source>settings.fill_password</source>
+            <translation>Enter your current and new password</translation>
+        </message>
+        <message id="settings.follow_system">
+            <source>settings.follow_system</source>
+            <translation>System</translation>
+        </message>
+        <message id="settings.global_mode">
+            <source>settings.global_mode</source>
+            <translation>Global</translation>
+        </message>
+        <message id="settings.invite">
+            <source>settings.invite</source>
+            <translation>Invite friends</translation>
+        </message>
+        <message id="settings.lan_disabled">
+            <source>settings.lan_disabled</source>
+            <translation>LAN connections turned off</translation>
+        </message>
+        <message id="settings.lan_enabled">
+            <source>settings.lan_enabled</source>
+            <translation>LAN connections allowed</translation>
+        </message>
+        <message id="settings.language">
+            <source>settings.language</source>
+            <translation>Language</translation>
+        </message>
+        <message id="settings.light">
+            <source>settings.light</source>
+            <translation>Light</translation>
+        </message>
+        <message id="settings.logout_desc">
+            <source>settings.logout_desc</source>
+            <translation>Signing out turns the proxy off and disconnects. Sign in again to connect.</translation>
+        </message>
+        <message id="settings.mixed_port">
+            <source>settings.mixed_port</source>
+            <translation>Mixed proxy</translation>
+        </message>
+        <message id="settings.mixed_port_desc">
+            <source>settings.mixed_port_desc</source>
+            <translation>Local address for HTTP and SOCKS5</translation>
+        </message>
+        <message id="settings.more_info">
+            <source>settings.more_info</source>
+            <translation>More</translation>
+        </message>
+        <message id="settings.my_orders">
+            <source>settings.my_orders</source>
+            <translation>My orders</translation>
+        </message>
+        <message id="settings.my_tickets">
+            <source>settings.my_tickets</source>
+            <translation>My tickets</translation>
+        </message>
+        <message id="settings.new_password">
+            <source>settings.new_password</source>
+            <translation>New password</translation>
+        </message>
+        <message id="settings.not_running">
+            <source>settings.not_running</source>
+            <translation>Not running</translation>
+        </message>
+        <message id="settings.official_website">
+            <source>settings.official_website</source>
+            <translation>Website</translation>
+        </message>
+        <message id="settings.old_password">
+            <source>settings.old_password</source>
+            <translation>Current password</translation>
+        </message>
+        <message id="settings.open_failed">
+            <source>settings.open_failed</source>
+            <translation>Could not open the website</translation>
+        </message>
+        <message id="settings.password_changed">
+            <source>settings.password_changed</source>
+            <translation>Password changed</translation>
+        </message>
+        <message id="settings.password_mismatch">
+            <source>settings.password_mismatch</source>
+            <translation>The new passwords do not match</translation>
+        </message>
+        <message id="settings.password_too_short">
+            <source>settings.password_too_short</source>
+            <translation>The new password needs at least 8 characters</translation>
+        </message>
+        <message id="settings.proxy_port">
+            <source>settings.proxy_port</source>
+            <translation>Proxy port</translation>
+        </message>
+        <message id="settings.proxy_preference">
+            <source>settings.proxy_preference</source>
+            <translation>Proxy</translation>
+        </message>
+        <message id="settings.pull_reload_account">
+            <source>settings.pull_reload_account</source>
+            <translation>Account details did not load; pull down to try again</translation>
+        </message>
+        <message id="settings.routing_rules">
+            <source>settings.routing_rules</source>
+            <translation>Routing</translation>
+        </message>
+        <message id="settings.rule_mode">
+            <source>settings.rule_mode</source>
+            <translation>Rule</translation>
+        </message>
+        <message id="settings.submitting">
+            <source>settings.submitting</source>
+            <translation>Saving…</translation>
+        </message>
+        <message id="settings.subtitle">
+            <source>settings.subtitle</source>
+            <translation>Account, appearance and proxy preferences</translation>
+        </message>
+        <message id="settings.support">
+            <source>settings.support</source>
+            <translation>Live support</translation>
+        </message>
+        <message id="settings.theme_mode">
+            <source>settings.theme_mode</source>
+            <translation>Theme</translation>
+        </message>
+        <message id="settings.title">
+            <source>settings.title</source>
+            <translation>Settings</translation>
+        </message>
+        <message id="settings.traffic_log">
+            <source>settings.traffic_log</source>
+            <translation>Traffic log</translation>
+        </message>
         <message id="singbox.auth_cancelled">
             <source>singbox.auth_cancelled</source>
             <translation>You cancelled the authorisation. Enhanced mode needs administrator rights to start.</translation>
@@ -659,6 +895,10 @@
             <source>tab.settings</source>
             <translation>Settings</translation>
         </message>
+        <message id="traffic.download">
+            <source>traffic.download</source>
+            <translation>Download</translation>
+        </message>
         <message id="traffic.expired">
             <source>traffic.expired</source>
             <translation>Expired</translation>
@@ -667,6 +907,10 @@
             <source>traffic.expiry</source>
             <translation>Expiry</translation>
         </message>
+        <message id="traffic.no_records">
+            <source>traffic.no_records</source>
+            <translation>No traffic records</translation>
+        </message>
         <message id="traffic.remaining">
             <source>traffic.remaining</source>
             <translation>Data</translation>
@@ -674,6 +918,10 @@
         <message id="traffic.reset_in_days">
             <source>traffic.reset_in_days</source>
             <translation>Traffic resets in %1 days</translation>
+        </message>
+        <message id="traffic.upload">
+            <source>traffic.upload</source>
+            <translation>Upload</translation>
         </message>
         <message id="tray.enhanced_mode">
             <source>tray.enhanced_mode</source>

@@ -39,6 +39,10 @@
             <source>auth.confirm_password_hint</source>
             <translation>パスワード（確認）</translation>
         </message>
+        <message id="auth.email">
+            <source>auth.email</source>
+            <translation>メールアドレス</translation>
+        </message>
         <message id="auth.email_first">
             <source>auth.email_first</source>
             <translation>先にメールアドレスを入力してください</translation>
@@ -82,6 +86,10 @@
         <message id="auth.login_title">
             <source>auth.login_title</source>
             <translation>%1 へようこそ</translation>
+        </message>
+        <message id="auth.logout">
+            <source>auth.logout</source>
+            <translation>ログアウト</translation>
         </message>
         <message id="auth.new_password_hint">
             <source>auth.new_password_hint</source>
@@ -151,6 +159,10 @@
             <source>auth.username_hint</source>
             <translation>メールのユーザー名</translation>
         </message>
+        <message id="common.cancel">
+            <source>common.cancel</source>
+            <translation>キャンセル</translation>
+        </message>
         <message id="common.copy">
             <source>common.copy</source>
             <translation>コピーしました</translation>
@@ -170,6 +182,10 @@
         <message id="common.load_failed">
             <source>common.load_failed</source>
             <translation>読み込みに失敗しました</translation>
+        </message>
+        <message id="common.loading">
+            <source>common.loading</source>
+            <translation>読み込み中…</translation>
         </message>
         <message id="common.no_more">
             <source>common.no_more</source>
@@ -198,6 +214,14 @@
         <message id="common.retry">
             <source>common.retry</source>
             <translation>再試行</translation>
+        </message>
+        <message id="common.submit_failed">
+            <source>common.submit_failed</source>
+            <translation>送信に失敗しました</translation>
+        </message>
+        <message id="deposit.action">
+            <source>deposit.action</source>
+            <translation>チャージ</translation>
         </message>
         <message id="deposit.actual_received">
             <source>deposit.actual_received</source>
@@ -603,6 +627,218 @@
             <source>purchase.yearly</source>
             <translation>年額</translation>
         </message>
+        <message id="redeem.title">
+            <source>redeem.title</source>
+            <translation>ギフトカードを引き換え</translation>
+        </message>
+        <message id="settings.account_info">
+            <source>settings.account_info</source>
+            <translation>アカウント情報</translation>
+        </message>
+        <message id="settings.advanced">
+            <source>settings.advanced</source>
+            <translation>詳細設定</translation>
+        </message>
+        <message id="settings.allow_lan_connection">
+            <source>settings.allow_lan_connection</source>
+            <translation>LAN からの接続を許可</translation>
+        </message>
+        <message id="settings.allow_lan_desc">
+            <source>settings.allow_lan_desc</source>
+            <translation>同じネットワークの他の機器がこのプロキシを使えます</translation>
+        </message>
+        <message id="settings.appearance">
+            <source>settings.appearance</source>
+            <translation>外観</translation>
+        </message>
+        <message id="settings.auto_renewal">
+            <source>settings.auto_renewal</source>
+            <translation>自動更新</translation>
+        </message>
+        <message id="settings.balance">
+            <source>settings.balance</source>
+            <translation>残高</translation>
+        </message>
+        <message id="settings.change_failed">
+            <source>settings.change_failed</source>
+            <translation>変更できませんでした</translation>
+        </message>
+        <message id="settings.change_password">
+            <source>settings.change_password</source>
+            <translation>パスワードを変更</translation>
+        </message>
+        <message id="settings.check_update">
+            <source>settings.check_update</source>
+            <translation>アップデートを確認</translation>
+        </message>
+        <message id="settings.clear_log">
+            <source>settings.clear_log</source>
+            <translation>ログを消去</translation>
+        </message>
+        <message id="settings.confirm_change">
+            <source>settings.confirm_change</source>
+            <translation>変更する</translation>
+        </message>
+        <message id="settings.confirm_logout">
+            <source>settings.confirm_logout</source>
+            <translation>ログアウトする</translation>
+        </message>
+        <message id="settings.confirm_new_password">
+            <source>settings.confirm_new_password</source>
+            <translation>新しいパスワード（確認）</translation>
+        </message>
+        <message id="settings.copied_addr">
+            <source>settings.copied_addr</source>
+            <translation>%1 をコピーしました</translation>
+        </message>
+        <message id="settings.copy_all">
+            <source>settings.copy_all</source>
+            <translation>すべてコピー</translation>
+        </message>
+        <message id="settings.dark">
+            <source>settings.dark</source>
+            <translation>ダーク</translation>
+        </message>
+        <message id="settings.debug_log">
+            <source>settings.debug_log</source>
+            <translation>デバッグログ</translation>
+        </message>
+        <message id="settings.debug_log_unlocked">
+            <source>settings.debug_log_unlocked</source>
+            <translation>デバッグログを有効にしました</translation>
+        </message>
+        <message id="settings.fill_password">
+            <source>settings.fill_password</source>
+            <translation>現在と新しいパスワードを入力してください</translation>
+        </message>
+        <message id="settings.follow_system">
+            <source>settings.follow_system</source>
+            <translation>自動</translation>
+        </message>
+        <message id="settings.global_mode">
+            <source>settings.global_mode</source>
+            <translation>全体</translation>
+        </message>
+        <message id="settings.invite">
+            <source>settings.invite</source>
+            <translation>友達を招待</translation>
+        </message>
+        <message id="settings.lan_disabled">
+            <source>settings.lan_disabled</source>
+            <translation>LAN からの接続をオフにしました</translation>
+        </message>
+        <message id="settings.lan_enabled">
+            <source>settings.lan_enabled</source>
+            <translation>LAN からの接続を許可しました</translation>
+        </message>
+        <message id="settings.language">
+            <source>settings.language</source>
+            <translation>言語</translation>
+        </message>
+        <message id="settings.light">
+            <source>settings.light</source>
+            <translation>ライト</translation>
+        </message>
+        <message id="settings.logout_desc">
+            <source>settings.logout_desc</source>
+            <translation>ログアウトするとプロキシがオフになり接続が切断されます。再度ログインしてください。</translation>
+        </message>
+        <message id="settings.mixed_port">
+            <source>settings.mixed_port</source>
+            <translation>ミックスプロキシ</translation>
+        </message>
+        <message id="settings.mixed_port_desc">
+            <source>settings.mixed_port_desc</source>
+            <translation>HTTP と SOCKS5 共通のローカルアドレス</translation>
+        </message>
+        <message id="settings.more_info">
+            <source>settings.more_info</source>
+            <translation>その他</translation>
+        </message>
+        <message id="settings.my_orders">
+            <source>settings.my_orders</source>
+            <translation>注文履歴</translation>
+        </message>
+        <message id="settings.my_tickets">
+            <source>settings.my_tickets</source>
+            <translation>サポートチケット</translation>
+        </message>
+        <message id="settings.new_password">
+            <source>settings.new_password</source>
+            <translation>新しいパスワード</translation>
+        </message>
+        <message id="settings.not_running">
+            <source>settings.not_running</source>
+            <translation>停止中</translation>
+        </message>
+        <message id="settings.official_website">
+            <source>settings.official_website</source>
+            <translation>公式サイト</translation>
+        </message>
+        <message id="settings.old_password">
+            <source>settings.old_password</source>
+            <translation>現在のパスワード</translation>
+        </message>
+        <message id="settings.open_failed">
+            <source>settings.open_failed</source>
+            <translation>サイトを開けませんでした</translation>
+        </message>
+        <message id="settings.password_changed">
+            <source>settings.password_changed</source>
+            <translation>パスワードを変更しました</translation>
+        </message>
+        <message id="settings.password_mismatch">
+            <source>settings.password_mismatch</source>
+            <translation>新しいパスワードが一致しません</translation>
+        </message>
+        <message id="settings.password_too_short">
+            <source>settings.password_too_short</source>
+            <translation>新しいパスワードは 8 文字以上にしてください</translation>
+        </message>
+        <message id="settings.proxy_port">
+            <source>settings.proxy_port</source>
+            <translation>プロキシポート</translation>
+        </message>
+        <message id="settings.proxy_preference">
+            <source>settings.proxy_preference</source>
+            <translation>プロキシ</translation>
+        </message>
+        <message id="settings.pull_reload_account">
+            <source>settings.pull_reload_account</source>
+            <translation>アカウント情報を読み込めませんでした。下に引いて再試行</translation>
+        </message>
+        <message id="settings.routing_rules">
+            <source>settings.routing_rules</source>
+            <translation>ルーティング</translation>
+        </message>
+        <message id="settings.rule_mode">
+            <source>settings.rule_mode</source>
+            <translation>ルール</translation>
+        </message>
+        <message id="settings.submitting">
+            <source>settings.submitting</source>
+            <translation>送信中…</translation>
+        </message>
+        <message id="settings.subtitle">
+            <source>settings.subtitle</source>
+            <translation>アカウント・外観・プロキシの設定</translation>
+        </message>
+        <message id="settings.support">
+            <source>settings.support</source>
+            <translation>サポートチャット</translation>
+        </message>
+        <message id="settings.theme_mode">
+            <source>settings.theme_mode</source>
+            <translation>テーマ</translation>
+        </message>
+        <message id="settings.title">
+            <source>settings.title</source>
+            <translation>設定</translation>
+        </message>
+        <message id="settings.traffic_log">
+            <source>settings.traffic_log</source>
+            <translation>通信量の履歴</translation>
+        </message>
         <message id="singbox.auth_cancelled">
             <source>singbox.auth_cancelled</source>
             <translation>認証がキャンセルされました。拡張モードの起動には管理者権限が必要です。</translation>
@@ -659,6 +895,10 @@
             <source>tab.settings</source>
             <translation>設定</translation>
         </message>
+        <message id="traffic.download">
+            <source>traffic.download</source>
+            <translation>ダウンロード</translation>
+        </message>
         <message id="traffic.expired">
             <source>traffic.expired</source>
             <translation>期限切れ</translation>
@@ -667,6 +907,10 @@
             <source>traffic.expiry</source>
             <translation>有効期限</translation>
         </message>
+        <message id="traffic.no_records">
+            <source>traffic.no_records</source>
+            <translation>通信量の記録はありません</translation>
+        </message>
         <message id="traffic.remaining">
             <source>traffic.remaining</source>
             <translation>データ量</translation>
@@ -674,6 +918,10 @@
         <message id="traffic.reset_in_days">
             <source>traffic.reset_in_days</source>
             <translation>%1 日後にリセット</translation>
+        </message>
+        <message id="traffic.upload">
+            <source>traffic.upload</source>
+            <translation>アップロード</translation>
         </message>
         <message id="tray.enhanced_mode">
             <source>tray.enhanced_mode</source>

@@ -39,6 +39,10 @@
             <source>auth.confirm_password_hint</source>
             <translation>비밀번호 확인</translation>
         </message>
+        <message id="auth.email">
+            <source>auth.email</source>
+            <translation>이메일</translation>
+        </message>
         <message id="auth.email_first">
             <source>auth.email_first</source>
             <translation>먼저 이메일을 입력하세요</translation>
@@ -82,6 +86,10 @@
         <message id="auth.login_title">
             <source>auth.login_title</source>
             <translation>%1에 오신 것을 환영합니다</translation>
+        </message>
+        <message id="auth.logout">
+            <source>auth.logout</source>
+            <translation>로그아웃</translation>
         </message>
         <message id="auth.new_password_hint">
             <source>auth.new_password_hint</source>
@@ -151,6 +159,10 @@
             <source>auth.username_hint</source>
             <translation>이메일 사용자 이름</translation>
         </message>
+        <message id="common.cancel">
+            <source>common.cancel</source>
+            <translation>취소</translation>
+        </message>
         <message id="common.copy">
             <source>common.copy</source>
             <translation>복사됨</translation>
@@ -170,6 +182,10 @@
         <message id="common.load_failed">
             <source>common.load_failed</source>
             <translation>불러오지 못했습니다</translation>
+        </message>
+        <message id="common.loading">
+            <source>common.loading</source>
+            <translation>불러오는 중…</translation>
         </message>
         <message id="common.no_more">
             <source>common.no_more</source>
@@ -198,6 +214,14 @@
         <message id="common.retry">
             <source>common.retry</source>
             <translation>다시 시도</translation>
+        </message>
+        <message id="common.submit_failed">
+            <source>common.submit_failed</source>
+            <translation>제출하지 못했습니다</translation>
+        </message>
+        <message id="deposit.action">
+            <source>deposit.action</source>
+            <translation>충전</translation>
         </message>
         <message id="deposit.actual_received">
             <source>deposit.actual_received</source>
@@ -603,6 +627,218 @@
             <source>purchase.yearly</source>
             <translation>연간</translation>
         </message>
+        <message id="redeem.title">
+            <source>redeem.title</source>
+            <translation>기프트 카드 교환</translation>
+        </message>
+        <message id="settings.account_info">
+            <source>settings.account_info</source>
+            <translation>계정 정보</translation>
+        </message>
+        <message id="settings.advanced">
+            <source>settings.advanced</source>
+            <translation>고급 설정</translation>
+        </message>
+        <message id="settings.allow_lan_connection">
+            <source>settings.allow_lan_connection</source>
+            <translation>LAN 연결 허용</translation>
+        </message>
+        <message id="settings.allow_lan_desc">
+            <source>settings.allow_lan_desc</source>
+            <translation>같은 네트워크의 다른 기기가 이 프록시를 사용할 수 있습니다</translation>
+        </message>
+        <message id="settings.appearance">
+            <source>settings.appearance</source>
+            <translation>화면</translation>
+        </message>
+        <message id="settings.auto_renewal">
+            <source>settings.auto_renewal</source>
+            <translation>자동 갱신</translation>
+        </message>
+        <message id="settings.balance">
+            <source>settings.balance</source>
+            <translation>잔액</translation>
+        </message>
+        <message id="settings.change_failed">
+            <source>settings.change_failed</source>
+            <translation>변경하지 못했습니다</translation>
+        </message>
+        <message id="settings.change_password">
+            <source>settings.change_password</source>
+            <translation>비밀번호 변경</translation>
+        </message>
+        <message id="settings.check_update">
+            <source>settings.check_update</source>
+            <translation>업데이트 확인</translation>
+        </message>
+        <message id="settings.clear_log">
+            <source>settings.clear_log</source>
+            <translation>로그 지우기</translation>
+        </message>
+        <message id="settings.confirm_change">
+            <source>settings.confirm_change</source>
+            <translation>변경</translation>
+        </message>
+        <message id="settings.confirm_logout">
+            <source>settings.confirm_logout</source>
+            <translation>로그아웃</translation>
+        </message>
+        <message id="settings.confirm_new_password">
+            <source>settings.confirm_new_password</source>
+            <translation>새 비밀번호 확인</translation>
+        </message>
+        <message id="settings.copied_addr">
+            <source>settings.copied_addr</source>
+            <translation>%1 복사됨</translation>
+        </message>
+        <message id="settings.copy_all">
+            <source>settings.copy_all</source>
+            <translation>모두 복사</translation>
+        </message>
+        <message id="settings.dark">
+            <source>settings.dark</source>
+            <translation>다크</translation>
+        </message>
+        <message id="settings.debug_log">
+            <source>settings.debug_log</source>
+            <translation>디버그 로그</translation>
+        </message>
+        <message id="settings.debug_log_unlocked">
+            <source>settings.debug_log_unlocked</source>
+            <translation>디버그 로그가 열렸습니다</translation>
+        </message>
+        <message id="settings.fill_password">
+            <source>settings.fill_password</source>
+            <translation>현재 비밀번호와 새 비밀번호를 입력하세요</translation>
+        </message>
+        <message id="settings.follow_system">
+            <source>settings.follow_system</source>
+            <translation>시스템</translation>
+        </message>
+        <message id="settings.global_mode">
+            <source>settings.global_mode</source>
+            <translation>전역</translation>
+        </message>
+        <message id="settings.invite">
+            <source>settings.invite</source>
+            <translation>친구 초대</translation>
+        </message>
+        <message id="settings.lan_disabled">
+            <source>settings.lan_disabled</source>
+            <translation>LAN 연결을 껐습니다</translation>
+        </message>
+        <message id="settings.lan_enabled">
+            <source>settings.lan_enabled</source>
+            <translation>LAN 연결을 허용했습니다</translation>
+        </message>
+        <message id="settings.language">
+            <source>settings.language</source>
+            <translation>언어</translation>
+        </message>
+        <message id="settings.light">
+            <source>settings.light</source>
+            <translation>라이트</translation>
+        </message>
+        <message id="settings.logout_desc">
+            <source>settings.logout_desc</source>
+            <translation>로그아웃하면 프록시가 꺼지고 연결이 끊깁니다. 다시 로그인해야 사용할 수 있습니다.</translation>
+        </message>
+        <message id="settings.mixed_port">
+            <source>settings.mixed_port</source>
+            <translation>혼합 프록시</translation>
+        </message>
+        <message id="settings.mixed_port_desc">
+            <source>settings.mixed_port_desc</source>
+            <translation>HTTP와 SOCKS5 공용 로컬 주소</translation>
+        </message>
+        <message id="settings.more_info">
+            <source>settings.more_info</source>
+            <translation>더 보기</translation>
+        </message>
+        <message id="settings.my_orders">
+            <source>settings.my_orders</source>
+            <translation>내 주문</translation>
+        </message>
+        <message id="settings.my_tickets">
+            <source>settings.my_tickets</source>
+            <translation>내 티켓</translation>
+        </message>
+        <message id="settings.new_password">
+            <source>settings.new_password</source>
+            <translation>새 비밀번호</translation>
+        </message>
+        <message id="settings.not_running">
+            <source>settings.not_running</source>
+            <translation>실행 중 아님</translation>
+        </message>
+        <message id="settings.official_website">
+            <source>settings.official_website</source>
+            <translation>공식 웹사이트</translation>
+        </message>
+        <message id="settings.old_password">
+            <source>settings.old_password</source>
+            <translation>현재 비밀번호</translation>
+        </message>
+        <message id="settings.open_failed">
+            <source>settings.open_failed</source>
+            <translation>웹사이트를 열 수 없습니다</translation>
+        </message>
+        <message id="settings.password_changed">
+            <source>settings.password_changed</source>
+            <translation>비밀번호가 변경되었습니다</translation>
+        </message>
+        <message id="settings.password_mismatch">
+            <source>settings.password_mismatch</source>
+            <translation>새 비밀번호가 일치하지 않습니다</translation>
+        </message>
+        <message id="settings.password_too_short">
+            <source>settings.password_too_short</source>
+            <translation>새 비밀번호는 8자 이상이어야 합니다</translation>
+        </message>
+        <message id="settings.proxy_port">
+            <source>settings.proxy_port</source>
+            <translation>프록시 포트</translation>
+        </message>
+        <message id="settings.proxy_preference">
+            <source>settings.proxy_preference</source>
+            <translation>프록시</translation>
+        </message>
+        <message id="settings.pull_reload_account">
+            <source>settings.pull_reload_account</source>
+            <translation>계정 정보를 불러오지 못했습니다. 아래로 당겨 다시 시도하세요</translation>
+        </message>
+        <message id="settings.routing_rules">
+            <source>settings.routing_rules</source>
+            <translation>라우팅</translation>
+        </message>
+        <message id="settings.rule_mode">
+            <source>settings.rule_mode</source>
+            <translation>규칙</translation>
+        </message>
+        <message id="settings.submitting">
+            <source>settings.submitting</source>
+            <translation>제출 중…</translation>
+        </message>
+        <message id="settings.subtitle">
+            <source>settings.subtitle</source>
+            <translation>계정, 화면 및 프록시 설정</translation>
+        </message>
+        <message id="settings.support">
+            <source>settings.support</source>
+            <translation>실시간 상담</translation>
+        </message>
+        <message id="settings.theme_mode">
+            <source>settings.theme_mode</source>
+            <translation>테마</translation>
+        </message>
+        <message id="settings.title">
+            <source>settings.title</source>
+            <translation>설정</translation>
+        </message>
+        <message id="settings.traffic_log">
+            <source>settings.traffic_log</source>
+            <translation>트래픽 기록</translation>
+        </message>
         <message id="singbox.auth_cancelled">
             <source>singbox.auth_cancelled</source>
             <translation>권한 부여를 취소했습니다. 향상 모드를 시작하려면 관리자 권한이 필요합니다.</translation>
@@ -659,6 +895,10 @@
             <source>tab.settings</source>
             <translation>설정</translation>
         </message>
+        <message id="traffic.download">
+            <source>traffic.download</source>
+            <translation>다운로드</translation>
+        </message>
         <message id="traffic.expired">
             <source>traffic.expired</source>
             <translation>만료됨</translation>
@@ -667,6 +907,10 @@
             <source>traffic.expiry</source>
             <translation>만료일</translation>
         </message>
+        <message id="traffic.no_records">
+            <source>traffic.no_records</source>
+            <translation>트래픽 기록이 없습니다</translation>
+        </message>
         <message id="traffic.remaining">
             <source>traffic.remaining</source>
             <translation>데이터</translation>
@@ -674,6 +918,10 @@
         <message id="traffic.reset_in_days">
             <source>traffic.reset_in_days</source>
             <translation>%1일 후 초기화</translation>
+        </message>
+        <message id="traffic.upload">
+            <source>traffic.upload</source>
+            <translation>업로드</translation>
         </message>
         <message id="tray.enhanced_mode">
             <source>tray.enhanced_mode</source>

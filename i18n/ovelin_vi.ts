@@ -39,6 +39,10 @@
             <source>auth.confirm_password_hint</source>
             <translation>Xác nhận mật khẩu</translation>
         </message>
+        <message id="auth.email">
+            <source>auth.email</source>
+            <translation>Email</translation>
+        </message>
         <message id="auth.email_first">
             <source>auth.email_first</source>
             <translation>Hãy nhập e-mail trước</translation>
@@ -82,6 +86,10 @@
         <message id="auth.login_title">
             <source>auth.login_title</source>
             <translation>Chào mừng đến với %1</translation>
+        </message>
+        <message id="auth.logout">
+            <source>auth.logout</source>
+            <translation>Đăng xuất</translation>
         </message>
         <message id="auth.new_password_hint">
             <source>auth.new_password_hint</source>
@@ -151,6 +159,10 @@
             <source>auth.username_hint</source>
             <translation>Tên người dùng e-mail</translation>
         </message>
+        <message id="common.cancel">
+            <source>common.cancel</source>
+            <translation>Hủy</translation>
+        </message>
         <message id="common.copy">
             <source>common.copy</source>
             <translation>Đã sao chép</translation>
@@ -170,6 +182,10 @@
         <message id="common.load_failed">
             <source>common.load_failed</source>
             <translation>Tải thất bại</translation>
+        </message>
+        <message id="common.loading">
+            <source>common.loading</source>
+            <translation>Đang tải…</translation>
         </message>
         <message id="common.no_more">
             <source>common.no_more</source>
@@ -198,6 +214,14 @@
         <message id="common.retry">
             <source>common.retry</source>
             <translation>Thử lại</translation>
+        </message>
+        <message id="common.submit_failed">
+            <source>common.submit_failed</source>
+            <translation>Gửi không thành công</translation>
+        </message>
+        <message id="deposit.action">
+            <source>deposit.action</source>
+            <translation>Nạp tiền</translation>
         </message>
         <message id="deposit.actual_received">
             <source>deposit.actual_received</source>
@@ -603,6 +627,218 @@
             <source>purchase.yearly</source>
             <translation>Hằng năm</translation>
         </message>
+        <message id="redeem.title">
+            <source>redeem.title</source>
+            <translation>Đổi thẻ quà tặng</translation>
+        </message>
+        <message id="settings.account_info">
+            <source>settings.account_info</source>
+            <translation>Thông tin tài khoản</translation>
+        </message>
+        <message id="settings.advanced">
+            <source>settings.advanced</source>
+            <translation>Nâng cao</translation>
+        </message>
+        <message id="settings.allow_lan_connection">
+            <source>settings.allow_lan_connection</source>
+            <translation>Cho phép kết nối LAN</translation>
+        </message>
+        <message id="settings.allow_lan_desc">
+            <source>settings.allow_lan_desc</source>
+            <translation>Thiết bị khác trong mạng có thể dùng proxy này</translation>
+        </message>
+        <message id="settings.appearance">
+            <source>settings.appearance</source>
+            <translation>Giao diện</translation>
+        </message>
+        <message id="settings.auto_renewal">
+            <source>settings.auto_renewal</source>
+            <translation>Tự động gia hạn</translation>
+        </message>
+        <message id="settings.balance">
+            <source>settings.balance</source>
+            <translation>Số dư</translation>
+        </message>
+        <message id="settings.change_failed">
+            <source>settings.change_failed</source>
+            <translation>Không đổi được mật khẩu</translation>
+        </message>
+        <message id="settings.change_password">
+            <source>settings.change_password</source>
+            <translation>Đổi mật khẩu</translation>
+        </message>
+        <message id="settings.check_update">
+            <source>settings.check_update</source>
+            <translation>Kiểm tra cập nhật</translation>
+        </message>
+        <message id="settings.clear_log">
+            <source>settings.clear_log</source>
+            <translation>Xóa nhật ký</translation>
+        </message>
+        <message id="settings.confirm_change">
+            <source>settings.confirm_change</source>
+            <translation>Đổi mật khẩu</translation>
+        </message>
+        <message id="settings.confirm_logout">
+            <source>settings.confirm_logout</source>
+            <translation>Đăng xuất</translation>
+        </message>
+        <message id="settings.confirm_new_password">
+            <source>settings.confirm_new_password</source>
+            <translation>Nhập lại mật khẩu mới</translation>
+        </message>
+        <message id="settings.copied_addr">
+            <source>settings.copied_addr</source>
+            <translation>Đã sao chép %1</translation>
+        </message>
+        <message id="settings.copy_all">
+            <source>settings.copy_all</source>
+            <translation>Sao chép tất cả</translation>
+        </message>
+        <message id="settings.dark">
+            <source>settings.dark</source>
+            <translation>Tối</translation>
+        </message>
+        <message id="settings.debug_log">
+            <source>settings.debug_log</source>
+            <translation>Nhật ký gỡ lỗi</translation>
+        </message>
+        <message id="settings.debug_log_unlocked">
+            <source>settings.debug_log_unlocked</source>
+            <translation>Đã mở nhật ký gỡ lỗi</translation>
+        </message>
+        <message id="settings.fill_password">
+            <source>settings.fill_password</source>
+            <translation>Hãy nhập mật khẩu hiện tại và mật khẩu mới</translation>
+        </message>
+        <message id="settings.follow_system">
+            <source>settings.follow_system</source>
+            <translation>Tự động</translation>
+        </message>
+        <message id="settings.global_mode">
+            <source>settings.global_mode</source>
+            <translation>Toàn cục</translation>
+        </message>
+        <message id="settings.invite">
+            <source>settings.invite</source>
+            <translation>Mời bạn bè</translation>
+        </message>
+        <message id="settings.lan_disabled">
+            <source>settings.lan_disabled</source>
+            <translation>Đã tắt kết nối LAN</translation>
+        </message>
+        <message id="settings.lan_enabled">
+            <source>settings.lan_enabled</source>
+            <translation>Đã cho phép kết nối LAN</translation>
+        </message>
+        <message id="settings.language">
+            <source>settings.language</source>
+            <translation>Ngôn ngữ</translation>
+        </message>
+        <message id="settings.light">
+            <source>settings.light</source>
+            <translation>Sáng</translation>
+        </message>
+        <message id="settings.logout_desc">
+            <source>settings.logout_desc</source>
+            <translation>Đăng xuất sẽ tắt proxy và ngắt kết nối. Hãy đăng nhập lại để dùng tiếp.</translation>
+        </message>
+        <message id="settings.mixed_port">
+            <source>settings.mixed_port</source>
+            <translation>Proxy hỗn hợp</translation>
+        </message>
+        <message id="settings.mixed_port_desc">
+            <source>settings.mixed_port_desc</source>
+            <translation>Địa chỉ cục bộ cho HTTP và SOCKS5</translation>
+        </message>
+        <message id="settings.more_info">
+            <source>settings.more_info</source>
+            <translation>Thêm</translation>
+        </message>
+        <message id="settings.my_orders">
+            <source>settings.my_orders</source>
+            <translation>Đơn hàng của tôi</translation>
+        </message>
+        <message id="settings.my_tickets">
+            <source>settings.my_tickets</source>
+            <translation>Phiếu hỗ trợ</translation>
+        </message>
+        <message id="settings.new_password">
+            <source>settings.new_password</source>
+            <translation>Mật khẩu mới</translation>
+        </message>
+        <message id="settings.not_running">
+            <source>settings.not_running</source>
+            <translation>Chưa chạy</translation>
+        </message>
+        <message id="settings.official_website">
+            <source>settings.official_website</source>
+            <translation>Trang web</translation>
+        </message>
+        <message id="settings.old_password">
+            <source>settings.old_password</source>
+            <translation>Mật khẩu hiện tại</translation>
+        </message>
+        <message id="settings.open_failed">
+            <source>settings.open_failed</source>
+            <translation>Không mở được trang web</translation>
+        </message>
+        <message id="settings.password_changed">
+            <source>settings.password_changed</source>
+            <translation>Đã đổi mật khẩu</translation>
+        </message>
+        <message id="settings.password_mismatch">
+            <source>settings.password_mismatch</source>
+            <translation>Hai mật khẩu mới không khớp</translation>
+        </message>
+        <message id="settings.password_too_short">
+            <source>settings.password_too_short</source>
+            <translation>Mật khẩu mới cần ít nhất 8 ký tự</translation>
+        </message>
+        <message id="settings.proxy_port">
+            <source>settings.proxy_port</source>
+            <translation>Cổng proxy</translation>
+        </message>
+        <message id="settings.proxy_preference">
+            <source>settings.proxy_preference</source>
+            <translation>Proxy</translation>
+        </message>
+        <message id="settings.pull_reload_account">
+            <source>settings.pull_reload_account</source>
+            <translation>Không tải được thông tin tài khoản; kéo xuống để thử lại</translation>
+        </message>
+        <message id="settings.routing_rules">
+            <source>settings.routing_rules</source>
+            <translation>Định tuyến</translation>
+        </message>
+        <message id="settings.rule_mode">
+            <source>settings.rule_mode</source>
+            <translation>Quy tắc</translation>
+        </message>
+        <message id="settings.submitting">
+            <source>settings.submitting</source>
+            <translation>Đang gửi…</translation>
+        </message>
+        <message id="settings.subtitle">
+            <source>settings.subtitle</source>
+            <translation>Tài khoản, giao diện và proxy</translation>
+        </message>
+        <message id="settings.support">
+            <source>settings.support</source>
+            <translation>Hỗ trợ trực tuyến</translation>
+        </message>
+        <message id="settings.theme_mode">
+            <source>settings.theme_mode</source>
+            <translation>Chủ đề</translation>
+        </message>
+        <message id="settings.title">
+            <source>settings.title</source>
+            <translation>Cài đặt</translation>
+        </message>
+        <message id="settings.traffic_log">
+            <source>settings.traffic_log</source>
+            <translation>Nhật ký lưu lượng</translation>
+        </message>
         <message id="singbox.auth_cancelled">
             <source>singbox.auth_cancelled</source>
             <translation>Bạn đã hủy cấp quyền. Chế độ nâng cao cần quyền quản trị để khởi động.</translation>
@@ -659,6 +895,10 @@
             <source>tab.settings</source>
             <translation>Cài đặt</translation>
         </message>
+        <message id="traffic.download">
+            <source>traffic.download</source>
+            <translation>Tải xuống</translation>
+        </message>
         <message id="traffic.expired">
             <source>traffic.expired</source>
             <translation>Đã hết hạn</translation>
@@ -667,6 +907,10 @@
             <source>traffic.expiry</source>
             <translation>Hạn dùng</translation>
         </message>
+        <message id="traffic.no_records">
+            <source>traffic.no_records</source>
+            <translation>Chưa có bản ghi lưu lượng</translation>
+        </message>
         <message id="traffic.remaining">
             <source>traffic.remaining</source>
             <translation>Dung lượng</translation>
@@ -674,6 +918,10 @@
         <message id="traffic.reset_in_days">
             <source>traffic.reset_in_days</source>
             <translation>Đặt lại sau %1 ngày</translation>
+        </message>
+        <message id="traffic.upload">
+            <source>traffic.upload</source>
+            <translation>Tải lên</translation>
         </message>
         <message id="tray.enhanced_mode">
             <source>tray.enhanced_mode</source>

@@ -39,6 +39,10 @@
             <source>auth.confirm_password_hint</source>
             <translation>確認密碼</translation>
         </message>
+        <message id="auth.email">
+            <source>auth.email</source>
+            <translation>電郵</translation>
+        </message>
         <message id="auth.email_first">
             <source>auth.email_first</source>
             <translation>請先填寫電郵</translation>
@@ -82,6 +86,10 @@
         <message id="auth.login_title">
             <source>auth.login_title</source>
             <translation>歡迎使用 %1</translation>
+        </message>
+        <message id="auth.logout">
+            <source>auth.logout</source>
+            <translation>登出</translation>
         </message>
         <message id="auth.new_password_hint">
             <source>auth.new_password_hint</source>
@@ -151,6 +159,10 @@
             <source>auth.username_hint</source>
             <translation>電郵用戶名</translation>
         </message>
+        <message id="common.cancel">
+            <source>common.cancel</source>
+            <translation>取消</translation>
+        </message>
         <message id="common.copy">
             <source>common.copy</source>
             <translation>已複製</translation>
@@ -170,6 +182,10 @@
         <message id="common.load_failed">
             <source>common.load_failed</source>
             <translation>載入失敗</translation>
+        </message>
+        <message id="common.loading">
+            <source>common.loading</source>
+            <translation>載入中…</translation>
         </message>
         <message id="common.no_more">
             <source>common.no_more</source>
@@ -198,6 +214,14 @@
         <message id="common.retry">
             <source>common.retry</source>
             <translation>重試</translation>
+        </message>
+        <message id="common.submit_failed">
+            <source>common.submit_failed</source>
+            <translation>提交失敗</translation>
+        </message>
+        <message id="deposit.action">
+            <source>deposit.action</source>
+            <translation>充值</translation>
         </message>
         <message id="deposit.actual_received">
             <source>deposit.actual_received</source>
@@ -603,6 +627,218 @@
             <source>purchase.yearly</source>
             <translation>年付</translation>
         </message>
+        <message id="redeem.title">
+            <source>redeem.title</source>
+            <translation>兌換禮品卡</translation>
+        </message>
+        <message id="settings.account_info">
+            <source>settings.account_info</source>
+            <translation>帳戶資訊</translation>
+        </message>
+        <message id="settings.advanced">
+            <source>settings.advanced</source>
+            <translation>進階設定</translation>
+        </message>
+        <message id="settings.allow_lan_connection">
+            <source>settings.allow_lan_connection</source>
+            <translation>允許區域網路連線</translation>
+        </message>
+        <message id="settings.allow_lan_desc">
+            <source>settings.allow_lan_desc</source>
+            <translation>區域網路內的其他裝置可透過本機代理上網</translation>
+        </message>
+        <message id="settings.appearance">
+            <source>settings.appearance</source>
+            <translation>外觀</translation>
+        </message>
+        <message id="settings.auto_renewal">
+            <source>settings.auto_renewal</source>
+            <translation>自動續費</translation>
+        </message>
+        <message id="settings.balance">
+            <source>settings.balance</source>
+            <translation>餘額</translation>
+        </message>
+        <message id="settings.change_failed">
+            <source>settings.change_failed</source>
+            <translation>修改失敗</translation>
+        </message>
+        <message id="settings.change_password">
+            <source>settings.change_password</source>
+            <translation>修改密碼</translation>
+        </message>
+        <message id="settings.check_update">
+            <source>settings.check_update</source>
+            <translation>檢查更新</translation>
+        </message>
+        <message id="settings.clear_log">
+            <source>settings.clear_log</source>
+            <translation>清除日誌</translation>
+        </message>
+        <message id="settings.confirm_change">
+            <source>settings.confirm_change</source>
+            <translation>確認修改</translation>
+        </message>
+        <message id="settings.confirm_logout">
+            <source>settings.confirm_logout</source>
+            <translation>確認登出</translation>
+        </message>
+        <message id="settings.confirm_new_password">
+            <source>settings.confirm_new_password</source>
+            <translation>確認新密碼</translation>
+        </message>
+        <message id="settings.copied_addr">
+            <source>settings.copied_addr</source>
+            <translation>已複製 %1</translation>
+        </message>
+        <message id="settings.copy_all">
+            <source>settings.copy_all</source>
+            <translation>複製全部</translation>
+        </message>
+        <message id="settings.dark">
+            <source>settings.dark</source>
+            <translation>深色</translation>
+        </message>
+        <message id="settings.debug_log">
+            <source>settings.debug_log</source>
+            <translation>除錯日誌</translation>
+        </message>
+        <message id="settings.debug_log_unlocked">
+            <source>settings.debug_log_unlocked</source>
+            <translation>已開啟除錯日誌</translation>
+        </message>
+        <message id="settings.fill_password">
+            <source>settings.fill_password</source>
+            <translation>請填寫目前密碼和新密碼</translation>
+        </message>
+        <message id="settings.follow_system">
+            <source>settings.follow_system</source>
+            <translation>系統</translation>
+        </message>
+        <message id="settings.global_mode">
+            <source>settings.global_mode</source>
+            <translation>全局</translation>
+        </message>
+        <message id="settings.invite">
+            <source>settings.invite</source>
+            <translation>邀請返利</translation>
+        </message>
+        <message id="settings.lan_disabled">
+            <source>settings.lan_disabled</source>
+            <translation>已關閉區域網路連線</translation>
+        </message>
+        <message id="settings.lan_enabled">
+            <source>settings.lan_enabled</source>
+            <translation>已允許區域網路連線</translation>
+        </message>
+        <message id="settings.language">
+            <source>settings.language</source>
+            <translation>語言</translation>
+        </message>
+        <message id="settings.light">
+            <source>settings.light</source>
+            <translation>淺色</translation>
+        </message>
+        <message id="settings.logout_desc">
+            <source>settings.logout_desc</source>
+            <translation>登出後將關閉代理並中斷連線，需要重新登入才能使用。</translation>
+        </message>
+        <message id="settings.mixed_port">
+            <source>settings.mixed_port</source>
+            <translation>混合代理</translation>
+        </message>
+        <message id="settings.mixed_port_desc">
+            <source>settings.mixed_port_desc</source>
+            <translation>HTTP 與 SOCKS5 共用的本機地址</translation>
+        </message>
+        <message id="settings.more_info">
+            <source>settings.more_info</source>
+            <translation>更多</translation>
+        </message>
+        <message id="settings.my_orders">
+            <source>settings.my_orders</source>
+            <translation>我的訂單</translation>
+        </message>
+        <message id="settings.my_tickets">
+            <source>settings.my_tickets</source>
+            <translation>我的工單</translation>
+        </message>
+        <message id="settings.new_password">
+            <source>settings.new_password</source>
+            <translation>新密碼</translation>
+        </message>
+        <message id="settings.not_running">
+            <source>settings.not_running</source>
+            <translation>未運行</translation>
+        </message>
+        <message id="settings.official_website">
+            <source>settings.official_website</source>
+            <translation>官方網站</translation>
+        </message>
+        <message id="settings.old_password">
+            <source>settings.old_password</source>
+            <translation>目前密碼</translation>
+        </message>
+        <message id="settings.open_failed">
+            <source>settings.open_failed</source>
+            <translation>無法開啟網站</translation>
+        </message>
+        <message id="settings.password_changed">
+            <source>settings.password_changed</source>
+            <translation>密碼已修改</translation>
+        </message>
+        <message id="settings.password_mismatch">
+            <source>settings.password_mismatch</source>
+            <translation>兩次輸入的新密碼不一致</translation>
+        </message>
+        <message id="settings.password_too_short">
+            <source>settings.password_too_short</source>
+            <translation>新密碼至少需要 8 個字元</translation>
+        </message>
+        <message id="settings.proxy_port">
+            <source>settings.proxy_port</source>
+            <translation>代理埠</translation>
+        </message>
+        <message id="settings.proxy_preference">
+            <source>settings.proxy_preference</source>
+            <translation>代理偏好</translation>
+        </message>
+        <message id="settings.pull_reload_account">
+            <source>settings.pull_reload_account</source>
+            <translation>帳戶資訊載入失敗，下拉重試</translation>
+        </message>
+        <message id="settings.routing_rules">
+            <source>settings.routing_rules</source>
+            <translation>路由模式</translation>
+        </message>
+        <message id="settings.rule_mode">
+            <source>settings.rule_mode</source>
+            <translation>規則</translation>
+        </message>
+        <message id="settings.submitting">
+            <source>settings.submitting</source>
+            <translation>提交中…</translation>
+        </message>
+        <message id="settings.subtitle">
+            <source>settings.subtitle</source>
+            <translation>帳戶、外觀與代理偏好</translation>
+        </message>
+        <message id="settings.support">
+            <source>settings.support</source>
+            <translation>線上客服</translation>
+        </message>
+        <message id="settings.theme_mode">
+            <source>settings.theme_mode</source>
+            <translation>主題</translation>
+        </message>
+        <message id="settings.title">
+            <source>settings.title</source>
+            <translation>設定</translation>
+        </message>
+        <message id="settings.traffic_log">
+            <source>settings.traffic_log</source>
+            <translation>流量明細</translation>
+        </message>
         <message id="singbox.auth_cancelled">
             <source>singbox.auth_cancelled</source>
             <translation>您取消了授權，增強模式需要管理員權限才能啟動</translation>
@@ -659,6 +895,10 @@
             <source>tab.settings</source>
             <translation>設定</translation>
         </message>
+        <message id="traffic.download">
+            <source>traffic.download</source>
+            <translation>下載</translation>
+        </message>
         <message id="traffic.expired">
             <source>traffic.expired</source>
             <translation>已過期</translation>
@@ -667,6 +907,10 @@
             <source>traffic.expiry</source>
             <translation>到期時間</translation>
         </message>
+        <message id="traffic.no_records">
+            <source>traffic.no_records</source>
+            <translation>暫無流量記錄</translation>
+        </message>
         <message id="traffic.remaining">
             <source>traffic.remaining</source>
             <translation>流量</translation>
@@ -674,6 +918,10 @@
         <message id="traffic.reset_in_days">
             <source>traffic.reset_in_days</source>
             <translation>%1 天後重置流量</translation>
+        </message>
+        <message id="traffic.upload">
+            <source>traffic.upload</source>
+            <translation>上傳</translation>
         </message>
         <message id="tray.enhanced_mode">
             <source>tray.enhanced_mode</source>

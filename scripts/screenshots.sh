@@ -29,6 +29,10 @@ done
 for scene in home error-chat widgets; do
     shoot "$scene" light zh-CN "$scene-light-zh_CN.png"
 done
+# The settings tab in every language.
+for locale in zh-CN zh-HK ja ko vi; do
+    shoot settings-xiao light "$locale" "settings-xiao-light-${locale/-/_}.png"
+done
 # Sign-in, registration and reset, in the shapes the panel's announced rules give them.
 cmake --build "$BUILD" --target account-screenshots -j2
 TOOL="$BUILD/bin/account-screenshots"

@@ -523,6 +523,17 @@ void SingboxService::_clearCacheFile() {
     }
 }
 
+void SingboxService::forgetAccount() {
+    state().lastNodes.reset();
+    // A pending deletion of the plain copy has nothing left to do.
+    ++state().configCleanupGeneration;
+    const QString configPath = SingboxBinary::configPath();
+    for (const QString& path : {configPath, configPath + QStringLiteral(".tmp")})
+        QFile::remove(path);
+    _clearCacheFile();
+    changed();
+}
+
 // --- System proxy --------------------------------------------------------------------------
 
 QCoro::Task<> SingboxService::setSystemProxy() {

@@ -93,6 +93,10 @@ public:
     // Stops the traffic feed and the core, then kills leftover core processes.
     static QCoro::Task<> stop();
     static bool isRunning();
+    // After sign-out: forgets the account's nodes and removes every file written for them
+    // (the encrypted configuration, a plain copy not yet deleted, the core's cache). Call
+    // with the core stopped.
+    static void forgetAccount();
     // Points the system proxy at 127.0.0.1:mixedPort. Throws SystemProxyError.
     static QCoro::Task<> setSystemProxy();
     // Restores the system proxy. Throws SystemProxyError.

@@ -38,6 +38,7 @@ Rectangle {
     SettingsPage {
         id: settings
         anchors.fill: parent
+        bottomClearance: dashboard.tabBarClearance
         visible: controller.currentIndex === DashboardController.Settings
     }
 

@@ -81,7 +81,9 @@ ApplicationWindow {
 
             Connections {
                 target: Navigator
-                function onPushRequested(view) { stack.push(stack.viewUrl(view)) }
+                function onPushRequested(view, properties) {
+                    stack.push(stack.viewUrl(view), properties)
+                }
                 function onPopRequested() {
                     if (stack.depth > 1)
                         stack.pop()

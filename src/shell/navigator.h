@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 namespace ovelin {
 
@@ -17,13 +18,16 @@ public:
     static Navigator* instance();
     static Navigator* create(QQmlEngine*, QJSEngine*) { return qmlSingleton(instance()); }
 
-    Q_INVOKABLE void push(const QString& view) { emit pushRequested(view); }
+    // `properties` are set on the new view (a page's state, a page's caller).
+    Q_INVOKABLE void push(const QString& view, const QVariantMap& properties = {}) {
+        emit pushRequested(view, properties);
+    }
     Q_INVOKABLE void pop() { emit popRequested(); }
     // Replaces the whole stack (sign-in success → dashboard, sign-out → sign-in).
     Q_INVOKABLE void replaceAll(const QString& view) { emit replaceAllRequested(view); }
 
 signals:
-    void pushRequested(const QString& view);
+    void pushRequested(const QString& view, const QVariantMap& properties);
     void popRequested();
     void replaceAllRequested(const QString& view);
 

@@ -54,8 +54,10 @@ QString StartupApp::screenName() const {
     return {};
 }
 
+// A live-chat site may be configured before this build can open the chat: the contact
+// button appears only when both are there, never as a button that does nothing.
 bool StartupApp::chatEnabled() const {
-    return !config::value(u"crisp_id", QString()).isEmpty();
+    return !config::value(u"crisp_id", QString()).isEmpty() && bool(startupSteps().openChat);
 }
 
 QString StartupApp::title() const {

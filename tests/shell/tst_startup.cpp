@@ -1,4 +1,5 @@
 #include "platform/exit_requests.h"
+#include "shell/app_config.h"
 #include "shell/app_logger.h"
 #include "shell/log_buffer.h"
 #include "shell/startup_app.h"
@@ -226,6 +227,20 @@ private slots:
         app.copyLog();
         QVERIFY(copied != "untouched" && !copied.isEmpty());
         startupSteps().copyToClipboard = nullptr;
+    }
+
+    // The contact button needs a configured chat site and a chat this build can open.
+    void contactNeedsAChatToOpen() {
+        StartupApp app(nullptr);
+        config::overrideForTest(QStringLiteral("crisp_id"), QStringLiteral("site"));
+        startupSteps().openChat = nullptr;
+        QVERIFY(!app.chatEnabled());
+        startupSteps().openChat = [] {};
+        QVERIFY(app.chatEnabled());
+        config::overrideForTest(QStringLiteral("crisp_id"), QString());
+        QVERIFY(!app.chatEnabled());
+        startupSteps().openChat = nullptr;
+        config::resetForTest();
     }
 };
 

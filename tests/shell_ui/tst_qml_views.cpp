@@ -1,4 +1,5 @@
 #include "home/home_views.h"
+#include "settings/settings_format.h"
 #include "shell/app_toast.h"
 #include "shell/components/bottom_sheets.h"
 #include "shell/desktop_window.h"
@@ -126,6 +127,8 @@ private slots:
         QTest::newRow("BottomSheets")
             << "BottomSheets" << static_cast<QObject*>(BottomSheets::instance());
         QTest::newRow("HomeViews") << "HomeViews" << static_cast<QObject*>(HomeViews::instance());
+        QTest::newRow("SettingsFormat")
+            << "SettingsFormat" << static_cast<QObject*>(SettingsFormat::instance());
     }
 
     void singletonsAreTheProcessWideInstances() {

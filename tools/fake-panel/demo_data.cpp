@@ -174,7 +174,7 @@ Json userInfoRecord(const Account& a, Flavour flavour, bool wrongTypes) {
         {"avatar_url",
          "https://cdn.v2ex.com/gravatar/00000000000000000000000000000000?s=64&d=identicon"}};
     if (flavour == Flavour::XiaoV2Board)
-        info["auto_renewal"] = 0;
+        info["auto_renewal"] = a.autoRenewal;
     if (flavour == Flavour::XBoard)
         info["banned"] = false;
     if (wrongTypes) {

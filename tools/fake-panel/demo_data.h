@@ -25,6 +25,7 @@ struct Account {
     qint64 d = 0;
     qint64 transferEnable = 0;
     int balance = 0;
+    int autoRenewal = 0; // XiaoV2Board's "auto_renewal"
     int commissionBalance = 0;
     qint64 createdAt = 0;
 };

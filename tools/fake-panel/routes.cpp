@@ -6,6 +6,7 @@ void registerAllRoutes(PanelServer& server) {
     registerGuestRoutes(server);
     registerPassportRoutes(server);
     registerUserRoutes(server);
+    registerSettingsRoutes(server);
     registerDiscoveryRoutes(server);
     registerControlRoutes(server);
     registerGeoRoutes(server);

@@ -9,6 +9,7 @@ class PanelServer;
 void registerGuestRoutes(PanelServer& server);    // guest/comm/config
 void registerPassportRoutes(PanelServer& server); // passport/* sign-in and registration
 void registerUserRoutes(PanelServer& server); // user/info, getSubscribe, server/fetch, subscription
+void registerSettingsRoutes(PanelServer& server);  // account changes, quick login, traffic log
 void registerDiscoveryRoutes(PanelServer& server); // DNS-over-HTTPS TXT answers, list files
 void registerControlRoutes(PanelServer& server);   // /__control and /__test/*
 void registerGeoRoutes(PanelServer& server);       // the geolocation services and the map tiles

@@ -3,6 +3,7 @@
 #include "envelopes.h"
 #include "panel_server.h"
 #include "routes.h"
+#include "signed_in.h"
 
 namespace fakepanel {
 
@@ -41,16 +42,6 @@ Json serverList(const PanelState& state, const Account& account) {
     return keyed;
 }
 
-// Runs `body` for the signed-in user, or answers the refusal.
-template <typename Body> Handler signedIn(PanelState& state, Body body) {
-    return [&state, body](const Call& call) -> Reply {
-        auto who = state.authenticate(call);
-        if (auto* refusal = std::get_if<Reply>(&who))
-            return *refusal;
-        return body(*std::get<Account*>(who));
-    };
-}
-
 Reply subscription(PanelState& state, const Call& call) {
     if (state.switches.failNodes) {
         Reply r = failure(state.switches.flavour, 500, "订阅暂不可用");
@@ -79,26 +70,28 @@ Reply subscription(PanelState& state, const Call& call) {
 
 void registerUserRoutes(PanelServer& server) {
     PanelState& state = server.state();
-    server.api("GET", QStringLiteral("user/info"), signedIn(state, [&state](const Account& a) {
+    server.api("GET", QStringLiteral("user/info"),
+               signedIn(state, [&state](const Account& a, const Call&) {
                    return success(
                        state.switches.flavour,
                        userInfoRecord(a, state.switches.flavour, state.switches.wrongTypes));
                }));
     server.api("GET", QStringLiteral("user/getSubscribe"),
-               signedIn(state, [&state](const Account& a) {
+               signedIn(state, [&state](const Account& a, const Call&) {
                    return success(
                        state.switches.flavour,
                        subscribeRecord(a, state.switches.flavour, state.switches.wrongTypes,
                                        state.switches.subscribeUrl.value_or(state.subscribeUrl(a)),
                                        nowSeconds()));
                }));
-    server.api(
-        "GET", QStringLiteral("user/notice/fetch"), signedIn(state, [&state](const Account&) {
-            const auto& set = state.switches.notices;
-            return success(state.switches.flavour, set.is_null() ? demoNotices(nowSeconds()) : set);
-        }));
+    server.api("GET", QStringLiteral("user/notice/fetch"),
+               signedIn(state, [&state](const Account&, const Call&) {
+                   const auto& set = state.switches.notices;
+                   return success(state.switches.flavour,
+                                  set.is_null() ? demoNotices(nowSeconds()) : set);
+               }));
     server.api("GET", QStringLiteral("user/server/fetch"),
-               signedIn(state, [&state](const Account& a) {
+               signedIn(state, [&state](const Account& a, const Call&) {
                    if (state.switches.failNodes)
                        return failure(state.switches.flavour, 500, "节点列表暂不可用");
                    return success(state.switches.flavour, serverList(state, a));

@@ -10,11 +10,16 @@
 #include "home/map_tile_loader.h"
 #include "home_stand_in.h"
 #include "panel_server.h"
+#include "proxy/singbox_service.h"
+#include "settings/proxy_settings_state.h"
+#include "settings_stand_in.h"
 #include "shell/app_config.h"
+#include "shell/app_logger.h"
 #include "shell/app_toast.h"
 #include "shell/dashboard_controller.h"
 #include "shell/endpoints.h"
 #include "shell/localization.h"
+#include "shell/log_buffer.h"
 #include "shell/preferences.h"
 #include "shell/startup_app.h"
 #include "shell/theme.h"
@@ -149,6 +154,15 @@ const std::map<QString, QString>& galleryScenes() {
         {"buy-sheet-payment", "qrc:/screenshot/BuySheetPaymentDemo.qml"},
         {"order-list", "qrc:/screenshot/OrderListDemo.qml"},
         {"order-detail", "qrc:/screenshot/OrderDetailDemo.qml"},
+        {"settings-xiao", "qrc:/screenshot/SettingsXiaoDemo.qml"},
+        {"settings-xboard", "qrc:/screenshot/SettingsXBoardDemo.qml"},
+        {"settings-v2board", "qrc:/screenshot/SettingsV2BoardDemo.qml"},
+        {"language", "qrc:/screenshot/LanguageDemo.qml"},
+        {"change-password", "qrc:/screenshot/ChangePasswordDemo.qml"},
+        {"logout-sheet", "qrc:/screenshot/LogoutSheetDemo.qml"},
+        {"proxy-settings", "qrc:/screenshot/ProxySettingsDemo.qml"},
+        {"log", "qrc:/screenshot/LogDemo.qml"},
+        {"traffic-log", "qrc:/screenshot/TrafficLogDemo.qml"},
     };
     return scenes;
 }
@@ -167,8 +181,11 @@ bool save(QQuickWindow* window, const QString& out) {
 }
 
 int renderRoot(const QString& name, const RootScene& scene, const QString& out) {
-    if (name == QLatin1String("error-chat"))
+    if (name == QLatin1String("error-chat")) {
+        // The screen as it looks once a chat page exists.
         config::overrideForTest(QStringLiteral("crisp_id"), QStringLiteral("demo"));
+        startupSteps().openChat = [] {};
+    }
     steer(scene.start);
     QQmlApplicationEngine engine;
     // The scene actions and their sheets live outside the module (qrc:/screenshot/).
@@ -187,6 +204,24 @@ int renderRoot(const QString& name, const RootScene& scene, const QString& out) 
         scene.act(window);
     settle(900);
     return save(window, out) ? 0 : 1;
+}
+
+// What a gallery scene needs from the services before it loads.
+void prepareGallery(const QString& name) {
+    if (name == QLatin1String("proxy-settings")) {
+        SingboxService::setMixedPortForTest(12450);
+        ProxySettingsState::setAddressSourceForTest([] { return QStringLiteral("192.168.1.23"); });
+    } else if (name == QLatin1String("log")) {
+        appLogger.setConsoleEnabled(false);
+        LogBuffer::instance().clear();
+        appLogger.d(QStringLiteral("[SingboxService] isRunning=true"));
+        appLogger.i(QStringLiteral("[Auth] attempting login, account: demo@ovelin.test"));
+        appLogger.i(QStringLiteral("[Home] subscription loaded, 12 nodes"));
+        appLogger.w(QStringLiteral("[SelectorInfo] group not ready yet\nretrying in 2 s"));
+        appLogger.e(QStringLiteral("[ClashAPI] GET http://127.0.0.1:12440/proxies FAILED: "
+                                   "connection refused"));
+        appLogger.d(QStringLiteral("[Tray] menu rebuilt"));
+    }
 }
 
 int renderGallery(const QString& url, const QString& out) {
@@ -218,6 +253,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     HomeStandIn::registerForQml();
     registerCommerceStandIns();
+    SettingsStandIn::registerForQml();
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({"scene", "Scene to render.", "name"});
@@ -256,8 +292,10 @@ int main(int argc, char** argv) {
         parser.value("out").isEmpty() ? scene + QStringLiteral(".png") : parser.value("out");
     if (auto it = rootScenes().find(scene); it != rootScenes().end())
         return renderRoot(scene, it->second, out);
-    if (auto it = galleryScenes().find(scene); it != galleryScenes().end())
+    if (auto it = galleryScenes().find(scene); it != galleryScenes().end()) {
+        prepareGallery(scene);
         return renderGallery(it->second, out);
+    }
     std::fprintf(stderr, "unknown scene '%s' (see --list)\n", qPrintable(scene));
     return 2;
 }

@@ -1,0 +1,21 @@
+import QtQuick
+import Ovelin
+
+// An icon button of a page header.
+Pressable {
+    id: root
+
+    property string icon
+    property string tooltip
+
+    width: 40
+    height: 40
+
+    SvgIcon {
+        anchors.centerIn: parent
+        width: 21
+        height: 21
+        name: root.icon
+        color: Theme.text
+    }
+}

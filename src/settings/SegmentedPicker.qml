@@ -1,0 +1,94 @@
+import QtQuick
+import Ovelin
+
+// A segmented control with a raised highlight that slides under the selected segment in
+// 220 ms. `labels` and `icons` run in parallel; a tap emits `chosen(index)`. While `busy`
+// it is drawn at 60 % and ignores taps.
+Rectangle {
+    id: root
+
+    property var labels: []
+    property var icons: []
+    property int currentIndex: 0
+    property real segmentWidth: 76
+    property bool busy: false
+
+    signal chosen(int index)
+
+    readonly property int count: labels.length
+    readonly property int _selected: Math.max(0, Math.min(count - 1, currentIndex))
+
+    implicitWidth: count * segmentWidth + 6
+    implicitHeight: 32
+    radius: 9
+    color: Theme.inputFill
+    opacity: busy ? 0.6 : 1
+
+    Rectangle {
+        objectName: "segmentHighlight"
+        x: root._selected * root.segmentWidth + 3
+        y: 3
+        width: root.segmentWidth
+        height: 26
+        radius: 7
+        color: Theme.card
+        border.width: Theme.dark ? 0 : 0.5
+        border.color: Theme.cardBorder
+        visible: root.count > 0
+
+        Behavior on x {
+            NumberAnimation { duration: 220; easing.type: Easing.OutCubic }
+        }
+    }
+
+    Row {
+        x: 3
+        y: 3
+
+        // Qt 6.4's qmllint takes this file's ids for unknown names inside a delegate.
+        // qmllint disable unqualified
+        Repeater {
+            model: root.count
+
+            Item {
+                id: segment
+                required property int index
+                readonly property bool selected: index === root._selected
+                width: root.segmentWidth
+                height: 26
+
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 4
+
+                    SvgIcon {
+                        id: glyph
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14
+                        height: 14
+                        visible: (root.icons[segment.index] || "") !== ""
+                        name: root.icons[segment.index] || ""
+                        color: segment.selected ? Theme.text : Theme.textMuted
+                    }
+
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, root.segmentWidth - (glyph.visible ? 24 : 6))
+                        text: root.labels[segment.index]
+                        color: segment.selected ? Theme.text : Theme.textMuted
+                        font.pixelSize: glyph.visible ? 12 : 11
+                        font.weight: segment.selected ? Font.DemiBold : Font.Normal
+                        elide: Text.ElideRight
+                    }
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: !root.busy
+                    onClicked: root.chosen(segment.index)
+                }
+            }
+        }
+        // qmllint enable unqualified
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace ovelin {
+
+// Puts text on the system clipboard.
+void copyToClipboard(const QString& text);
+
+} // namespace ovelin

@@ -1,0 +1,5 @@
+import QtQuick
+import Ovelin
+
+// The debug-log page over a few lines of every level.
+LogPage {}

@@ -1,0 +1,13 @@
+import QtQuick
+import Ovelin
+
+// The settings tab as a XBoard panel's account shows it.
+Rectangle {
+    color: Theme.background
+
+    SettingsPage {
+        anchors.fill: parent
+        bottomClearance: 20
+        settingsState: SettingsFixture { backend: "XBoard" }
+    }
+}
