@@ -425,6 +425,9 @@ QCoro::Task<> SingboxService::startWithConfig(QString configJson) {
     }
 
     const QString plainPath = configPath + QStringLiteral(".tmp");
+    // An earlier start's pending deletion of the plain copy must not remove the one this
+    // start is about to write before the core has read it.
+    ++state().configCleanupGeneration;
     // Both copies hold node credentials and the control-API secret: owner-only. Encrypting
     // and writing a large configuration takes a while: a worker thread does it.
     auto write = [configJson = std::move(configJson), configPath, plainPath,
