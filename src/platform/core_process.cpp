@@ -21,9 +21,14 @@ const QByteArray kLaunchedMarker = QByteArrayLiteral("OVELIN_CORE_LAUNCHED");
 // watching the input is how this side learns that the client is gone. Where setpriv is
 // there, the core also dies with the supervisor itself. Every path arrives as a
 // positional parameter; none is ever part of the script text.
+// Once the core has ended, whatever it created in the user's data folder (the second
+// parameter: its cache) is handed back to the folder's owner, so that the next start
+// without administrator rights can open it and the user can delete it. Links are neither
+// followed nor changed, and a file with a second name elsewhere is left alone.
 const QString kSupervisorScript = QStringLiteral(R"(exec 3<&0
 grace=$1
-shift
+data=$2
+shift 2
 printf '%s\n' OVELIN_CORE_LAUNCHED
 if command -v setpriv >/dev/null 2>&1; then
   setpriv --pdeathsig KILL -- "$@" </dev/null 3<&- &
@@ -47,6 +52,10 @@ exec 3<&-
 wait "$core"
 status=$?
 kill "$watcher" 2>/dev/null
+if owner=$(stat -c %u:%g -- "$data" 2>/dev/null); then
+  find "$data" -xdev ! -user "${owner%%:*}" \( -type d -o -type f -links 1 \) \
+    -exec chown -h -- "$owner" {} + 2>/dev/null
+fi
 exit "$status"
 )");
 
@@ -179,7 +188,8 @@ SupervisedCoreProcess::launch(QString elevationProgram, QStringList elevationArg
         QString::number(double(timings().coreStopGrace.count()) / 1000.0, 'f', 3);
     QStringList args = elevationArguments;
     args << QStringLiteral("/bin/sh") << QStringLiteral("-c") << kSupervisorScript
-         << QStringLiteral("ovelin-core") << graceSeconds << binaryPath << arguments;
+         << QStringLiteral("ovelin-core") << graceSeconds << workingDirectory << binaryPath
+         << arguments;
     const bool started = co_await startProcess(proc, elevationProgram, args);
     if (!started) {
         throw CoreHostError(corehost::kElevationFailed,

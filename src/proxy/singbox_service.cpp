@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -28,6 +29,10 @@
 #include <QCoro/QCoroTimer>
 
 #include <array>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace ovelin {
 
@@ -48,7 +53,12 @@ struct State {
     bool tunEnabled = false;
     bool runningWithTun = false;
     std::optional<SingboxService::Clock::time_point> lastTunStopAt;
-    quint64 configCleanupGeneration = 0;
+    // Bumped when the plain configuration is written, rescheduled or discarded: a pending
+    // deletion runs only if nothing of these happened since it was planned.
+    quint64 plainConfigVersion = 0;
+    // Numbers the starts; a failing start removes the plain copy only if no newer one began.
+    quint64 startSerial = 0;
+    int startsUnderway = 0;
     std::optional<QString> configKey;
 };
 
@@ -133,16 +143,42 @@ void writeOwnerOnly(const QString& path, const QByteArray& bytes) {
                                           .arg(path + QStringLiteral(": ") + file.errorString())));
 }
 
-// Only the newest start's deletion runs, so a quick second start keeps its file for the
-// full lifetime.
-void scheduleConfigCleanup(const QString& plainPath) {
-    const quint64 generation = ++state().configCleanupGeneration;
-    QTimer::singleShot(timings().plainConfigLifetime, SingboxService::notifier(),
-                       [generation, plainPath] {
-                           if (state().configCleanupGeneration == generation)
-                               QFile::remove(plainPath);
-                       });
+QString plainConfigPath() {
+    return SingboxBinary::configPath() + QStringLiteral(".tmp");
 }
+
+// The plain copy holds every node's credentials and the control-API secret: it goes as
+// soon as the core has read it or is gone.
+void discardPlainConfig() {
+    ++state().plainConfigVersion;
+    QFile::remove(plainConfigPath());
+}
+
+// Only the newest deletion runs, so a quick second start keeps its file for the full
+// lifetime.
+void scheduleConfigCleanup() {
+    const quint64 version = ++state().plainConfigVersion;
+    QTimer::singleShot(timings().plainConfigLifetime, SingboxService::notifier(), [version] {
+        if (state().plainConfigVersion == version)
+            discardPlainConfig();
+    });
+}
+
+// While no start is under way, an exit is the core's own: its configuration has no reader
+// left. (A start replaces the running core and handles its own file.)
+void discardPlainConfigOnCoreExit() {
+    if (state().startsUnderway == 0)
+        discardPlainConfig();
+}
+
+// Counts a start as under way for as long as it lives.
+class StartUnderway {
+public:
+    StartUnderway() { ++state().startsUnderway; }
+    ~StartUnderway() { --state().startsUnderway; }
+    StartUnderway(const StartUnderway&) = delete;
+    StartUnderway& operator=(const StartUnderway&) = delete;
+};
 
 QCoro::Task<> invokeStart(QString binaryPath, QString plainPath) {
     CoreHost& host = coreHost();
@@ -151,7 +187,7 @@ QCoro::Task<> invokeStart(QString binaryPath, QString plainPath) {
     const bool started = co_await host.start(binaryPath, plainPath, state().tunEnabled);
     if (!started)
         throw CoreStartError(trId("singbox.start_failed"));
-    scheduleConfigCleanup(plainPath);
+    scheduleConfigCleanup();
     changed();
 }
 
@@ -300,21 +336,24 @@ std::optional<SingboxService::Clock::time_point> SingboxService::lastTunStopAt()
     return state().lastTunStopAt;
 }
 
-quint64 SingboxService::configCleanupGeneration() {
-    return state().configCleanupGeneration;
-}
-
 SingboxServiceSignals* SingboxService::notifier() {
-    static auto* notifier = new SingboxServiceSignals(QCoreApplication::instance());
+    static auto* notifier = [] {
+        auto* created = new SingboxServiceSignals(QCoreApplication::instance());
+        QObject::connect(created, &SingboxServiceSignals::coreExited, created,
+                         &discardPlainConfigOnCoreExit);
+        return created;
+    }();
     return notifier;
 }
 
 void SingboxService::resetForTest() {
     TrafficMonitor::stop();
-    // Pending deletions of an earlier test must not touch this one's files.
-    const quint64 generation = state().configCleanupGeneration;
+    // Pending deletions and starts of an earlier test must not touch this one's files.
+    const State previous = state();
     state() = State{};
-    state().configCleanupGeneration = generation + 1;
+    state().plainConfigVersion = previous.plainConfigVersion + 1;
+    state().startSerial = previous.startSerial + 1;
+    state().startsUnderway = previous.startsUnderway;
 }
 
 void SingboxService::setControlApiForTest(const QString& address, const QString& secret) {
@@ -424,10 +463,14 @@ QCoro::Task<> SingboxService::startWithConfig(QString configJson) {
             throw CoreStartError(trId("singbox.binary_missing"));
     }
 
-    const QString plainPath = configPath + QStringLiteral(".tmp");
+    const QString plainPath = plainConfigPath();
+    const StartUnderway underway;
+    const quint64 serial = ++state().startSerial;
     // An earlier start's pending deletion of the plain copy must not remove the one this
     // start is about to write before the core has read it.
-    ++state().configCleanupGeneration;
+    ++state().plainConfigVersion;
+    if (!state().tunEnabled)
+        _removeForeignCacheFiles();
     // Both copies hold node credentials and the control-API secret: owner-only. Encrypting
     // and writing a large configuration takes a while: a worker thread does it.
     auto write = [configJson = std::move(configJson), configPath, plainPath,
@@ -438,16 +481,26 @@ QCoro::Task<> SingboxService::startWithConfig(QString configJson) {
         writeOwnerOnly(plainPath, configJson.toUtf8());
         return true;
     };
-    co_await onWorkerThread(std::move(write));
-
-    std::optional<CoreHostError> hostError;
+    std::exception_ptr failure;
     try {
-        co_await startAndVerify(binaryPath, plainPath);
-    } catch (const CoreHostError& e) {
-        hostError = e;
+        co_await onWorkerThread(std::move(write));
+        std::optional<CoreHostError> hostError;
+        try {
+            co_await startAndVerify(binaryPath, plainPath);
+        } catch (const CoreHostError& e) {
+            hostError = e;
+        }
+        if (hostError)
+            co_await recoverFromHostError(*hostError, plainPath);
+    } catch (...) {
+        failure = std::current_exception();
     }
-    if (hostError)
-        co_await recoverFromHostError(*hostError, plainPath);
+    if (failure) {
+        // No core reads this copy any more (a newer start owns the file if there is one).
+        if (state().startSerial == serial)
+            discardPlainConfig();
+        std::rethrow_exception(failure);
+    }
 }
 
 QCoro::Task<bool> SingboxService::restartCore() {
@@ -472,6 +525,9 @@ QCoro::Task<bool> SingboxService::restartCore() {
 
 QCoro::Task<> SingboxService::stop() {
     TrafficMonitor::stop();
+    // Whatever reads it is about to go; at start-up this also removes a copy that a crash
+    // of an earlier run left behind.
+    discardPlainConfig();
     const bool wasTun = state().runningWithTun;
     state().runningWithTun = false;
     appLogger.d(QStringLiteral("[SingboxService] stop called"));
@@ -526,13 +582,30 @@ void SingboxService::_clearCacheFile() {
     }
 }
 
+void SingboxService::_removeForeignCacheFiles() {
+#ifdef Q_OS_UNIX
+    // A core that ran with administrator rights may have left its cache owned by root (its
+    // supervisor hands the files back, but not if it was killed itself). A core running as
+    // the user cannot open such a cache: start without it rather than fail once.
+    const QDir base(appSupportDirectory());
+    for (const QString& name : kCacheFiles) {
+        const QFileInfo info(base.filePath(name));
+        if (!info.exists() || info.ownerId() == ::getuid())
+            continue;
+        if (QFile::remove(info.filePath()))
+            appLogger.i(QStringLiteral("[SingboxService] removed ") + name +
+                        QStringLiteral(" left by an elevated core"));
+        else
+            appLogger.w(QStringLiteral("[SingboxService] cannot remove ") + name +
+                        QStringLiteral(" left by an elevated core"));
+    }
+#endif
+}
+
 void SingboxService::forgetAccount() {
     state().lastNodes.reset();
-    // A pending deletion of the plain copy has nothing left to do.
-    ++state().configCleanupGeneration;
-    const QString configPath = SingboxBinary::configPath();
-    for (const QString& path : {configPath, configPath + QStringLiteral(".tmp")})
-        QFile::remove(path);
+    discardPlainConfig();
+    QFile::remove(SingboxBinary::configPath());
     _clearCacheFile();
     changed();
 }

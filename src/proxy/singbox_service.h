@@ -74,7 +74,6 @@ public:
     // The TUN flag of the core that was last started; cleared by stop.
     static bool runningWithTun();
     static std::optional<Clock::time_point> lastTunStopAt();
-    static quint64 configCleanupGeneration();
     static SingboxServiceSignals* notifier();
 
     // --- Operations ---------------------------------------------------------------------
@@ -90,7 +89,8 @@ public:
     // Stops and starts the core again on the same ports, TUN flag and nodes. false when
     // there is nothing to restart or the restart failed (logged); a CoreHostError passes.
     static QCoro::Task<bool> restartCore();
-    // Stops the traffic feed and the core, then kills leftover core processes.
+    // Removes the plain configuration copy, stops the traffic feed and the core, then kills
+    // leftover core processes.
     static QCoro::Task<> stop();
     static bool isRunning();
     // After sign-out: forgets the account's nodes and removes every file written for them
@@ -106,6 +106,8 @@ public:
     static int _findFreePort(int start);
     static QCoro::Task<> _waitForTunCleanupIfNeeded();
     static void _clearCacheFile();
+    // Removes cache files that belong to another user (an elevated core's leftovers).
+    static void _removeForeignCacheFiles();
     static QString _getConfigKey();
     static void _killOrphanedDesktopProcesses();
     static QCoro::Task<> _startWithFixedPorts(SharedNodeList nodes, int mixedPort, int apiPort);

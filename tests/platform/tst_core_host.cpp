@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace ovelin;
 using namespace ovelin::test;
 
@@ -239,6 +242,8 @@ private slots:
     }
     void elevatedCoreRunsUnderSupervisorAndStops() {
         QFETCH(QString, prelude);
+        // After the core, the supervisor still hands its files back: a few processes more.
+        mutableTimingsForTest().coreStopGrace = std::chrono::milliseconds(1000);
         const QDir dir(m_dir->path());
         ProcessCoreHost host;
         host.setElevationCommand(
@@ -257,6 +262,47 @@ private slots:
         runTask(host.stop());
         QVERIFY(!processAlive(pid));
         QVERIFY(!host.isRunning());
+    }
+
+    // An elevated core writes its cache into the user's data folder as root. Once it has
+    // ended, everything it made there belongs to the folder's owner again (here another
+    // user plays the owner, since the test itself is the elevated side), except what
+    // reaches outside the folder: a link's target and a file with a second name elsewhere.
+    void elevatedCoresFilesAreHandedBack() {
+        if (::geteuid() != 0)
+            QSKIP("acting as the elevated side needs root");
+        mutableTimingsForTest().coreStopGrace = std::chrono::milliseconds(1000);
+        const uint owner = 65534;
+        const QDir dir(m_dir->path());
+        const QDir data(m_base->path());
+        QVERIFY(::chown(QFile::encodeName(data.path()).constData(), owner, owner) == 0);
+        const QString outside = dir.filePath(QStringLiteral("outside"));
+        const QString linked = dir.filePath(QStringLiteral("linked"));
+        for (const QString& path : {outside, linked}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        ProcessCoreHost host;
+        host.setElevationCommand(
+            writeScript(dir.filePath(QStringLiteral("elevate")), QStringLiteral("exec \"$@\"")));
+        const QString prelude =
+            QStringLiteral("d=\"$5\"\necho db > \"$d/cache.db\"\nmkdir \"$d/logs\"\n"
+                           "echo x > \"$d/logs/core.log\"\nln -s '%1' \"$d/link\"\n"
+                           "ln '%2' \"$d/second-name\"")
+                .arg(outside, linked);
+        QVERIFY(runTask(host.start(sleepingCore(dir, QStringLiteral("core"), prelude),
+                                   QStringLiteral("tun.json"), true)));
+        QTRY_COMPARE(recordedPids(dir).size(), 1);
+        guard(recordedPids(dir).first());
+        QCOMPARE(QFileInfo(data.filePath(QStringLiteral("cache.db"))).ownerId(), 0u);
+        runTask(host.stop());
+        QVERIFY(!host.isRunning());
+
+        for (const char* name : {"cache.db", "logs", "logs/core.log"})
+            QCOMPARE(QFileInfo(data.filePath(QLatin1String(name))).ownerId(), owner);
+        for (const QString& path : {outside, linked})
+            QCOMPARE(QFileInfo(path).ownerId(), 0u);
+        QCOMPARE(QFileInfo(data.filePath(QStringLiteral("link"))).isSymLink(), true);
     }
 
     // The client vanishing (here: the host destroyed) must not leave a root core behind.

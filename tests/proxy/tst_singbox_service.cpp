@@ -18,6 +18,9 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace ovelin;
 using namespace ovelin::test;
 using namespace std::chrono_literals;
@@ -374,6 +377,77 @@ private slots:
         QVERIFY(plain.open(QIODevice::ReadOnly));
         QVERIFY(plain.readAll().contains(second.toUtf8()));
         QVERIFY(QTest::qWaitFor([&] { return !QFile::exists(m_core->plainConfigPath()); }, 5000));
+    }
+
+    // The plain copy holds every node's credentials and the control-API secret: it goes
+    // as soon as its core is gone, however that happens, and never waits for a later start.
+    void plainConfigGoesWithItsCore_data() {
+        QTest::addColumn<QString>("ending");
+        for (const char* ending : {"stop within the lifetime", "core crashes after starting",
+                                   "failed start", "sign-out", "restart", "left by a crash"})
+            QTest::newRow(ending) << QString::fromLatin1(ending);
+    }
+    void plainConfigGoesWithItsCore() {
+        QFETCH(QString, ending);
+        // Far beyond the test: only the ending may remove the file.
+        mutableTimingsForTest().plainConfigLifetime = 60s;
+        const QString plain = m_core->plainConfigPath();
+        if (ending == QLatin1String("left by a crash")) {
+            // A client killed within the lifetime; the next one stops any core at start-up.
+            CoreFixture::touch(plain);
+            runTask(SingboxService::stop());
+            QVERIFY(!QFile::exists(plain));
+            return;
+        }
+        if (ending == QLatin1String("failed start")) {
+            qputenv("FAKE_CORE_EXIT_AFTER_MS", "0");
+            qputenv("FAKE_CORE_CHECK_FAIL", "decode config: bad");
+            QVERIFY(
+                !startFailure(SingboxService::connectWithNodes(CoreFixture::nodes())).isEmpty());
+            QVERIFY(!QFile::exists(plain));
+            return;
+        }
+        if (ending == QLatin1String("core crashes after starting"))
+            qputenv("FAKE_CORE_EXIT_AFTER_MS", "600"); // past the start check (150 ms here)
+        runTask(SingboxService::connectWithNodes(CoreFixture::nodes()));
+        QVERIFY(QFile::exists(plain));
+
+        if (ending == QLatin1String("stop within the lifetime")) {
+            runTask(SingboxService::stop());
+        } else if (ending == QLatin1String("core crashes after starting")) {
+            QTRY_VERIFY_WITH_TIMEOUT(!SingboxService::isRunning(), 5000);
+        } else if (ending == QLatin1String("sign-out")) {
+            runTask(SingboxService::stop());
+            SingboxService::forgetAccount();
+            QVERIFY(!QFile::exists(m_core->encryptedConfigPath()));
+        } else if (ending == QLatin1String("restart")) {
+            // The new core's copy replaces the old one and is itself pending deletion.
+            QVERIFY(runTask(SingboxService::restartCore()));
+            QFile copy(plain);
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QVERIFY(copy.readAll().contains(SingboxService::clashApiSecret().toUtf8()));
+            runTask(SingboxService::stop());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(plain), 2000);
+        QVERIFY(QFile::exists(m_core->encryptedConfigPath()) !=
+                (ending == QLatin1String("sign-out")));
+    }
+
+    // A cache that an elevated core left owned by root cannot be opened by a core running as
+    // the user: the first start without administrator rights must succeed all the same.
+    void foreignCacheDoesNotCostAFailedStart() {
+        if (::geteuid() != 0)
+            QSKIP("giving a file to another user needs root");
+        const QString cache = m_core->base.filePath(QStringLiteral("cache.db"));
+        CoreFixture::touch(cache);
+        QVERIFY(::chown(QFile::encodeName(cache).constData(), 65534, 65534) == 0);
+        // Stands for the user's core failing on a cache it cannot open.
+        qputenv("FAKE_CORE_EXIT_IF_EXISTS", cache.toUtf8());
+        // Running as root here: the files of "the user" are root's.
+        runTask(SingboxService::connectWithNodes(CoreFixture::nodes()));
+        QVERIFY(SingboxService::isRunning());
+        QCOMPARE(m_core->host.callCount(QStringLiteral("start")), 1);
+        QVERIFY(!QFile::exists(cache));
     }
 
     void restartCoreBeforeAnyConnectDoesNothing() {
