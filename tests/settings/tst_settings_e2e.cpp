@@ -31,7 +31,8 @@ bool signInAs(const QString& email, const QString& password) {
     login.submit();
     // Busy stays set on success: the screen is on its way out.
     const auto done = [&] { return log.moves.contains("replaceAll:DashboardScreen"); };
-    QTest::qWaitFor([&] { return done() || !login.busy(); }, 15000);
+    // A time-out shows as the false below.
+    (void)QTest::qWaitFor([&] { return done() || !login.busy(); }, 15000);
     return done();
 }
 
