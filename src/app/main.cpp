@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
     // fraction of the memory of OpenGL emulated on the CPU.
     if (!ovelin::sceneGraphBackendChosenByEnvironment() && !ovelin::hasHardwareGraphics())
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // The chat page's web engine shares its OpenGL context with Qt Quick, which can only be
+    // arranged before the application object exists. The engine itself (QtWebEngineQuick's
+    // own initialisation included) is reached only when the chat page opens.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     app.setOrganizationName(QStringLiteral("Ovelin"));
     app.setApplicationName(ovelin::config::value(u"title", QStringLiteral("Ovelin")));
