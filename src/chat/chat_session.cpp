@@ -58,9 +58,10 @@ QString sessionScript(const std::optional<SubscribeData>& subscribe,
         const QString text = key == QLatin1String("reset") ? value : escapeJs(value);
         items << QStringLiteral("[\"%1\",\"%2\"]").arg(key, text);
     }
+    // One look at the chat object per tick.
     return QStringLiteral("(function(){var n=0;var t=setInterval(function(){n++;"
-                          "if(window.$crisp&&typeof window.$crisp.push===\"function\"){"
-                          "window.$crisp.push([\"set\",\"session:data\",[%1]]);"
+                          "var c=window.$crisp;if(c&&typeof c.push===\"function\"){"
+                          "c.push([\"set\",\"session:data\",[%1]]);"
                           "clearInterval(t);}else if(n>20){clearInterval(t);}},%2);})();")
         .arg(items.join(QLatin1Char(',')), QString::number(interval.count()));
 }

@@ -44,6 +44,11 @@ const bool sharedContexts = [] {
     return true;
 }();
 
+// A JSON string as text; empty for anything else.
+QString text(const Json& value) {
+    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+}
+
 bool waitFor(const std::function<bool()>& condition, int ms) {
     QDeadlineTimer deadline(ms);
     while (!condition() && !deadline.hasExpired())
@@ -51,23 +56,44 @@ bool waitFor(const std::function<bool()>& condition, int ms) {
     return condition();
 }
 
-// The web engine's helper processes (renderer, GPU, zygote) started by this process.
-int helperProcesses() {
-    const QString self = QString::number(QCoreApplication::applicationPid());
-    int count = 0;
+// The web engine's renderer processes: the children of its zygotes, which are children of
+// this process. (A renderer is forked from a zygote, so its command line may still read
+// "--type=zygote".)
+int rendererProcesses() {
+    QHash<qint64, qint64> parentOf;
     const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString& pid : pids) {
+        bool number = false;
+        const qint64 id = pid.toLongLong(&number);
         QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
+        if (!number || !stat.open(QIODevice::ReadOnly))
             continue;
         const QByteArray line = stat.readAll();
         // pid (comm) state ppid …
-        const int close = line.lastIndexOf(')');
-        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
-        if (rest.size() > 1 && rest.at(1) == self.toLatin1() && line.contains("(QtWebEngineProc"))
+        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() > 1)
+            parentOf.insert(id, rest.at(1).toLongLong());
+    }
+    const qint64 self = QCoreApplication::applicationPid();
+    int count = 0;
+    for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
+        if (it.value() != self && parentOf.value(it.value(), 0) == self)
             ++count;
     }
     return count;
+}
+
+// Items below `root` in the scene (StackView pages are not QObject children of it).
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 SubscribeData subscription() {
@@ -100,8 +126,9 @@ class TstChatPage : public QObject {
         QNetworkRequest request(
             QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path)));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-        std::unique_ptr<QNetworkReply> reply(
-            m_net.sendCustomRequest(request, method, QByteArray::fromStdString(body.dump())));
+        std::unique_ptr<QNetworkReply> reply(m_net.sendCustomRequest(
+            request, method,
+            body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump())));
         QEventLoop loop;
         connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
         loop.exec();
@@ -183,13 +210,13 @@ private slots:
         QTest::qWait(500);
         const Json record = chatRecord();
         QCOMPARE(record["loads"].size(), 1u);
-        QCOMPARE(record["loads"][0]["website_id"], "site&x#1");
-        QCOMPARE(record["loads"][0]["locale"], "zh");
-        QCOMPARE(record["loads"][0]["user_email"], "user+chat@example.com");
+        QCOMPARE(text(record["loads"][0]["website_id"]), QStringLiteral("site&x#1"));
+        QCOMPARE(text(record["loads"][0]["locale"]), QStringLiteral("zh"));
+        QCOMPARE(text(record["loads"][0]["user_email"]), QStringLiteral("user+chat@example.com"));
         QCOMPARE(record["pushes"].size(), 1u);
         const Json& command = record["pushes"][0];
-        QCOMPARE(command[0], "set");
-        QCOMPARE(command[1], "session:data");
+        QCOMPARE(text(command[0]), QStringLiteral("set"));
+        QCOMPARE(text(command[1]), QStringLiteral("session:data"));
         Json expected = Json::array();
         for (const auto& [key, value] : chat::sessionPairs(s))
             expected.push_back({key.toStdString(), value.toStdString()});
@@ -264,8 +291,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(StartupApp::instance()->screenName(), QStringLiteral("error"),
                                   10000);
         QQuickItem* button = nullptr;
-        QTRY_VERIFY((button = window->contentItem()->findChild<QQuickItem*>(
-                         QStringLiteral("contactSupportButton"))) != nullptr);
+        QTRY_VERIFY((button = findItem(window->contentItem(),
+                                       QStringLiteral("contactSupportButton"))) != nullptr);
         QTRY_VERIFY(button->isVisible());
         QTest::qWait(300);
         QTest::mouseClick(
@@ -273,17 +300,16 @@ private slots:
             button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
 
         QQuickItem* page = nullptr;
-        QTRY_VERIFY((page = window->contentItem()->findChild<QQuickItem*>(
-                         QStringLiteral("crispChatPage"))) != nullptr);
+        QTRY_VERIFY((page = findItem(window->contentItem(), QStringLiteral("crispChatPage"))) !=
+                    nullptr);
         QVERIFY(waitFor([&] { return chatRecord()["loads"].size() == 1; }, 30000));
         const Json load = chatRecord()["loads"][0];
-        QCOMPARE(load["website_id"], "site");
+        QCOMPARE(text(load["website_id"]), QStringLiteral("site"));
         QVERIFY(!load.contains("user_email"));
         QVERIFY(stateOf(page)->sessionScript().isEmpty());
 
         Navigator::instance()->pop();
-        QTRY_VERIFY(
-            !window->contentItem()->findChild<QQuickItem*>(QStringLiteral("crispChatPage")));
+        QTRY_VERIFY(!findItem(window->contentItem(), QStringLiteral("crispChatPage")));
         QVERIFY(button->isVisible());
         root.reset();
         startupSteps() = saved;
@@ -291,18 +317,21 @@ private slots:
         endpoints::resetForTest();
     }
 
-    // Closing the page ends the renderer it started.
+    // Closing the page ends the renderer it started. (The engine's zygotes and its part in
+    // this process stay until the client ends.)
     void closingEndsTheRenderer() {
         call("POST", QStringLiteral("/__test/chat"), {{"crisp", "never"}});
-        const int before = helperProcesses();
+        const int before = rendererProcesses();
         std::unique_ptr<QQuickItem> page(
             openPage(chatUrl(QStringLiteral("site"), std::nullopt), QString()));
         QVERIFY(waitFor([&] { return !stateOf(page.get())->loading(); }, 30000));
-        const int open = helperProcesses();
+        QVERIFY2(stateOf(page.get())->errorText().isEmpty(),
+                 qPrintable(stateOf(page.get())->errorText()));
+        const int open = rendererProcesses();
         QVERIFY2(open > before, qPrintable(QStringLiteral("%1 → %2").arg(before).arg(open)));
         page.reset();
-        QVERIFY2(waitFor([&] { return helperProcesses() < open; }, 10000),
-                 qPrintable(QString::number(helperProcesses())));
+        QVERIFY2(waitFor([&] { return rendererProcesses() < open; }, 10000),
+                 qPrintable(QString::number(rendererProcesses())));
     }
 };
 
