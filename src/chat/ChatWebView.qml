@@ -11,6 +11,7 @@ Item {
 
     property CrispChatState chat: null
 
+    // qmllint disable unqualified
     Component {
         id: viewComponent
 
@@ -40,6 +41,8 @@ Item {
             }
         }
     }
+
+    // qmllint enable unqualified
 
     // Nothing is created before the page hands its state over.
     Loader {
