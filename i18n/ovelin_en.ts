@@ -159,6 +159,14 @@
             <source>auth.username_hint</source>
             <translation>E-mail user name</translation>
         </message>
+        <message id="chat.engine_stopped">
+            <source>chat.engine_stopped</source>
+            <translation>The web view stopped unexpectedly</translation>
+        </message>
+        <message id="chat.engine_unavailable">
+            <source>chat.engine_unavailable</source>
+            <translation>The web view could not be started</translation>
+        </message>
         <message id="common.cancel">
             <source>common.cancel</source>
             <translation>Cancel</translation>
@@ -838,6 +846,10 @@
         <message id="settings.traffic_log">
             <source>settings.traffic_log</source>
             <translation>Traffic log</translation>
+        </message>
+        <message id="settings.webview_load_failed">
+            <source>settings.webview_load_failed</source>
+            <translation>The chat could not be loaded</translation>
         </message>
         <message id="singbox.auth_cancelled">
             <source>singbox.auth_cancelled</source>

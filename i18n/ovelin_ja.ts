@@ -159,6 +159,14 @@
             <source>auth.username_hint</source>
             <translation>メールのユーザー名</translation>
         </message>
+        <message id="chat.engine_stopped">
+            <source>chat.engine_stopped</source>
+            <translation>Web ビューが予期せず終了しました</translation>
+        </message>
+        <message id="chat.engine_unavailable">
+            <source>chat.engine_unavailable</source>
+            <translation>Web ビューを起動できませんでした</translation>
+        </message>
         <message id="common.cancel">
             <source>common.cancel</source>
             <translation>キャンセル</translation>
@@ -838,6 +846,10 @@
         <message id="settings.traffic_log">
             <source>settings.traffic_log</source>
             <translation>通信量の履歴</translation>
+        </message>
+        <message id="settings.webview_load_failed">
+            <source>settings.webview_load_failed</source>
+            <translation>チャットを読み込めませんでした</translation>
         </message>
         <message id="singbox.auth_cancelled">
             <source>singbox.auth_cancelled</source>

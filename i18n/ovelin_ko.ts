@@ -159,6 +159,14 @@
             <source>auth.username_hint</source>
             <translation>이메일 사용자 이름</translation>
         </message>
+        <message id="chat.engine_stopped">
+            <source>chat.engine_stopped</source>
+            <translation>웹 보기가 예기치 않게 종료되었습니다</translation>
+        </message>
+        <message id="chat.engine_unavailable">
+            <source>chat.engine_unavailable</source>
+            <translation>웹 보기를 시작할 수 없습니다</translation>
+        </message>
         <message id="common.cancel">
             <source>common.cancel</source>
             <translation>취소</translation>
@@ -838,6 +846,10 @@
         <message id="settings.traffic_log">
             <source>settings.traffic_log</source>
             <translation>트래픽 기록</translation>
+        </message>
+        <message id="settings.webview_load_failed">
+            <source>settings.webview_load_failed</source>
+            <translation>채팅을 불러오지 못했습니다</translation>
         </message>
         <message id="singbox.auth_cancelled">
             <source>singbox.auth_cancelled</source>

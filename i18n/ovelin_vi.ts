@@ -159,6 +159,14 @@
             <source>auth.username_hint</source>
             <translation>Tên người dùng e-mail</translation>
         </message>
+        <message id="chat.engine_stopped">
+            <source>chat.engine_stopped</source>
+            <translation>Trình xem web đã dừng đột ngột</translation>
+        </message>
+        <message id="chat.engine_unavailable">
+            <source>chat.engine_unavailable</source>
+            <translation>Không khởi động được trình xem web</translation>
+        </message>
         <message id="common.cancel">
             <source>common.cancel</source>
             <translation>Hủy</translation>
@@ -838,6 +846,10 @@
         <message id="settings.traffic_log">
             <source>settings.traffic_log</source>
             <translation>Nhật ký lưu lượng</translation>
+        </message>
+        <message id="settings.webview_load_failed">
+            <source>settings.webview_load_failed</source>
+            <translation>Không tải được trang trò chuyện</translation>
         </message>
         <message id="singbox.auth_cancelled">
             <source>singbox.auth_cancelled</source>

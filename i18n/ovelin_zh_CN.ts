@@ -159,6 +159,14 @@
             <source>auth.username_hint</source>
             <translation>邮箱用户名</translation>
         </message>
+        <message id="chat.engine_stopped">
+            <source>chat.engine_stopped</source>
+            <translation>网页组件意外退出</translation>
+        </message>
+        <message id="chat.engine_unavailable">
+            <source>chat.engine_unavailable</source>
+            <translation>无法启动网页组件</translation>
+        </message>
         <message id="common.cancel">
             <source>common.cancel</source>
             <translation>取消</translation>
@@ -838,6 +846,10 @@
         <message id="settings.traffic_log">
             <source>settings.traffic_log</source>
             <translation>流量明细</translation>
+        </message>
+        <message id="settings.webview_load_failed">
+            <source>settings.webview_load_failed</source>
+            <translation>聊天页面加载失败</translation>
         </message>
         <message id="singbox.auth_cancelled">
             <source>singbox.auth_cancelled</source>

@@ -159,6 +159,14 @@
             <source>auth.username_hint</source>
             <translation>電郵用戶名</translation>
         </message>
+        <message id="chat.engine_stopped">
+            <source>chat.engine_stopped</source>
+            <translation>網頁元件意外結束</translation>
+        </message>
+        <message id="chat.engine_unavailable">
+            <source>chat.engine_unavailable</source>
+            <translation>無法啟動網頁元件</translation>
+        </message>
         <message id="common.cancel">
             <source>common.cancel</source>
             <translation>取消</translation>
@@ -838,6 +846,10 @@
         <message id="settings.traffic_log">
             <source>settings.traffic_log</source>
             <translation>流量明細</translation>
+        </message>
+        <message id="settings.webview_load_failed">
+            <source>settings.webview_load_failed</source>
+            <translation>聊天頁面載入失敗</translation>
         </message>
         <message id="singbox.auth_cancelled">
             <source>singbox.auth_cancelled</source>

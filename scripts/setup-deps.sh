@@ -12,6 +12,7 @@ PACKAGES=(
   qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtquick-templates
   qml6-module-qttest qml6-module-qtquick-shapes qml6-module-qtqml qml6-module-qtqml-models
   qml6-module-qtquick-dialogs qml6-module-qtcore
+  qt6-webengine-dev qml6-module-qtwebengine qml6-module-qtwebchannel
   fonts-noto-cjk xvfb xauth dbus gnome-keyring dconf-gsettings-backend dconf-service
   gsettings-desktop-schemas libglib2.0-bin
   libbenchmark-dev libgtest-dev clang libclang-rt-14-dev clang-format imagemagick curl

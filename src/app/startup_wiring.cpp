@@ -1,5 +1,6 @@
 #include "app/startup_wiring.h"
 
+#include "chat/crisp_helper.h"
 #include "panel/api_client.h"
 #include "panel/api_discovery.h"
 #include "platform/system_proxy.h"
@@ -42,6 +43,8 @@ void installStartupWiring() {
     steps.clearSystemProxy = [] { return SingboxService::clearSystemProxy(); };
     steps.initApi = [] { return initApi(); };
     steps.checkLogin = [] { return checkLogin(); };
+    // The error screen's contact button: the chat without the account's figures.
+    steps.openChat = [] { CrispHelper::open(); };
     steps.copyToClipboard = [](const QString& text) {
         QGuiApplication::clipboard()->setText(text);
     };

@@ -461,7 +461,7 @@ Item {
                             visible: page.st !== null && page.st.showSupport
                             icon: "support_agent"
                             label: qsTrId("settings.support")
-                            action: function () { Navigator.push("ChatPage") }
+                            action: function () { page.st.openSupport() }
                         }
 
                         TileDivider { visible: updateTile.visible }

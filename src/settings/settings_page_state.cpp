@@ -1,5 +1,6 @@
 #include "settings/settings_page_state.h"
 
+#include "chat/crisp_helper.h"
 #include "panel/api_client.h"
 #include "panel/models/json_value_readers.h"
 #include "panel/user_agent.h"
@@ -160,6 +161,10 @@ bool SettingsPageState::chooseLocale(const QString& locale) {
     return true;
 }
 
+void SettingsPageState::openSupport() {
+    _openSupport();
+}
+
 void SettingsPageState::signOut() {
     if (m_signingOut)
         return;
@@ -300,6 +305,28 @@ QCoro::Task<> SettingsPageState::_openWebsite() {
         setBusyAction({});
 }
 
+// --- Support chat ------------------------------------------------------------------------
+
+QCoro::Task<> SettingsPageState::_openSupport() {
+    QPointer self(this);
+    std::optional<SubscribeData> subscribe;
+    try {
+        const Json body = co_await apiClient().get(QStringLiteral("user/getSubscribe"));
+        if (!self)
+            co_return;
+        const auto data = extractData(body);
+        if (data && data->is_object())
+            subscribe = SubscribeData::fromJson(*data);
+    } catch (const std::exception& e) {
+        // The chat opens all the same, only without the account's figures.
+        appLogger.d(QStringLiteral("[Settings] user/getSubscribe for the chat failed: ") +
+                    QString::fromUtf8(e.what()));
+    }
+    if (!self)
+        co_return;
+    CrispHelper::open(subscribe);
+}
+
 // --- Sign-out ----------------------------------------------------------------------------
 
 QCoro::Task<> signOutAccount() {
@@ -312,6 +339,7 @@ QCoro::Task<> signOutAccount() {
     }
     SingboxService::forgetAccount();
     TrayService::updateState(false, false, false);
+    co_await CrispHelper::reset();
     co_await logout();
 }
 

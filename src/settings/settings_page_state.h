@@ -93,6 +93,8 @@ public:
     // The auto-renewal toggle: asks for the opposite of what the account says.
     Q_INVOKABLE virtual void toggleAutoRenewal();
     Q_INVOKABLE virtual void openWebsite();
+    // The support chat, opened with the user's subscription when it can be fetched.
+    Q_INVOKABLE virtual void openSupport();
     Q_INVOKABLE virtual void tapVersion();
     // The language page's choice: switches, relabels the tray; false for the locale in use.
     Q_INVOKABLE virtual bool chooseLocale(const QString& locale);
@@ -105,6 +107,7 @@ public:
     QCoro::Task<> _setClashMode(QString mode);
     QCoro::Task<> _setAutoRenewal(bool on);
     QCoro::Task<> _openWebsite();
+    QCoro::Task<> _openSupport();
     QCoro::Task<> _handleLogout();
     QCoro::Task<> _refresh();
 
@@ -138,8 +141,8 @@ protected:
 };
 
 // Sign-out as every screen does it: the system proxy restored (through its journal) and
-// the core stopped under one guard, the account's files and nodes forgotten, the token
-// removed from the keychain. Never fails.
+// the core stopped under one guard, the account's files and nodes forgotten, the support
+// chat's stored conversation dropped, the token removed from the keychain. Never fails.
 QCoro::Task<> signOutAccount();
 
 } // namespace ovelin

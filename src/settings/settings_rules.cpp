@@ -14,6 +14,7 @@ const AvailablePages& availablePages() {
         AvailablePages built;
         built.orders = true;
         built.updateCheck = true;
+        built.liveChat = true;
         return built;
     }();
     return pages;

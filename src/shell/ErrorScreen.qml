@@ -136,6 +136,7 @@ Rectangle {
                     }
 
                     AppButton {
+                        objectName: "contactSupportButton"
                         width: parent.width
                         visible: screen.chatEnabled
                         variant: "outlined"

@@ -37,7 +37,6 @@ ApplicationWindow {
         sourceComponent: {
             switch (StartupApp.screen) {
             case "error":
-                return errorScreen
             case "unauth":
             case "auth":
                 return navigation
@@ -64,11 +63,6 @@ ApplicationWindow {
     }
 
     Component {
-        id: errorScreen
-        ErrorScreen {}
-    }
-
-    Component {
         id: navigation
 
         StackView {
@@ -77,7 +71,11 @@ ApplicationWindow {
             // A string, not a url value: StackView only loads files named by strings.
             function viewUrl(view) { return String(Qt.resolvedUrl(view + ".qml")) }
 
-            initialItem: viewUrl(StartupApp.screen === "auth" ? "DashboardScreen" : "LoginScreen")
+            // The error screen sits on a stack too, so that its contact button can open the
+            // chat page over it. A retry passes through the loading screen, which builds the
+            // stack anew for the next screen.
+            initialItem: viewUrl(StartupApp.screen === "auth" ? "DashboardScreen"
+                                 : StartupApp.screen === "error" ? "ErrorScreen" : "LoginScreen")
 
             Connections {
                 target: Navigator

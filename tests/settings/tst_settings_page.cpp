@@ -3,6 +3,7 @@
 // change, the sign-out, the proxy settings, the language and the two log pages.
 #include "settings_fixture.h"
 
+#include "chat/crisp_helper.h"
 #include "panel/memory_secret_store.h"
 #include "panel/models/traffic_utils.h"
 #include "proxy/tray_service.h"
@@ -20,6 +21,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace ovelin;
 using namespace ovelin::test;
@@ -53,6 +55,7 @@ class TstSettingsPage : public QObject {
 private slots:
     void cleanup() {
         config::resetForTest();
+        CrispHelper::setStorageRootForTest({});
         SettingsPageState::setUrlOpenerForTest({});
         ProxySettingsState::setAddressSourceForTest({});
     }
@@ -286,6 +289,42 @@ private slots:
         QVERIFY(state.busyAction().isEmpty());
     }
 
+    // --- Support chat ----------------------------------------------------------------
+
+    // The chat opens with the account's e-mail and figures, or without them when the
+    // subscription cannot be read; never not at all.
+    void supportChat_data() {
+        QTest::addColumn<bool>("subscriptionFails");
+        QTest::newRow("with the subscription") << false;
+        QTest::newRow("subscription fails") << true;
+    }
+    void supportChat() {
+        QFETCH(bool, subscriptionFails);
+        HomeFixture f;
+        f.signIn();
+        config::overrideForTest(QStringLiteral("crisp_id"), QStringLiteral("site"));
+        if (subscriptionFails)
+            f.panel.control({{"error_status", 500}, {"error_path", "/api/v1/user/getSubscribe"}});
+        QSignalSpy pushes(Navigator::instance(), &Navigator::pushRequested);
+        SettingsPageState state;
+        QVERIFY(state.showSupport());
+        runTask(state._openSupport());
+        QCOMPARE(pushes.size(), 1);
+        QCOMPARE(pushes.at(0).at(0).toString(), QStringLiteral("CrispChatPage"));
+        const QVariantMap page = pushes.at(0).at(1).toMap();
+        const QString url = page.value(QStringLiteral("chatUrl")).toString();
+        const QString script = page.value(QStringLiteral("sessionScript")).toString();
+        QVERIFY(url.contains(QLatin1String("/chat/embed/?website_id=site&locale=zh")));
+        QCOMPARE(url.contains(QLatin1String("&user_email=")), !subscriptionFails);
+        QCOMPARE(script.isEmpty(), subscriptionFails);
+    }
+
+    void supportChat_hiddenWithoutSite() {
+        config::overrideForTest(QStringLiteral("crisp_id"), QString());
+        SettingsPageState state;
+        QVERIFY(!state.showSupport());
+    }
+
     // --- Password --------------------------------------------------------------------
 
     void changePassword_refusedBeforeSending_data() {
@@ -363,9 +402,15 @@ private slots:
         CoreFixture::touch(f.core.base.filePath(QStringLiteral("cache.db")));
         const QString prefsBefore = Preferences::filePath();
 
+        QTemporaryDir chatRoot;
+        CrispHelper::setStorageRootForTest(chatRoot.path());
+        QVERIFY(QDir().mkpath(CrispHelper::storagePath() + QStringLiteral("/Local Storage")));
+
         SettingsPageState state;
         runTask(state._handleLogout());
 
+        // The next account on this machine does not see this one's conversation.
+        QVERIFY(!QDir(CrispHelper::storagePath()).exists());
         QCOMPARE(f.systemProxy(), QString());
         QVERIFY(!SingboxService::isRunning());
         QTRY_VERIFY(f.core.coreProcesses().isEmpty());

@@ -63,8 +63,9 @@ Item {
             compare(item("autoRenewalRow").visible, data.renewal)
             compare(item("depositButton").visible, fixture.showDeposit)
             compare(item("redeemTile").visible, fixture.showRedeem)
-            for (const name of ["inviteTile", "ticketsTile", "supportTile"])
+            for (const name of ["inviteTile", "ticketsTile"])
                 verify(!item(name).visible, name)
+            compare(item("supportTile").visible, fixture.showSupport)
             verify(item("ordersTile").visible)
             verify(item("updateTile").visible)
             verify(item("changePasswordTile").visible)
@@ -84,6 +85,15 @@ Item {
             fixture.show(data.state)
             compare(item("balanceTile").value, data.text)
             compare(item("reloadHint").visible, data.hint)
+        }
+
+        // The development brand has a chat site: the support entry shows and asks the state
+        // to open the chat.
+        function test_supportEntry() {
+            verify(fixture.showSupport)
+            verify(item("supportTile").visible)
+            mouseClick(item("supportTile"))
+            compare(fixture.calls, ["openSupport"])
         }
 
         // The toggle shows the account's value, asks the state to change it, and does not

@@ -34,6 +34,13 @@ void catchWarnings(QtMsgType type, const QMessageLogContext& context, const QStr
     if (QByteArray(context.category ? context.category : "").startsWith("qt.qpa") ||
         message.startsWith(QLatin1String("This plugin does not support")))
         return;
+    // Qt 6.4's web engine module says these of itself when its QML types are registered,
+    // and asks for a shared OpenGL context that the chat page makes before its web view
+    // loads (the web view's file alone, as loaded here, has none).
+    if ((message.startsWith(QLatin1String("QWebEngine")) &&
+         message.contains(QLatin1String("is neither a QObject"))) ||
+        message.startsWith(QLatin1String("Qt WebEngine seems to be initialized from a plugin")))
+        return;
     caught << message;
 }
 

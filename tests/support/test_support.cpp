@@ -11,10 +11,11 @@ namespace ovelin::test {
 
 TestEnvironment::TestEnvironment(double timingFactor) {
     scaleTimings(timingFactor);
-    // A home page that gets a subscription looks up its public location by itself, and its
-    // map asks for tiles; in tests they ask nobody unless a test points these at its own
-    // loopback servers.
-    for (const char* key : {"ip_location_primary", "ip_location_fallback", "tile_server"})
+    // A home page that gets a subscription looks up its public location by itself, its map
+    // asks for tiles, and a chat page loads the chat service; in tests they ask nobody unless
+    // a test points these at its own loopback servers.
+    for (const char* key :
+         {"ip_location_primary", "ip_location_fallback", "tile_server", "chat_host"})
         endpoints::setForTest(QString::fromLatin1(key), QString());
     Preferences::useFile(m_dir.filePath(QStringLiteral("preferences.ini")));
     appLogger.setConsoleEnabled(qEnvironmentVariableIsSet("OVELIN_TEST_LOG"));

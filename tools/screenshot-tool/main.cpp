@@ -163,6 +163,8 @@ const std::map<QString, QString>& galleryScenes() {
         {"proxy-settings", "qrc:/screenshot/ProxySettingsDemo.qml"},
         {"log", "qrc:/screenshot/LogDemo.qml"},
         {"traffic-log", "qrc:/screenshot/TrafficLogDemo.qml"},
+        {"chat-loading", "qrc:/screenshot/ChatLoadingDemo.qml"},
+        {"chat-error", "qrc:/screenshot/ChatErrorDemo.qml"},
     };
     return scenes;
 }
@@ -274,7 +276,8 @@ int main(int argc, char** argv) {
     // The maps' geolocation and tiles come from a fake panel of the tool's own, on loopback.
     fakepanel::PanelServer geo({});
     const quint16 geoPort = geo.listen(0);
-    for (const char* key : {"ip_location_primary", "ip_location_fallback", "tile_server"})
+    for (const char* key :
+         {"ip_location_primary", "ip_location_fallback", "tile_server", "chat_host"})
         endpoints::setForTest(QString::fromLatin1(key),
                               QStringLiteral("http://127.0.0.1:%1").arg(geoPort));
 

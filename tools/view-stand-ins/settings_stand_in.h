@@ -13,7 +13,7 @@ namespace ovelin {
 class SettingsStandIn : public SettingsPageState {
     Q_OBJECT
     // "start", "refresh", "loadClashMode", "setClashMode <mode>", "toggleAutoRenewal",
-    // "openWebsite", "chooseLocale <locale>", "signOut", in order.
+    // "openWebsite", "openSupport", "chooseLocale <locale>", "signOut", in order.
     Q_PROPERTY(QStringList calls READ calls NOTIFY actionsChanged)
 
 public:
@@ -37,6 +37,7 @@ public:
     void setClashMode(const QString& mode) override;
     void toggleAutoRenewal() override { record(QStringLiteral("toggleAutoRenewal")); }
     void openWebsite() override { record(QStringLiteral("openWebsite")); }
+    void openSupport() override { record(QStringLiteral("openSupport")); }
     bool chooseLocale(const QString& locale) override;
     void signOut() override { record(QStringLiteral("signOut")); }
 

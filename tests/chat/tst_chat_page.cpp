@@ -1,0 +1,339 @@
+// The chat page with its real web view against the fake panel's chat page: what the chat
+// service would see (the address's parameters, the session data pushed into `$crisp`, how
+// often the page is looked at), the loading and error views, and the web engine's helper
+// processes ending with the page.
+#include "chat/chat_session.h"
+#include "chat/crisp_chat_state.h"
+#include "chat/crisp_helper.h"
+#include "panel_server.h"
+#include "shell/app_config.h"
+#include "shell/endpoints.h"
+#include "shell/navigator.h"
+#include "shell/startup_app.h"
+#include "support/test_support.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+using namespace ovelin;
+using Json = nlohmann::ordered_json;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The script looks for the chat object ten times as often as in the client.
+constexpr auto kLook = 50ms;
+
+// The web engine shares its OpenGL context with Qt Quick; this must be said before the
+// application object exists, as the client's main does.
+const bool sharedContexts = [] {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    return true;
+}();
+
+// A JSON string as text; empty for anything else.
+QString text(const Json& value) {
+    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+}
+
+bool waitFor(const std::function<bool()>& condition, int ms) {
+    QDeadlineTimer deadline(ms);
+    while (!condition() && !deadline.hasExpired())
+        QTest::qWait(20);
+    return condition();
+}
+
+// The web engine's renderer processes: the children of its zygotes, which are children of
+// this process. (A renderer is forked from a zygote, so its command line may still read
+// "--type=zygote".)
+int rendererProcesses() {
+    QHash<qint64, qint64> parentOf;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& pid : pids) {
+        bool number = false;
+        const qint64 id = pid.toLongLong(&number);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!number || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        // pid (comm) state ppid …
+        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() > 1)
+            parentOf.insert(id, rest.at(1).toLongLong());
+    }
+    const qint64 self = QCoreApplication::applicationPid();
+    int count = 0;
+    for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
+        if (it.value() != self && parentOf.value(it.value(), 0) == self)
+            ++count;
+    }
+    return count;
+}
+
+// Items below `root` in the scene (StackView pages are not QObject children of it).
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+SubscribeData subscription() {
+    SubscribeData s;
+    PlanData plan;
+    plan.name = QString::fromUtf8("Pro \"年付\" \\ 套餐\n第二行");
+    s.plan = plan;
+    s.plan_id = 3;
+    s.email = QStringLiteral("user+chat@example.com");
+    s.transfer_enable = 10LL * 1024 * 1024 * 1024;
+    s.u = 1024;
+    s.d = 2048;
+    s.reset_day = 3;
+    return s;
+}
+
+} // namespace
+
+class TstChatPage : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestEnvironment> m_env;
+    std::unique_ptr<fakepanel::PanelServer> m_panel;
+    quint16 m_port = 0;
+    QNetworkAccessManager m_net;
+    QQmlEngine* m_engine = nullptr;
+    QQuickWindow* m_window = nullptr;
+
+    Json call(const QByteArray& method, const QString& path, const Json& body = {}) {
+        QNetworkRequest request(
+            QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        std::unique_ptr<QNetworkReply> reply(m_net.sendCustomRequest(
+            request, method,
+            body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump())));
+        QEventLoop loop;
+        connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        return Json::parse(reply->readAll().toStdString(), nullptr, false);
+    }
+
+    Json chatRecord() { return call("GET", QStringLiteral("/__test/chat")); }
+
+    QString chatUrl(const QString& websiteId, const std::optional<SubscribeData>& s) {
+        return chat::chatUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port), websiteId, s);
+    }
+
+    // The page as the client pushes it, in a window of the client's size.
+    QQuickItem* openPage(const QString& url, const QString& script) {
+        QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/Ovelin/CrispChatPage.qml")));
+        if (!component.isReady())
+            qWarning("%s", qPrintable(component.errorString()));
+        QObject* object = component.createWithInitialProperties(
+            {{QStringLiteral("chatUrl"), url}, {QStringLiteral("sessionScript"), script}});
+        auto* page = qobject_cast<QQuickItem*>(object);
+        if (page) {
+            page->setParentItem(m_window->contentItem());
+            page->setSize(m_window->size());
+        }
+        return page;
+    }
+
+    static CrispChatState* stateOf(QQuickItem* page) {
+        return page->property("chat").value<CrispChatState*>();
+    }
+
+private slots:
+    void initTestCase() {
+        m_env = std::make_unique<test::TestEnvironment>(0.1);
+        CrispHelper::setStorageRootForTest(m_env->dir());
+        m_panel = std::make_unique<fakepanel::PanelServer>(fakepanel::PanelSwitches{});
+        m_port = m_panel->listen(0);
+        QVERIFY(m_port != 0);
+        m_engine = new QQmlEngine(this);
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        m_window = new QQuickWindow;
+        m_window->resize(400, 647);
+        m_window->show();
+    }
+
+    void cleanupTestCase() {
+        delete m_window;
+        m_panel.reset();
+        m_env.reset();
+    }
+
+    // The session data arrives once, unchanged, however late the chat object appears
+    // within its 21 looks; the address carries the id and the e-mail encoded.
+    void sessionDataArrivesOnce_data() {
+        QTest::addColumn<QString>("crisp");
+        QTest::addColumn<int>("delayMs");
+        QTest::newRow("there at once") << "now" << 0;
+        QTest::newRow("appears late") << "late" << 400;
+    }
+    void sessionDataArrivesOnce() {
+        QFETCH(QString, crisp);
+        QFETCH(int, delayMs);
+        call("POST", QStringLiteral("/__test/chat"),
+             {{"crisp", crisp.toStdString()}, {"delay_ms", delayMs}});
+        const SubscribeData s = subscription();
+        const QString script = chat::sessionScript(s, kLook);
+        std::unique_ptr<QQuickItem> page(openPage(chatUrl(QStringLiteral("site&x#1"), s), script));
+        QVERIFY(page);
+        CrispChatState* state = stateOf(page.get());
+        QVERIFY(state->loading());
+        QVERIFY(page->findChild<QQuickItem*>(QStringLiteral("chatLoading"))->isVisible());
+
+        QVERIFY2(waitFor([&] { return !chatRecord()["pushes"].empty(); }, 30000),
+                 chatRecord().dump().c_str());
+        QVERIFY(!state->loading());
+        QVERIFY(state->errorText().isEmpty());
+        QVERIFY(!page->findChild<QQuickItem*>(QStringLiteral("chatLoading"))->isVisible());
+        // A few more looks' time: nothing else arrives.
+        QTest::qWait(500);
+        const Json record = chatRecord();
+        QCOMPARE(record["loads"].size(), 1u);
+        QCOMPARE(text(record["loads"][0]["website_id"]), QStringLiteral("site&x#1"));
+        QCOMPARE(text(record["loads"][0]["locale"]), QStringLiteral("zh"));
+        QCOMPARE(text(record["loads"][0]["user_email"]), QStringLiteral("user+chat@example.com"));
+        QCOMPARE(record["pushes"].size(), 1u);
+        const Json& command = record["pushes"][0];
+        QCOMPARE(text(command[0]), QStringLiteral("set"));
+        QCOMPARE(text(command[1]), QStringLiteral("session:data"));
+        Json expected = Json::array();
+        for (const auto& [key, value] : chat::sessionPairs(s))
+            expected.push_back({key.toStdString(), value.toStdString()});
+        QCOMPARE(command[2].dump(), expected.dump());
+        QVERIFY(record["checks"].get<int>() <= 21);
+        if (crisp == QLatin1String("late"))
+            QVERIFY(record["checks"].get<int>() > 1);
+    }
+
+    // A chat object that never appears is looked for 21 times, then no more.
+    void neverThereLooks21Times() {
+        call("POST", QStringLiteral("/__test/chat"), {{"crisp", "never"}});
+        const SubscribeData s = subscription();
+        std::unique_ptr<QQuickItem> page(
+            openPage(chatUrl(QStringLiteral("site"), s), chat::sessionScript(s, kLook)));
+        QVERIFY(page);
+        QVERIFY(waitFor([&] { return chatRecord()["checks"].get<int>() >= 21; }, 30000));
+        QTest::qWait(600);
+        const Json record = chatRecord();
+        QCOMPARE(record["checks"].get<int>(), 21);
+        QVERIFY(record["pushes"].empty());
+        QVERIFY(!stateOf(page.get())->loading());
+    }
+
+    // Without a record: no script, no e-mail, nothing looked for.
+    void withoutRecordNothingIsSent() {
+        call("POST", QStringLiteral("/__test/chat"), {{"crisp", "now"}});
+        std::unique_ptr<QQuickItem> page(
+            openPage(chatUrl(QStringLiteral("site"), std::nullopt), QString()));
+        QVERIFY(page);
+        QVERIFY(waitFor([&] { return !stateOf(page.get())->loading(); }, 30000));
+        QTest::qWait(300);
+        const Json record = chatRecord();
+        QCOMPARE(record["loads"].size(), 1u);
+        QVERIFY(!record["loads"][0].contains("user_email"));
+        QCOMPARE(record["checks"].get<int>(), 0);
+    }
+
+    // An address that cannot be loaded shows the error view with the failure's text.
+    void unreachableShowsTheError() {
+        const quint16 closed = test::freeLoopbackPort();
+        std::unique_ptr<QQuickItem> page(
+            openPage(chat::chatUrl(QStringLiteral("http://127.0.0.1:%1").arg(closed),
+                                   QStringLiteral("s"), std::nullopt),
+                     QString()));
+        QVERIFY(page);
+        CrispChatState* state = stateOf(page.get());
+        QVERIFY(waitFor([&] { return !state->errorText().isEmpty(); }, 30000));
+        QVERIFY(!state->loading());
+        QVERIFY(page->findChild<QQuickItem*>(QStringLiteral("chatError"))->isVisible());
+        QVERIFY(!page->findChild<QQuickItem*>(QStringLiteral("chatWebLoader"))->isVisible());
+    }
+
+    // The error screen's contact button opens the chat over it, without the account's
+    // figures; the page's back button returns to the error screen.
+    void contactFromTheErrorScreen() {
+        call("POST", QStringLiteral("/__test/chat"), {{"crisp", "now"}});
+        config::overrideForTest(QStringLiteral("crisp_id"), QStringLiteral("site"));
+        endpoints::setForTest(QStringLiteral("chat_host"),
+                              QStringLiteral("http://127.0.0.1:%1").arg(m_port));
+        const StartupSteps saved = startupSteps();
+        startupSteps() = {};
+        startupSteps().initApi = []() -> QCoro::Task<std::optional<QString>> {
+            co_return std::nullopt;
+        };
+        startupSteps().openChat = [] { CrispHelper::open(); };
+
+        QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/Ovelin/Main.qml")));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        QTRY_COMPARE_WITH_TIMEOUT(StartupApp::instance()->screenName(), QStringLiteral("error"),
+                                  10000);
+        QQuickItem* button = nullptr;
+        QTRY_VERIFY((button = findItem(window->contentItem(),
+                                       QStringLiteral("contactSupportButton"))) != nullptr);
+        QTRY_VERIFY(button->isVisible());
+        QTest::qWait(300);
+        QTest::mouseClick(
+            window, Qt::LeftButton, {},
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+
+        QQuickItem* page = nullptr;
+        QTRY_VERIFY((page = findItem(window->contentItem(), QStringLiteral("crispChatPage"))) !=
+                    nullptr);
+        QVERIFY(waitFor([&] { return chatRecord()["loads"].size() == 1; }, 30000));
+        const Json load = chatRecord()["loads"][0];
+        QCOMPARE(text(load["website_id"]), QStringLiteral("site"));
+        QVERIFY(!load.contains("user_email"));
+        QVERIFY(stateOf(page)->sessionScript().isEmpty());
+
+        Navigator::instance()->pop();
+        QTRY_VERIFY(!findItem(window->contentItem(), QStringLiteral("crispChatPage")));
+        QVERIFY(button->isVisible());
+        root.reset();
+        startupSteps() = saved;
+        config::resetForTest();
+        endpoints::resetForTest();
+    }
+
+    // Closing the page ends the renderer it started. (The engine's zygotes and its part in
+    // this process stay until the client ends.)
+    void closingEndsTheRenderer() {
+        call("POST", QStringLiteral("/__test/chat"), {{"crisp", "never"}});
+        const int before = rendererProcesses();
+        std::unique_ptr<QQuickItem> page(
+            openPage(chatUrl(QStringLiteral("site"), std::nullopt), QString()));
+        QVERIFY(waitFor([&] { return !stateOf(page.get())->loading(); }, 30000));
+        QVERIFY2(stateOf(page.get())->errorText().isEmpty(),
+                 qPrintable(stateOf(page.get())->errorText()));
+        const int open = rendererProcesses();
+        QVERIFY2(open > before, qPrintable(QStringLiteral("%1 → %2").arg(before).arg(open)));
+        page.reset();
+        QVERIFY2(waitFor([&] { return rendererProcesses() < open; }, 10000),
+                 qPrintable(QString::number(rendererProcesses())));
+    }
+};
+
+QTEST_MAIN(TstChatPage)
+#include "tst_chat_page.moc"
