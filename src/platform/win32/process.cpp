@@ -1,0 +1,170 @@
+#include "platform/win32/process.h"
+
+#include "platform/win32/text.h"
+
+#include <shellapi.h>
+
+namespace ovelin::win32 {
+
+std::wstring quoteArgument(std::wstring_view argument) {
+    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring_view::npos)
+        return std::wstring(argument);
+    std::wstring quoted = L"\"";
+    size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        if (c == L'"')
+            quoted.append(backslashes * 2 + 1, L'\\');
+        else
+            quoted.append(backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, L'\\');
+    quoted += L'"';
+    return quoted;
+}
+
+std::wstring commandLine(std::wstring_view program, const std::vector<std::wstring>& arguments) {
+    std::wstring line = quoteArgument(program);
+    for (const std::wstring& argument : arguments) {
+        line += L' ';
+        line += quoteArgument(argument);
+    }
+    return line;
+}
+
+KillOnCloseJob::KillOnCloseJob(std::error_code& error) {
+    UniqueHandle job(CreateJobObjectW(nullptr, nullptr));
+    if (!job) {
+        error = lastError();
+        return;
+    }
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (!SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limits,
+                                 sizeof(limits))) {
+        error = lastError();
+        return;
+    }
+    error.clear();
+    m_job = std::move(job);
+}
+
+std::error_code KillOnCloseJob::assign(HANDLE process) const {
+    if (!m_job || !process)
+        return win32Error(ERROR_INVALID_HANDLE);
+    if (!AssignProcessToJobObject(m_job.get(), process))
+        return lastError();
+    return {};
+}
+
+std::error_code KillOnCloseJob::terminateAll(UINT exitCode) const {
+    if (!m_job)
+        return win32Error(ERROR_INVALID_HANDLE);
+    if (!TerminateJobObject(m_job.get(), exitCode))
+        return lastError();
+    return {};
+}
+
+HANDLE clientJob() {
+    // A job nested in one that a launcher put us in works since Windows 8.
+    static KillOnCloseJob* const job = [] {
+        std::error_code ignored;
+        return new KillOnCloseJob(ignored);
+    }();
+    return job->get();
+}
+
+std::error_code assignToClientJob(HANDLE process) {
+    const HANDLE job = clientJob();
+    if (!job || !process)
+        return win32Error(ERROR_INVALID_HANDLE);
+    if (!AssignProcessToJobObject(job, process))
+        return lastError();
+    return {};
+}
+
+std::error_code assignProcessIdToClientJob(DWORD processId) {
+    const UniqueHandle process(
+        OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, processId));
+    if (!process)
+        return lastError();
+    return assignToClientJob(process.get());
+}
+
+StartedProcess startProcess(const std::wstring& program, const std::vector<std::wstring>& arguments,
+                            const std::wstring& workingDirectory, HANDLE job,
+                            std::error_code& error) {
+    // CreateProcessW may write into the command line.
+    std::wstring line = commandLine(program, arguments);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION info{};
+    const DWORD flags =
+        CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW | (job ? CREATE_SUSPENDED : 0);
+    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, flags, nullptr,
+                        workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup,
+                        &info)) {
+        error = lastError();
+        return {};
+    }
+    UniqueHandle process(info.hProcess);
+    const UniqueHandle thread(info.hThread);
+    if (job) {
+        if (!AssignProcessToJobObject(job, process.get())) {
+            error = lastError();
+            TerminateProcess(process.get(), 1);
+            return {};
+        }
+        ResumeThread(thread.get());
+    }
+    error.clear();
+    return StartedProcess{std::move(process), info.dwProcessId};
+}
+
+StartedProcess startElevated(const std::wstring& program,
+                             const std::vector<std::wstring>& arguments,
+                             const std::wstring& workingDirectory, std::error_code& error) {
+    std::wstring parameters;
+    for (const std::wstring& argument : arguments) {
+        if (!parameters.empty())
+            parameters += L' ';
+        parameters += quoteArgument(argument);
+    }
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+    info.lpVerb = L"runas";
+    info.lpFile = program.c_str();
+    info.lpParameters = parameters.c_str();
+    info.lpDirectory = workingDirectory.empty() ? nullptr : workingDirectory.c_str();
+    info.nShow = SW_HIDE;
+    if (!ShellExecuteExW(&info)) {
+        error = lastError();
+        return {};
+    }
+    if (!info.hProcess) {
+        // The shell handed the file to something that is not a process of its own.
+        error = win32Error(ERROR_INVALID_HANDLE);
+        return {};
+    }
+    error.clear();
+    return StartedProcess{UniqueHandle(info.hProcess), GetProcessId(info.hProcess)};
+}
+
+bool waitForExit(HANDLE process, DWORD milliseconds) {
+    return WaitForSingleObject(process, milliseconds) == WAIT_OBJECT_0;
+}
+
+DWORD exitCode(HANDLE process) {
+    DWORD code = 0;
+    if (!GetExitCodeProcess(process, &code))
+        return DWORD(-1);
+    return code;
+}
+
+} // namespace ovelin::win32
