@@ -583,8 +583,13 @@ int wmain(int argc, wchar_t** argv) {
             {"applicationData", applicationData},
         },
         only);
-    // The cores are gone; the folder goes with them.
+    // A failed case may leave cores running (they would hold the folder and the output);
+    // the orphan scan ends them.
     std::error_code ignored;
+    for (const std::wstring& core : {installedCore(), g_base + L"\\other\\sing-box.exe"}) {
+        for (DWORD pid : findProcessesByImage(core, ignored))
+            terminateProcessId(pid, 1);
+    }
     std::filesystem::remove_all(std::filesystem::path(g_base), ignored);
     return code;
 }

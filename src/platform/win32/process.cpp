@@ -54,22 +54,6 @@ KillOnCloseJob::KillOnCloseJob(std::error_code& error) {
     m_job = std::move(job);
 }
 
-std::error_code KillOnCloseJob::assign(HANDLE process) const {
-    if (!m_job || !process)
-        return win32Error(ERROR_INVALID_HANDLE);
-    if (!AssignProcessToJobObject(m_job.get(), process))
-        return lastError();
-    return {};
-}
-
-std::error_code KillOnCloseJob::terminateAll(UINT exitCode) const {
-    if (!m_job)
-        return win32Error(ERROR_INVALID_HANDLE);
-    if (!TerminateJobObject(m_job.get(), exitCode))
-        return lastError();
-    return {};
-}
-
 HANDLE clientJob() {
     // A job nested in one that a launcher put us in works since Windows 8.
     static KillOnCloseJob* const job = [] {

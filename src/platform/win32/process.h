@@ -26,9 +26,6 @@ public:
     explicit KillOnCloseJob(std::error_code& error);
     bool valid() const { return bool(m_job); }
     HANDLE get() const { return m_job.get(); }
-    std::error_code assign(HANDLE process) const;
-    // Kills every member now.
-    std::error_code terminateAll(UINT exitCode) const;
 
 private:
     UniqueHandle m_job;
