@@ -4,6 +4,8 @@
 
 #include <shellapi.h>
 
+#include <optional>
+
 namespace ovelin::win32 {
 
 std::wstring quoteArgument(std::wstring_view argument) {
@@ -54,6 +56,34 @@ KillOnCloseJob::KillOnCloseJob(std::error_code& error) {
     m_job = std::move(job);
 }
 
+JobStartupInfo::JobStartupInfo(const STARTUPINFOW& base, HANDLE job, std::error_code& error)
+    : m_job(job) {
+    m_info.StartupInfo = base;
+    m_info.StartupInfo.cb = sizeof(m_info);
+    SIZE_T size = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+    m_attributes.resize(size);
+    auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(m_attributes.data());
+    if (!InitializeProcThreadAttributeList(list, 1, 0, &size)) {
+        error = lastError();
+        m_attributes.clear();
+        return;
+    }
+    m_info.lpAttributeList = list;
+    // The attribute keeps a pointer to the handle, not a copy: hence the member.
+    if (!UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_JOB_LIST, &m_job, sizeof(m_job),
+                                   nullptr, nullptr)) {
+        error = lastError();
+        return;
+    }
+    error.clear();
+}
+
+JobStartupInfo::~JobStartupInfo() {
+    if (m_info.lpAttributeList)
+        DeleteProcThreadAttributeList(m_info.lpAttributeList);
+}
+
 HANDLE clientJob() {
     // A job nested in one that a launcher put us in works since Windows 8.
     static KillOnCloseJob* const job = [] {
@@ -67,6 +97,9 @@ std::error_code assignToClientJob(HANDLE process) {
     const HANDLE job = clientJob();
     if (!job || !process)
         return win32Error(ERROR_INVALID_HANDLE);
+    BOOL member = FALSE;
+    if (IsProcessInJob(process, job, &member) && member)
+        return {};
     if (!AssignProcessToJobObject(job, process))
         return lastError();
     return {};
@@ -74,7 +107,8 @@ std::error_code assignToClientJob(HANDLE process) {
 
 std::error_code assignProcessIdToClientJob(DWORD processId) {
     const UniqueHandle process(
-        OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, processId));
+        OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION,
+                    FALSE, processId));
     if (!process)
         return lastError();
     return assignToClientJob(process.get());
@@ -87,27 +121,26 @@ StartedProcess startProcess(const std::wstring& program, const std::vector<std::
     std::wstring line = commandLine(program, arguments);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
-    PROCESS_INFORMATION info{};
-    const DWORD flags =
-        CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW | (job ? CREATE_SUSPENDED : 0);
+    std::optional<JobStartupInfo> inJob;
+    DWORD flags = CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW;
+    STARTUPINFOW* info = &startup;
+    if (job) {
+        inJob.emplace(startup, job, error);
+        if (error)
+            return {};
+        info = inJob->startupInfo();
+        flags |= JobStartupInfo::extraFlags();
+    }
+    PROCESS_INFORMATION created{};
     if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, flags, nullptr,
-                        workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup,
-                        &info)) {
+                        workingDirectory.empty() ? nullptr : workingDirectory.c_str(), info,
+                        &created)) {
         error = lastError();
         return {};
     }
-    UniqueHandle process(info.hProcess);
-    const UniqueHandle thread(info.hThread);
-    if (job) {
-        if (!AssignProcessToJobObject(job, process.get())) {
-            error = lastError();
-            TerminateProcess(process.get(), 1);
-            return {};
-        }
-        ResumeThread(thread.get());
-    }
+    CloseHandle(created.hThread);
     error.clear();
-    return StartedProcess{std::move(process), info.dwProcessId};
+    return StartedProcess{UniqueHandle(created.hProcess), created.dwProcessId};
 }
 
 StartedProcess startElevated(const std::wstring& program,

@@ -34,10 +34,31 @@ private:
 // The job of this process's cores: created on first use and never closed, so that it goes
 // (with its members) when the process goes. Null when it could not be made.
 HANDLE clientJob();
-// Adds a process to clientJob(); the handle needs PROCESS_SET_QUOTA and PROCESS_TERMINATE.
+// Adds a process to clientJob() unless it is a member already; the handle needs
+// PROCESS_SET_QUOTA, PROCESS_TERMINATE and PROCESS_QUERY_LIMITED_INFORMATION.
 std::error_code assignToClientJob(HANDLE process);
 // Opens `processId` and adds it to clientJob().
 std::error_code assignProcessIdToClientJob(DWORD processId);
+
+// The start-up information that makes CreateProcessW create the process inside a job
+// (PROC_THREAD_ATTRIBUTE_JOB_LIST), so that not one instruction of it runs outside. Pass
+// startupInfo() with `flags | extraFlags()`; it must live until CreateProcessW returns.
+class JobStartupInfo {
+public:
+    // `base` is copied (standard handles and all); `job` must stay open meanwhile.
+    JobStartupInfo(const STARTUPINFOW& base, HANDLE job, std::error_code& error);
+    ~JobStartupInfo();
+    JobStartupInfo(const JobStartupInfo&) = delete;
+    JobStartupInfo& operator=(const JobStartupInfo&) = delete;
+
+    STARTUPINFOW* startupInfo() { return &m_info.StartupInfo; }
+    static constexpr DWORD extraFlags() { return EXTENDED_STARTUPINFO_PRESENT; }
+
+private:
+    HANDLE m_job;
+    std::vector<char> m_attributes;
+    STARTUPINFOEXW m_info{};
+};
 
 struct StartedProcess {
     UniqueHandle process;
@@ -45,8 +66,7 @@ struct StartedProcess {
 };
 
 // Starts `program` directly (CreateProcessW, no shell, no console window) with the quoted
-// command line, in `workingDirectory` when not empty. With a `job` the process starts
-// suspended and runs only once it is a member, so not one instruction runs outside it.
+// command line, in `workingDirectory` when not empty; created inside `job` when given.
 StartedProcess startProcess(const std::wstring& program, const std::vector<std::wstring>& arguments,
                             const std::wstring& workingDirectory, HANDLE job,
                             std::error_code& error);
