@@ -17,6 +17,7 @@ PACKAGES=(
   gsettings-desktop-schemas libglib2.0-bin
   libbenchmark-dev libgtest-dev clang libclang-rt-14-dev clang-format imagemagick curl
   openssl valgrind
+  g++-mingw-w64-x86-64-posix wine64
 )
 
 missing=()

@@ -11,8 +11,16 @@ BUILD_DIR=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 
+# The Windows layer's cross build and Wine prefix (tst_platform_win) get ready alongside
+# the main build; the test waits for them if they are not done yet.
+mkdir -p "$BUILD_DIR"
+nice scripts/test-windows.sh --prepare "$BUILD_DIR/wincross" >"$BUILD_DIR/wincross-prepare.log" 2>&1 &
+windows_prepare=$!
+
 cmake -S . -B "$BUILD_DIR" -G Ninja
 cmake --build "$BUILD_DIR" -j "$JOBS"
+# A failed preparation is left to tst_platform_win to repeat and report.
+wait "$windows_prepare" || cat "$BUILD_DIR/wincross-prepare.log"
 ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 600
 
 if [ "${OVELIN_SKIP_FUZZ:-0}" != "1" ]; then

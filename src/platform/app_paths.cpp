@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#ifdef Q_OS_WIN
+#include "platform/win32/known_folders.h"
+#endif
+
 namespace ovelin {
 
 namespace {
@@ -18,6 +22,13 @@ QString appSupportDirectory() {
     QString dir = overridden();
     if (dir.isEmpty())
         dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+#ifdef Q_OS_WIN
+    if (dir.isEmpty()) {
+        std::error_code error;
+        if (const auto local = win32::localAppDataDirectory(error))
+            dir = QString::fromStdWString(*local) + QStringLiteral("/Ovelin");
+    }
+#endif
     if (dir.isEmpty())
         dir = QDir::homePath() + QStringLiteral("/.ovelin");
     QDir().mkpath(dir);

@@ -3,8 +3,7 @@
 #ifdef Q_OS_WIN
 
 #include "platform/core_process.h"
-
-#include <qt_windows.h>
+#include "platform/win32/unique_handle.h"
 
 class QWinEventNotifier;
 
@@ -26,19 +25,15 @@ public:
     QStringList recentOutput() const override { return {}; }
 
 private:
-    explicit UacCoreProcess(HANDLE process);
-    HANDLE m_handle = nullptr;
+    explicit UacCoreProcess(win32::UniqueHandle process);
+    win32::UniqueHandle m_handle;
     QWinEventNotifier* m_notifier = nullptr;
 };
 
 // Puts a started process into the client's job object, whose last handle the client holds
 // until it ends: the system then kills every member (kill-on-close), also after a crash.
 // false when the process could not be opened or assigned (a refusal is logged).
-bool assignToClientJob(HANDLE process);
 bool assignProcessIdToClientJob(qint64 processId);
-
-// Quotes one argument so that CommandLineToArgvW gives it back unchanged.
-QString quoteWindowsArgument(const QString& argument);
 
 } // namespace ovelin
 

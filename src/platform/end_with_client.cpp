@@ -8,6 +8,10 @@
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
 #include "platform/core_process_win.h"
+#include "platform/win32/process.h"
+
+#include <memory>
+#include <optional>
 #endif
 
 namespace ovelin {
@@ -24,6 +28,24 @@ void endWithClient(QProcess& process) {
             ::_exit(127);
     });
 #elif defined(Q_OS_WIN)
+    // Created inside the client's job, so it never runs outside it. The start-up
+    // information must outlive QProcess's CreateProcessW call, hence kept by the modifier.
+    auto startup = std::make_shared<std::optional<win32::JobStartupInfo>>();
+    process.setCreateProcessArgumentsModifier([startup](QProcess::CreateProcessArguments* args) {
+        startup->reset();
+        const HANDLE job = win32::clientJob();
+        if (!job)
+            return;
+        std::error_code error;
+        startup->emplace(*args->startupInfo, job, error);
+        if (error) {
+            startup->reset();
+            return;
+        }
+        args->startupInfo = (*startup)->startupInfo();
+        args->flags |= win32::JobStartupInfo::extraFlags();
+    });
+    // Where that was not possible it joins once started (a member already is left alone).
     QObject::connect(&process, &QProcess::started, &process,
                      [&process] { assignProcessIdToClientJob(process.processId()); });
 #else

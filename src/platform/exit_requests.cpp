@@ -5,6 +5,12 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#ifdef Q_OS_WIN
+#include "platform/win32/console_exit.h"
+
+#include <QWinEventNotifier>
+#endif
+
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/socket.h>
@@ -39,6 +45,20 @@ ExitRequests::ExitRequests(QObject* parent)
         action.sa_flags = SA_RESTART;
         for (int signo : {SIGTERM, SIGINT, SIGHUP})
             sigaction(signo, &action, nullptr);
+    }
+#endif
+#ifdef Q_OS_WIN
+    // Ctrl+C, Ctrl+Break and closing the console of a console start; a session end of the
+    // windowed client reaches Qt as a quit instead (see routeExitRequests).
+    if (!win32::ConsoleExitEvents::install()) {
+        auto* notifier = new QWinEventNotifier(win32::ConsoleExitEvents::requested(), this);
+        connect(notifier, &QWinEventNotifier::activated, this, [this, notifier] {
+            notifier->setEnabled(false);
+            emit exitRequested();
+        });
+        // A console close waits in its handler for this, then the system ends the process.
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                [] { win32::ConsoleExitEvents::cleanupFinished(); });
     }
 #endif
 }

@@ -10,7 +10,7 @@ namespace ovelin {
 class StartupApp;
 
 // Turns the system's requests to end the client (SIGTERM, SIGINT, SIGHUP on Linux; the
-// console and session-end events on Windows come through Qt) into one Qt signal, delivered
+// console control events on Windows; a session end comes through Qt) into one Qt signal, delivered
 // on the event loop so that the clean-up can run asynchronously.
 class ExitRequests : public QObject {
     Q_OBJECT

@@ -5,10 +5,8 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
-#include <qt_windows.h>
-#include <tlhelp32.h>
-
-#include <iterator>
+#include "platform/win32/orphans.h"
+#include "platform/win32/text.h"
 #else
 #include <cerrno>
 #include <climits>
@@ -24,53 +22,21 @@ namespace {
 
 #ifdef Q_OS_WIN
 
-QString normalized(const QString& path) {
-    return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-}
-
-QString executableOf(DWORD pid) {
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
-    if (!process)
-        return {};
-    wchar_t buffer[32768];
-    DWORD size = DWORD(std::size(buffer));
-    QString path;
-    if (QueryFullProcessImageNameW(process, 0, buffer, &size))
-        path = QString::fromWCharArray(buffer, int(size));
-    CloseHandle(process);
-    return path;
-}
-
 QList<qint64> scan(const QString& executablePath) {
-    QList<qint64> pids;
-    const QString wanted = normalized(executablePath);
-    const DWORD self = GetCurrentProcessId();
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE)
-        return pids;
-    PROCESSENTRY32W entry{};
-    entry.dwSize = sizeof(entry);
-    for (BOOL more = Process32FirstW(snapshot, &entry); more;
-         more = Process32NextW(snapshot, &entry)) {
-        if (entry.th32ProcessID == self || entry.th32ProcessID == 0)
-            continue;
-        const QString path = executableOf(entry.th32ProcessID);
-        if (!path.isEmpty() && path.compare(wanted, Qt::CaseInsensitive) == 0)
-            pids.append(entry.th32ProcessID);
-    }
-    CloseHandle(snapshot);
-    return pids;
+    std::error_code error;
+    const std::vector<DWORD> found = win32::findProcessesByImage(
+        QDir::toNativeSeparators(QFileInfo(executablePath).absoluteFilePath()).toStdWString(),
+        error);
+    return QList<qint64>(found.begin(), found.end());
 }
 
 OrphanKillResult kill(qint64 pid) {
     OrphanKillResult result{pid, false, {}};
-    HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, DWORD(pid));
-    if (process && TerminateProcess(process, 1))
-        result.killed = true;
+    const std::error_code error = win32::terminateProcessId(DWORD(pid), 1);
+    if (error)
+        result.error = QString::fromStdWString(win32::errorText(DWORD(error.value())));
     else
-        result.error = QStringLiteral("error %1").arg(GetLastError());
-    if (process)
-        CloseHandle(process);
+        result.killed = true;
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/system_proxy.h"
 
 #include "platform/app_paths.h"
+#include "platform/proxy_journal.h"
 #include "platform/turn_gate.h"
 #include "shell/app_logger.h"
 
@@ -8,21 +9,13 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <nlohmann/json.hpp>
-
 namespace ovelin {
 
 namespace {
 
-using json = nlohmann::ordered_json;
+using proxyjournal::Journal;
 
 const QString kLoopback = QStringLiteral("127.0.0.1");
-
-// What was there before the client first pointed the proxy at itself, and what it wrote.
-struct Journal {
-    ProxySnapshot previous;
-    ProxySnapshot written;
-};
 
 std::unique_ptr<SystemProxyBackend>& installedBackend() {
     static std::unique_ptr<SystemProxyBackend> backend;
@@ -34,45 +27,28 @@ TurnGate& gate() {
     return *gate;
 }
 
-json toJson(const ProxySnapshot& snapshot) {
-    json object = json::object();
+proxyjournal::Snapshot plain(const ProxySnapshot& snapshot) {
+    proxyjournal::Snapshot converted;
     for (auto it = snapshot.cbegin(); it != snapshot.cend(); ++it)
-        object[it.key().toStdString()] = it.value().toStdString();
-    return object;
+        converted.emplace(it.key().toStdString(), it.value().toStdString());
+    return converted;
 }
 
-std::optional<ProxySnapshot> snapshotFromJson(const json& object) {
-    if (!object.is_object())
-        return std::nullopt;
-    ProxySnapshot snapshot;
-    for (const auto& [key, value] : object.items()) {
-        if (!value.is_string())
-            return std::nullopt;
-        snapshot.insert(QString::fromStdString(key),
-                        QString::fromStdString(value.get<std::string>()));
-    }
-    return snapshot;
-}
-
-// The setting is still exactly what the client wrote (the user has not changed it since).
-bool stillOurs(const ProxySnapshot& current, const ProxySnapshot& written) {
-    for (auto it = written.cbegin(); it != written.cend(); ++it) {
-        if (current.value(it.key()) != it.value())
-            return false;
-    }
-    return true;
+ProxySnapshot fromPlain(const proxyjournal::Snapshot& snapshot) {
+    ProxySnapshot converted;
+    for (const auto& [name, value] : snapshot)
+        converted.insert(QString::fromStdString(name), QString::fromStdString(value));
+    return converted;
 }
 
 bool saveJournal(const Journal& journal) {
-    const json document{{"backend", SystemProxy::backend().name().toStdString()},
-                        {"previous", toJson(journal.previous)},
-                        {"written", toJson(journal.written)}};
     QSaveFile file(SystemProxy::journalPath());
     if (!file.open(QIODevice::WriteOnly))
         return false;
     // The user's proxy setting (it may name their own hosts) is theirs alone.
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const std::string text = document.dump(2);
+    const std::string text =
+        proxyjournal::serialize(SystemProxy::backend().name().toStdString(), journal);
     if (file.write(text.data(), qint64(text.size())) != qint64(text.size()))
         return false;
     return file.commit();
@@ -85,14 +61,9 @@ std::optional<Journal> loadJournal() {
         return std::nullopt;
     const QByteArray text = file.readAll();
     file.close();
-    const json document =
-        json::parse(text.constData(), text.constData() + text.size(), nullptr, false);
-    if (document.is_object()) {
-        const auto previous = snapshotFromJson(document.value("previous", json()));
-        const auto written = snapshotFromJson(document.value("written", json()));
-        if (previous && written && !written->isEmpty())
-            return Journal{*previous, *written};
-    }
+    auto journal = proxyjournal::parse(std::string_view(text.constData(), size_t(text.size())));
+    if (journal)
+        return journal;
     appLogger.w(QStringLiteral("[SystemProxy] unreadable journal removed: ") +
                 SystemProxy::journalPath());
     QFile::remove(SystemProxy::journalPath());
@@ -108,18 +79,22 @@ void removeJournal() {
 QCoro::Task<bool> replay(const Journal& journal) {
     SystemProxyBackend& backend = SystemProxy::backend();
     const auto current = co_await backend.read();
-    if (!current) {
+    const std::optional<proxyjournal::Snapshot> seen =
+        current ? std::optional(plain(*current)) : std::nullopt;
+    switch (proxyjournal::replayStep(seen, journal)) {
+    case proxyjournal::Replay::Postpone:
         appLogger.w(QStringLiteral("[SystemProxy] cannot read the system proxy; restore "
                                    "postponed"));
         co_return false;
-    }
-    if (!stillOurs(*current, journal.written)) {
+    case proxyjournal::Replay::LeaveAlone:
         appLogger.i(QStringLiteral("[SystemProxy] system proxy was changed since; left as "
                                    "the user set it"));
         removeJournal();
         co_return true;
+    case proxyjournal::Replay::Restore:
+        break;
     }
-    const bool restored = co_await backend.write(journal.previous);
+    const bool restored = co_await backend.write(fromPlain(journal.previous));
     if (!restored) {
         appLogger.w(QStringLiteral("[SystemProxy] could not restore the previous system proxy"));
         co_return false;
@@ -157,11 +132,8 @@ QCoro::Task<bool> SystemProxy::enable(quint16 port) {
         co_return false;
     }
     const ProxySnapshot target = proxy.httpProxySnapshot(kLoopback, port);
-    // Enabling again (a new port) keeps the user's setting from before the first time.
-    const auto recorded = loadJournal();
-    Journal journal{current.value(), target};
-    if (recorded && stillOurs(*current, recorded->written))
-        journal.previous = recorded->previous;
+    const Journal journal =
+        proxyjournal::journalForEnable(plain(*current), plain(target), loadJournal());
     if (!saveJournal(journal)) {
         appLogger.w(QStringLiteral("[SystemProxy] cannot record the previous system proxy in ") +
                     journalPath() + QStringLiteral("; not changed"));
@@ -171,7 +143,7 @@ QCoro::Task<bool> SystemProxy::enable(quint16 port) {
     if (!written) {
         // Undo whatever part was written, so the user keeps a working setting.
         appLogger.w(QStringLiteral("[SystemProxy] setting the system proxy failed; restoring"));
-        const bool undone = co_await proxy.write(journal.previous);
+        const bool undone = co_await proxy.write(fromPlain(journal.previous));
         if (undone)
             removeJournal();
         co_return false;
