@@ -39,7 +39,7 @@ Rectangle {
     Connections {
         target: page.controller
         // After the next frame, when the new rows have their size.
-        function onScrollToEndRequested() { Qt.callLater(page.scrollToEnd) }
+        function onScrollToEndRequested() { Qt.callLater(page.scrollToEnd) } // qmllint disable type
         function onCloseRequested() { Navigator.pop() }
     }
 

@@ -19,7 +19,7 @@ class TicketCreateState : public QObject {
     Q_PROPERTY(QString content READ content WRITE setContent NOTIFY contentChanged)
     Q_PROPERTY(bool submitting READ submitting NOTIFY submittingChanged)
     // The list that reloads once a ticket was saved; it may be gone by then.
-    Q_PROPERTY(TicketPageState* list READ list WRITE setList NOTIFY listChanged)
+    Q_PROPERTY(ovelin::TicketPageState* list READ list WRITE setList NOTIFY listChanged)
 public:
     explicit TicketCreateState(QObject* parent = nullptr);
 

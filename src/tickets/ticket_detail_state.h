@@ -27,7 +27,7 @@ class TicketDetailState : public QObject {
     Q_PROPERTY(bool closed READ closed NOTIFY stateChanged)
     // The subject, or "ticket.title" while there is none.
     Q_PROPERTY(QString title READ title NOTIFY stateChanged)
-    Q_PROPERTY(TicketMessageModel* messages READ messages CONSTANT)
+    Q_PROPERTY(ovelin::TicketMessageModel* messages READ messages CONSTANT)
     Q_PROPERTY(QString replyText READ replyText WRITE setReplyText NOTIFY replyTextChanged)
     Q_PROPERTY(bool sending READ sending NOTIFY busyChanged)
     Q_PROPERTY(bool closing READ closing NOTIFY busyChanged)

@@ -63,9 +63,10 @@ Item {
             compare(item("autoRenewalRow").visible, data.renewal)
             compare(item("depositButton").visible, fixture.showDeposit)
             compare(item("redeemTile").visible, fixture.showRedeem)
-            for (const name of ["inviteTile", "ticketsTile", "supportTile"])
+            for (const name of ["inviteTile", "supportTile"])
                 verify(!item(name).visible, name)
             verify(item("ordersTile").visible)
+            verify(item("ticketsTile").visible) // the brand turns "show_ticket" on
             verify(item("updateTile").visible)
             verify(item("changePasswordTile").visible)
             verify(item("logoutTile").visible)

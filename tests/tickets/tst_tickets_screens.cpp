@@ -270,12 +270,30 @@ private slots:
         QCOMPARE(m_world->toasts, QStringList{toastText(AppToast::Error, toast)});
     }
 
-    // A ticket id that is not there, and an answer whose data is no object.
-    void detailWithoutATicket() {
-        m_world->setTickets(Json::array({ticketJson(5, 0, "not a list")}));
+    // Conversations a careless panel might send, and a ticket id that is not there.
+    void detailOfHostileConversations() {
+        const std::string huge(2'000'000, 'x');
+        m_world->setTickets(
+            Json::array({ticketJson(5, 0, "not a list"),
+                         ticketJson(6, 0,
+                                    Json::array({nullptr, "text", messageJson(huge, true),
+                                                 Json{{"message", Json{{"a", 1}}}, {"is_me", "1"}},
+                                                 Json{{"updated_at", "yesterday"}}}))}));
         auto detail = openTicket(5);
         QVERIFY(detail && detail->hasTicket());
         QCOMPARE(detail->messages()->count(), 0);
+
+        auto hostile = openTicket(6);
+        QVERIFY(hostile && hostile->hasTicket());
+        const auto* model = hostile->messages();
+        QCOMPARE(model->count(), 3);
+        const QString first = model->data(model->index(0), TicketMessageModel::TextRole).toString();
+        QCOMPARE(first.size(), kMessageLimit + 1);
+        QVERIFY(model->data(model->index(0), TicketMessageModel::MineRole).toBool());
+        QCOMPARE(model->data(model->index(1), TicketMessageModel::TextRole).toString(),
+                 QStringLiteral(R"({"a":1})"));
+        QVERIFY(!model->data(model->index(1), TicketMessageModel::MineRole).toBool());
+        QCOMPARE(model->data(model->index(2), TicketMessageModel::TextRole).toString(), QString());
         auto missing = openTicket(77);
         QVERIFY(missing && !missing->hasTicket() && !missing->watching());
     }
