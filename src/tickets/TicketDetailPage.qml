@@ -60,7 +60,7 @@ Rectangle {
 
         Item {
             visible: page.controller.hasTicket && !page.controller.closed
-            width: closeLabel.implicitWidth + 20
+            width: 64
             height: 40
 
             Pressable {
@@ -70,8 +70,10 @@ Rectangle {
                 action: function () { page.controller.closeTicket() }
 
                 Text {
-                    id: closeLabel
-                    anchors.centerIn: parent
+                    width: 64
+                    height: 40
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                     text: qsTrId("common.close")
                     color: Theme.error
                     font.pixelSize: 15

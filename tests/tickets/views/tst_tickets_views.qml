@@ -23,6 +23,7 @@ Item {
 
     TicketPageStandIn { id: listState }
     TicketDetailStandIn { id: detailState }
+    TicketCreateState { id: createState }
     Component { id: listPage; TicketPage { anchors.fill: parent } }
     Component { id: detailPage; TicketDetailPage { anchors.fill: parent } }
     Component { id: createSheet; TicketCreateSheet { width: 400 } }
@@ -124,14 +125,13 @@ Item {
         }
 
         function test_create_sheet_fields() {
-            const state = Qt.createQmlObject("import Ovelin; TicketCreateState {}", root)
+            const state = createState
             const sheet = make(createSheet, state)
             findChild(sheet, "ticketSubjectField").text = "Subject"
             findChild(sheet, "ticketContentField").text = "Line one\nLine two"
             compare(state.subject, "Subject")
             compare(state.content, "Line one\nLine two")
             compare(findChild(sheet, "ticketContentField").textFormat, TextEdit.PlainText)
-            state.destroy()
         }
     }
 }
