@@ -171,6 +171,10 @@
             <source>common.cancel</source>
             <translation>Cancel</translation>
         </message>
+        <message id="common.close">
+            <source>common.close</source>
+            <translation>Close</translation>
+        </message>
         <message id="common.copy">
             <source>common.copy</source>
             <translation>Copied</translation>
@@ -906,6 +910,58 @@
         <message id="tab.settings">
             <source>tab.settings</source>
             <translation>Settings</translation>
+        </message>
+        <message id="ticket.close_failed">
+            <source>ticket.close_failed</source>
+            <translation>Could not close the ticket</translation>
+        </message>
+        <message id="ticket.content">
+            <source>ticket.content</source>
+            <translation>Describe your problem</translation>
+        </message>
+        <message id="ticket.create">
+            <source>ticket.create</source>
+            <translation>New ticket</translation>
+        </message>
+        <message id="ticket.no_tickets">
+            <source>ticket.no_tickets</source>
+            <translation>No tickets yet</translation>
+        </message>
+        <message id="ticket.reply">
+            <source>ticket.reply</source>
+            <translation>Write a reply</translation>
+        </message>
+        <message id="ticket.send">
+            <source>ticket.send</source>
+            <translation>Send</translation>
+        </message>
+        <message id="ticket.send_failed">
+            <source>ticket.send_failed</source>
+            <translation>Could not send the reply</translation>
+        </message>
+        <message id="ticket.status_closed">
+            <source>ticket.status_closed</source>
+            <translation>Closed</translation>
+        </message>
+        <message id="ticket.status_open">
+            <source>ticket.status_open</source>
+            <translation>Awaiting reply</translation>
+        </message>
+        <message id="ticket.status_replied">
+            <source>ticket.status_replied</source>
+            <translation>Replied</translation>
+        </message>
+        <message id="ticket.subject">
+            <source>ticket.subject</source>
+            <translation>Subject</translation>
+        </message>
+        <message id="ticket.submit">
+            <source>ticket.submit</source>
+            <translation>Ticket submitted</translation>
+        </message>
+        <message id="ticket.title">
+            <source>ticket.title</source>
+            <translation>My tickets</translation>
         </message>
         <message id="traffic.download">
             <source>traffic.download</source>

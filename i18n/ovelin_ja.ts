@@ -171,6 +171,10 @@
             <source>common.cancel</source>
             <translation>キャンセル</translation>
         </message>
+        <message id="common.close">
+            <source>common.close</source>
+            <translation>閉じる</translation>
+        </message>
         <message id="common.copy">
             <source>common.copy</source>
             <translation>コピーしました</translation>
@@ -906,6 +910,58 @@
         <message id="tab.settings">
             <source>tab.settings</source>
             <translation>設定</translation>
+        </message>
+        <message id="ticket.close_failed">
+            <source>ticket.close_failed</source>
+            <translation>クローズに失敗しました</translation>
+        </message>
+        <message id="ticket.content">
+            <source>ticket.content</source>
+            <translation>お問い合わせ内容</translation>
+        </message>
+        <message id="ticket.create">
+            <source>ticket.create</source>
+            <translation>新規お問い合わせ</translation>
+        </message>
+        <message id="ticket.no_tickets">
+            <source>ticket.no_tickets</source>
+            <translation>お問い合わせはありません</translation>
+        </message>
+        <message id="ticket.reply">
+            <source>ticket.reply</source>
+            <translation>返信を入力</translation>
+        </message>
+        <message id="ticket.send">
+            <source>ticket.send</source>
+            <translation>送信</translation>
+        </message>
+        <message id="ticket.send_failed">
+            <source>ticket.send_failed</source>
+            <translation>送信に失敗しました</translation>
+        </message>
+        <message id="ticket.status_closed">
+            <source>ticket.status_closed</source>
+            <translation>クローズ済み</translation>
+        </message>
+        <message id="ticket.status_open">
+            <source>ticket.status_open</source>
+            <translation>返信待ち</translation>
+        </message>
+        <message id="ticket.status_replied">
+            <source>ticket.status_replied</source>
+            <translation>返信済み</translation>
+        </message>
+        <message id="ticket.subject">
+            <source>ticket.subject</source>
+            <translation>件名</translation>
+        </message>
+        <message id="ticket.submit">
+            <source>ticket.submit</source>
+            <translation>お問い合わせを送信しました</translation>
+        </message>
+        <message id="ticket.title">
+            <source>ticket.title</source>
+            <translation>お問い合わせ</translation>
         </message>
         <message id="traffic.download">
             <source>traffic.download</source>

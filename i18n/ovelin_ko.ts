@@ -171,6 +171,10 @@
             <source>common.cancel</source>
             <translation>취소</translation>
         </message>
+        <message id="common.close">
+            <source>common.close</source>
+            <translation>닫기</translation>
+        </message>
         <message id="common.copy">
             <source>common.copy</source>
             <translation>복사됨</translation>
@@ -906,6 +910,58 @@
         <message id="tab.settings">
             <source>tab.settings</source>
             <translation>설정</translation>
+        </message>
+        <message id="ticket.close_failed">
+            <source>ticket.close_failed</source>
+            <translation>티켓 종료 실패</translation>
+        </message>
+        <message id="ticket.content">
+            <source>ticket.content</source>
+            <translation>문의 내용을 입력하세요</translation>
+        </message>
+        <message id="ticket.create">
+            <source>ticket.create</source>
+            <translation>새 티켓</translation>
+        </message>
+        <message id="ticket.no_tickets">
+            <source>ticket.no_tickets</source>
+            <translation>티켓이 없습니다</translation>
+        </message>
+        <message id="ticket.reply">
+            <source>ticket.reply</source>
+            <translation>답장 입력</translation>
+        </message>
+        <message id="ticket.send">
+            <source>ticket.send</source>
+            <translation>보내기</translation>
+        </message>
+        <message id="ticket.send_failed">
+            <source>ticket.send_failed</source>
+            <translation>전송 실패</translation>
+        </message>
+        <message id="ticket.status_closed">
+            <source>ticket.status_closed</source>
+            <translation>종료됨</translation>
+        </message>
+        <message id="ticket.status_open">
+            <source>ticket.status_open</source>
+            <translation>답변 대기</translation>
+        </message>
+        <message id="ticket.status_replied">
+            <source>ticket.status_replied</source>
+            <translation>답변됨</translation>
+        </message>
+        <message id="ticket.subject">
+            <source>ticket.subject</source>
+            <translation>제목</translation>
+        </message>
+        <message id="ticket.submit">
+            <source>ticket.submit</source>
+            <translation>티켓이 제출되었습니다</translation>
+        </message>
+        <message id="ticket.title">
+            <source>ticket.title</source>
+            <translation>내 티켓</translation>
         </message>
         <message id="traffic.download">
             <source>traffic.download</source>

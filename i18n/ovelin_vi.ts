@@ -171,6 +171,10 @@
             <source>common.cancel</source>
             <translation>Hủy</translation>
         </message>
+        <message id="common.close">
+            <source>common.close</source>
+            <translation>Đóng</translation>
+        </message>
         <message id="common.copy">
             <source>common.copy</source>
             <translation>Đã sao chép</translation>
@@ -906,6 +910,58 @@
         <message id="tab.settings">
             <source>tab.settings</source>
             <translation>Cài đặt</translation>
+        </message>
+        <message id="ticket.close_failed">
+            <source>ticket.close_failed</source>
+            <translation>Không thể đóng phiếu</translation>
+        </message>
+        <message id="ticket.content">
+            <source>ticket.content</source>
+            <translation>Mô tả vấn đề của bạn</translation>
+        </message>
+        <message id="ticket.create">
+            <source>ticket.create</source>
+            <translation>Tạo phiếu mới</translation>
+        </message>
+        <message id="ticket.no_tickets">
+            <source>ticket.no_tickets</source>
+            <translation>Chưa có phiếu nào</translation>
+        </message>
+        <message id="ticket.reply">
+            <source>ticket.reply</source>
+            <translation>Nhập phản hồi</translation>
+        </message>
+        <message id="ticket.send">
+            <source>ticket.send</source>
+            <translation>Gửi</translation>
+        </message>
+        <message id="ticket.send_failed">
+            <source>ticket.send_failed</source>
+            <translation>Gửi thất bại</translation>
+        </message>
+        <message id="ticket.status_closed">
+            <source>ticket.status_closed</source>
+            <translation>Đã đóng</translation>
+        </message>
+        <message id="ticket.status_open">
+            <source>ticket.status_open</source>
+            <translation>Đang chờ phản hồi</translation>
+        </message>
+        <message id="ticket.status_replied">
+            <source>ticket.status_replied</source>
+            <translation>Đã phản hồi</translation>
+        </message>
+        <message id="ticket.subject">
+            <source>ticket.subject</source>
+            <translation>Chủ đề</translation>
+        </message>
+        <message id="ticket.submit">
+            <source>ticket.submit</source>
+            <translation>Đã gửi phiếu</translation>
+        </message>
+        <message id="ticket.title">
+            <source>ticket.title</source>
+            <translation>Phiếu hỗ trợ của tôi</translation>
         </message>
         <message id="traffic.download">
             <source>traffic.download</source>

@@ -171,6 +171,10 @@
             <source>common.cancel</source>
             <translation>取消</translation>
         </message>
+        <message id="common.close">
+            <source>common.close</source>
+            <translation>关闭</translation>
+        </message>
         <message id="common.copy">
             <source>common.copy</source>
             <translation>已复制</translation>
@@ -906,6 +910,58 @@
         <message id="tab.settings">
             <source>tab.settings</source>
             <translation>设置</translation>
+        </message>
+        <message id="ticket.close_failed">
+            <source>ticket.close_failed</source>
+            <translation>关闭工单失败</translation>
+        </message>
+        <message id="ticket.content">
+            <source>ticket.content</source>
+            <translation>请描述您的问题</translation>
+        </message>
+        <message id="ticket.create">
+            <source>ticket.create</source>
+            <translation>新建工单</translation>
+        </message>
+        <message id="ticket.no_tickets">
+            <source>ticket.no_tickets</source>
+            <translation>暂无工单</translation>
+        </message>
+        <message id="ticket.reply">
+            <source>ticket.reply</source>
+            <translation>输入回复内容</translation>
+        </message>
+        <message id="ticket.send">
+            <source>ticket.send</source>
+            <translation>发送</translation>
+        </message>
+        <message id="ticket.send_failed">
+            <source>ticket.send_failed</source>
+            <translation>发送失败</translation>
+        </message>
+        <message id="ticket.status_closed">
+            <source>ticket.status_closed</source>
+            <translation>已关闭</translation>
+        </message>
+        <message id="ticket.status_open">
+            <source>ticket.status_open</source>
+            <translation>待回复</translation>
+        </message>
+        <message id="ticket.status_replied">
+            <source>ticket.status_replied</source>
+            <translation>已回复</translation>
+        </message>
+        <message id="ticket.subject">
+            <source>ticket.subject</source>
+            <translation>主题</translation>
+        </message>
+        <message id="ticket.submit">
+            <source>ticket.submit</source>
+            <translation>工单已提交</translation>
+        </message>
+        <message id="ticket.title">
+            <source>ticket.title</source>
+            <translation>我的工单</translation>
         </message>
         <message id="traffic.download">
             <source>traffic.download</source>

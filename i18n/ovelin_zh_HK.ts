@@ -171,6 +171,10 @@
             <source>common.cancel</source>
             <translation>取消</translation>
         </message>
+        <message id="common.close">
+            <source>common.close</source>
+            <translation>關閉</translation>
+        </message>
         <message id="common.copy">
             <source>common.copy</source>
             <translation>已複製</translation>
@@ -906,6 +910,58 @@
         <message id="tab.settings">
             <source>tab.settings</source>
             <translation>設定</translation>
+        </message>
+        <message id="ticket.close_failed">
+            <source>ticket.close_failed</source>
+            <translation>關閉工單失敗</translation>
+        </message>
+        <message id="ticket.content">
+            <source>ticket.content</source>
+            <translation>請描述您的問題</translation>
+        </message>
+        <message id="ticket.create">
+            <source>ticket.create</source>
+            <translation>新建工單</translation>
+        </message>
+        <message id="ticket.no_tickets">
+            <source>ticket.no_tickets</source>
+            <translation>暫無工單</translation>
+        </message>
+        <message id="ticket.reply">
+            <source>ticket.reply</source>
+            <translation>輸入回覆內容</translation>
+        </message>
+        <message id="ticket.send">
+            <source>ticket.send</source>
+            <translation>發送</translation>
+        </message>
+        <message id="ticket.send_failed">
+            <source>ticket.send_failed</source>
+            <translation>發送失敗</translation>
+        </message>
+        <message id="ticket.status_closed">
+            <source>ticket.status_closed</source>
+            <translation>已關閉</translation>
+        </message>
+        <message id="ticket.status_open">
+            <source>ticket.status_open</source>
+            <translation>待回覆</translation>
+        </message>
+        <message id="ticket.status_replied">
+            <source>ticket.status_replied</source>
+            <translation>已回覆</translation>
+        </message>
+        <message id="ticket.subject">
+            <source>ticket.subject</source>
+            <translation>主題</translation>
+        </message>
+        <message id="ticket.submit">
+            <source>ticket.submit</source>
+            <translation>工單已提交</translation>
+        </message>
+        <message id="ticket.title">
+            <source>ticket.title</source>
+            <translation>我的工單</translation>
         </message>
         <message id="traffic.download">
             <source>traffic.download</source>

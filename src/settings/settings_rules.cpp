@@ -13,6 +13,7 @@ const AvailablePages& availablePages() {
     static const AvailablePages pages = [] {
         AvailablePages built;
         built.orders = true;
+        built.tickets = true;
         built.updateCheck = true;
         built.liveChat = true;
         return built;

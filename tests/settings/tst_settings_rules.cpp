@@ -72,9 +72,9 @@ private slots:
     // This build's table: the pages that do not exist yet are hidden entries.
     void entries_thisBuildHidesMissingPages() {
         const AvailablePages& pages = availablePages();
-        QVERIFY(!pages.invite && !pages.tickets && !pages.deposit && !pages.redeem);
-        QVERIFY(pages.orders && pages.updateCheck && pages.trafficLog && pages.debugLog &&
-                pages.liveChat);
+        QVERIFY(!pages.invite && !pages.deposit && !pages.redeem);
+        QVERIFY(pages.orders && pages.tickets && pages.updateCheck && pages.trafficLog &&
+                pages.debugLog && pages.liveChat);
     }
 
     void account_data() {

@@ -22,16 +22,24 @@ PanelState::PanelState(PanelSwitches s)
     , accounts(seedAccounts(nowSeconds()))
     , m_startSwitches(std::move(s)) {
     commerce.seed(switches.flavour, nowSeconds());
+    seedTickets();
 }
 
 void PanelState::reset() {
     switches = m_startSwitches;
     accounts = seedAccounts(nowSeconds());
     commerce.seed(switches.flavour, nowSeconds());
+    seedTickets();
     m_personalTokens.clear();
     m_emailCodes.clear();
     m_emailCodeSentAt.clear();
     m_requests.clear();
+}
+
+void PanelState::seedTickets() {
+    const Account* demo = findByEmail(kDemoEmail);
+    tickets.autoReplyMs = 0;
+    tickets.seed(switches.flavour, demo ? demo->id : 1, nowSeconds());
 }
 
 Account* PanelState::findByEmail(const QString& email) {

@@ -4,6 +4,7 @@
 #include "demo_data.h"
 #include "panel_call.h"
 #include "panel_switches.h"
+#include "tickets_state.h"
 
 #include <QHash>
 
@@ -22,6 +23,7 @@ public:
     PanelSwitches switches;
     std::vector<Account> accounts;
     CommerceState commerce;
+    TicketState tickets;
     QString baseUrl; // http://127.0.0.1:<port>, set once listening
 
     Account* findByEmail(const QString& email);
@@ -54,6 +56,8 @@ public:
     QString subscribeUrl(const Account& account) const;
 
 private:
+    void seedTickets();
+
     PanelSwitches m_startSwitches;
     QHash<QString, int> m_personalTokens;
     QHash<QString, QString> m_emailCodes;

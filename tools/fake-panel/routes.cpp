@@ -13,6 +13,7 @@ void registerAllRoutes(PanelServer& server) {
     registerUpdateRoutes(server);
     registerCommerceRoutes(server);
     registerChatRoutes(server);
+    registerTicketRoutes(server);
 }
 
 } // namespace fakepanel

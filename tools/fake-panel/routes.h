@@ -16,6 +16,7 @@ void registerGeoRoutes(PanelServer& server);       // the geolocation services a
 void registerUpdateRoutes(PanelServer& server);    // client/app/getVersion, the update manifest
 void registerCommerceRoutes(PanelServer& server);  // plans, coupons, orders, payment page
 void registerChatRoutes(PanelServer& server);      // the chat service's embed page
+void registerTicketRoutes(PanelServer& server);    // support tickets
 
 void registerAllRoutes(PanelServer& server);
 

@@ -24,6 +24,7 @@
 #include "shell/startup_app.h"
 #include "shell/theme.h"
 #include "shell/theme_prefs.h"
+#include "tickets_stand_ins.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -165,6 +166,9 @@ const std::map<QString, QString>& galleryScenes() {
         {"traffic-log", "qrc:/screenshot/TrafficLogDemo.qml"},
         {"chat-loading", "qrc:/screenshot/ChatLoadingDemo.qml"},
         {"chat-error", "qrc:/screenshot/ChatErrorDemo.qml"},
+        {"tickets", "qrc:/screenshot/TicketListDemo.qml"},
+        {"ticket-detail", "qrc:/screenshot/TicketDetailDemo.qml"},
+        {"ticket-create", "qrc:/screenshot/TicketCreateDemo.qml"},
     };
     return scenes;
 }
@@ -256,6 +260,7 @@ int main(int argc, char** argv) {
     HomeStandIn::registerForQml();
     registerCommerceStandIns();
     SettingsStandIn::registerForQml();
+    registerTicketStandIns();
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({"scene", "Scene to render.", "name"});

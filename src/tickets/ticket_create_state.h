@@ -1,0 +1,54 @@
+#pragma once
+
+#include "tickets/ticket_page_state.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace ovelin {
+
+// The create sheet: a subject and a message, both required.
+class TicketCreateState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString subject READ subject WRITE setSubject NOTIFY subjectChanged)
+    Q_PROPERTY(QString content READ content WRITE setContent NOTIFY contentChanged)
+    Q_PROPERTY(bool submitting READ submitting NOTIFY submittingChanged)
+    // The list that reloads once a ticket was saved; it may be gone by then.
+    Q_PROPERTY(ovelin::TicketPageState* list READ list WRITE setList NOTIFY listChanged)
+public:
+    explicit TicketCreateState(QObject* parent = nullptr);
+
+    QString subject() const { return m_subject; }
+    void setSubject(const QString& subject);
+    QString content() const { return m_content; }
+    void setContent(const QString& content);
+    bool submitting() const { return m_submitting; }
+    TicketPageState* list() const { return m_list; }
+    void setList(TicketPageState* list);
+
+    // Blank fields are refused here; nothing is sent then.
+    Q_INVOKABLE void submit();
+
+signals:
+    void subjectChanged();
+    void contentChanged();
+    void submittingChanged();
+    void listChanged();
+    // Saved: the sheet closes.
+    void created();
+
+private:
+    QCoro::Task<> _submit(QString subject, QString content);
+
+    QString m_subject;
+    QString m_content;
+    bool m_submitting = false;
+    QPointer<TicketPageState> m_list;
+};
+
+} // namespace ovelin

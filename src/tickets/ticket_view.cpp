@@ -1,0 +1,56 @@
+#include "tickets/ticket_view.h"
+
+#include "panel/models/local_time_text.h"
+#include "shell/app_config.h"
+#include "shell/localization.h"
+
+#include <cstring>
+
+namespace ovelin {
+
+bool TicketStatusLook::operator==(const TicketStatusLook& other) const {
+    return std::strcmp(label, other.label) == 0 && std::strcmp(tone, other.tone) == 0;
+}
+
+TicketStatusLook ticketStatusLook(qint64 status, qint64 replyStatus, const QString& backendType) {
+    static constexpr TicketStatusLook closed{"ticket.status_closed", "grey"};
+    static constexpr TicketStatusLook replied{"ticket.status_replied", "green"};
+    static constexpr TicketStatusLook open{"ticket.status_open", "orange"};
+    if (status == 1)
+        return closed;
+    const bool flagMeansReplied = backendType == QLatin1String("V2Board");
+    const bool flagSet = replyStatus != 0;
+    return flagSet == flagMeansReplied ? replied : open;
+}
+
+TicketStatusLook ticketStatusLook(qint64 status, qint64 replyStatus) {
+    return ticketStatusLook(status, replyStatus, config::value(u"backend_type", QString()));
+}
+
+QString shownText(const QString& text, qsizetype limit) {
+    if (text.size() <= limit)
+        return text;
+    qsizetype cut = limit;
+    // Never split a surrogate pair.
+    if (cut > 0 && text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut) + QStringLiteral("…");
+}
+
+QString messageTimeText(qint64 unixSeconds) {
+    const auto full = formatLocalSeconds(unixSeconds);
+    // "YYYY-MM-DD HH:MM" whatever the year's width: the last eleven characters.
+    return full ? full->right(11) : QString();
+}
+
+QVariantMap ticketListItem(const TicketRecord& ticket) {
+    const TicketStatusLook look = ticketStatusLook(ticket.status, ticket.replyStatus);
+    return {
+        {QStringLiteral("id"), ticket.id},
+        {QStringLiteral("subject"), shownText(ticket.subject, kSubjectLimit)},
+        {QStringLiteral("statusLabel"), trId(look.label)},
+        {QStringLiteral("statusTone"), QLatin1String(look.tone)},
+        {QStringLiteral("updatedText"), formatLocalSeconds(ticket.updatedAt).value_or(QString())}};
+}
+
+} // namespace ovelin
