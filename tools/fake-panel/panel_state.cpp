@@ -22,12 +22,14 @@ PanelState::PanelState(PanelSwitches s)
     , accounts(seedAccounts(nowSeconds()))
     , m_startSwitches(std::move(s)) {
     commerce.seed(switches.flavour, nowSeconds());
+    wallet.seed(findByEmail(kDemoEmail)->id, nowSeconds());
 }
 
 void PanelState::reset() {
     switches = m_startSwitches;
     accounts = seedAccounts(nowSeconds());
     commerce.seed(switches.flavour, nowSeconds());
+    wallet.seed(findByEmail(kDemoEmail)->id, nowSeconds());
     m_personalTokens.clear();
     m_emailCodes.clear();
     m_emailCodeSentAt.clear();

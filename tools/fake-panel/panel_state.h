@@ -4,6 +4,7 @@
 #include "demo_data.h"
 #include "panel_call.h"
 #include "panel_switches.h"
+#include "wallet_state.h"
 
 #include <QHash>
 
@@ -22,6 +23,7 @@ public:
     PanelSwitches switches;
     std::vector<Account> accounts;
     CommerceState commerce;
+    WalletState wallet;
     QString baseUrl; // http://127.0.0.1:<port>, set once listening
 
     Account* findByEmail(const QString& email);

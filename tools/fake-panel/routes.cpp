@@ -12,6 +12,7 @@ void registerAllRoutes(PanelServer& server) {
     registerGeoRoutes(server);
     registerUpdateRoutes(server);
     registerCommerceRoutes(server);
+    registerWalletRoutes(server);
 }
 
 } // namespace fakepanel
