@@ -13,6 +13,9 @@ const AvailablePages& availablePages() {
     static const AvailablePages pages = [] {
         AvailablePages built;
         built.orders = true;
+        built.deposit = true;
+        built.redeem = true;
+        built.invite = true;
         built.updateCheck = true;
         return built;
     }();

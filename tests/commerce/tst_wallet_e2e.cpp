@@ -18,7 +18,7 @@ using namespace ovelin::test;
 
 namespace {
 
-Json wallet(const CommerceWorld& world) {
+Json panelWallet(const CommerceWorld& world) {
     return world.panel.call("GET", QStringLiteral("/__test/wallet"));
 }
 
@@ -61,7 +61,7 @@ private slots:
         QFETCH(qint64, bonus);
         CommerceWorld world({QStringLiteral("--flavour"), QStringLiteral("XiaoV2Board")}, true);
         world.signIn();
-        const qint64 balanceBefore = wallet(world)["balance"].get<qint64>();
+        const qint64 balanceBefore = panelWallet(world)["balance"].get<qint64>();
         const QString olderUnpaid =
             QString::fromStdString(world.orders().back()["order"]["trade_no"].get<std::string>());
         QCOMPARE(world.orderOnPanel(olderUnpaid)["status"], 0);
@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(world.requestsTo("user/order/checkout").size(), std::size_t(1));
         QTRY_COMPARE_WITH_TIMEOUT(world.orderOnPanel(sheet.tradeNo())["status"].get<int>(), 3,
                                   10000);
-        QCOMPARE(wallet(world)["balance"].get<qint64>(), balanceBefore + fen + bonus);
+        QCOMPARE(panelWallet(world)["balance"].get<qint64>(), balanceBefore + fen + bonus);
     }
 
     void depositRefusedLocally_data() {
@@ -166,7 +166,7 @@ private slots:
         config::overrideForTest(QStringLiteral("backend_type"), backend);
         CommerceWorld world({QStringLiteral("--flavour"), flavour});
         world.signIn();
-        const qint64 before = wallet(world)["balance"].get<qint64>();
+        const qint64 before = panelWallet(world)["balance"].get<qint64>();
 
         RedeemState page;
         QCOMPARE(page.isXBoard(), backend == QLatin1String("XBoard"));
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(world.toasts.size(), 1);
         QVERIFY2(world.toasts.first().startsWith(QString::number(int(AppToast::Success))),
                  qPrintable(world.toasts.first()));
-        QCOMPARE(wallet(world)["balance"].get<qint64>(), before + credit);
+        QCOMPARE(panelWallet(world)["balance"].get<qint64>(), before + credit);
 
         // The same card again: the panel's rejection, mapped, and the page stays.
         RedeemState again;
@@ -266,7 +266,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!page.generating(), 10000);
         QCOMPARE(world.requestsTo("user/invite/save").size(), std::size_t(1));
         QCOMPARE(world.toasts, QStringList{toastText(AppToast::Success, "invite.invite_code")});
-        const Json codes = wallet(world)["codes"];
+        const Json codes = panelWallet(world)["codes"];
         QCOMPARE(codes.size(), std::size_t(2));
         const QString fresh = QString::fromStdString(codes[1]["code"].get<std::string>());
         QCOMPARE(page.codes(), (QStringList{QStringLiteral("OVELIN2024"), fresh}));
@@ -301,7 +301,7 @@ private slots:
                  QStringList{toastText(AppToast::Success, "invite.withdraw_success")});
         QCOMPARE(bodiesTo(world, "user/ticket/withdraw"),
                  QStringList{R"({"withdraw_account":"TXYZ","withdraw_method":"USDT"})"});
-        QCOMPARE(wallet(world)["withdrawals"].size(), std::size_t(1));
+        QCOMPARE(panelWallet(world)["withdrawals"].size(), std::size_t(1));
         QTRY_VERIFY_WITH_TIMEOUT(loaded.size() > loadsBefore, 10000); // the page reloads
 
         // Transfer: above the balance is refused locally; 88 yuan goes as 8800 fen.
@@ -313,7 +313,7 @@ private slots:
         QCOMPARE(world.toasts, QStringList{toastText(AppToast::Error, "invite.transfer_amount")});
         QVERIFY(world.requestsTo("user/transfer").empty());
         world.toasts.clear();
-        const qint64 balanceBefore = wallet(world)["balance"].get<qint64>();
+        const qint64 balanceBefore = panelWallet(world)["balance"].get<qint64>();
         transfer.setAmountText(QStringLiteral("88"));
         QSignalSpy transferClosed(&transfer, &TransferSheetState::closeRequested);
         transfer.submit();
@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(bodiesTo(world, "user/transfer"), QStringList{R"({"transfer_amount":8800})"});
         QCOMPARE(world.toasts,
                  QStringList{toastText(AppToast::Success, "invite.transfer_success")});
-        const Json after = wallet(world);
+        const Json after = panelWallet(world);
         QCOMPARE(after["commission_balance"].get<qint64>(), 0);
         QCOMPARE(after["balance"].get<qint64>(), balanceBefore + 8800);
         QTRY_COMPARE_WITH_TIMEOUT(page.balanceText(), QStringLiteral("¥0.00"), 10000);

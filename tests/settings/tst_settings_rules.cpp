@@ -72,9 +72,9 @@ private slots:
     // This build's table: the pages that do not exist yet are hidden entries.
     void entries_thisBuildHidesMissingPages() {
         const AvailablePages& pages = availablePages();
-        QVERIFY(!pages.invite && !pages.tickets && !pages.deposit && !pages.redeem &&
-                !pages.liveChat);
-        QVERIFY(pages.orders && pages.updateCheck && pages.trafficLog && pages.debugLog);
+        QVERIFY(!pages.tickets && !pages.liveChat);
+        QVERIFY(pages.orders && pages.invite && pages.deposit && pages.redeem &&
+                pages.updateCheck && pages.trafficLog && pages.debugLog);
     }
 
     void account_data() {

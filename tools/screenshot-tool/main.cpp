@@ -7,6 +7,7 @@
 // the wanted screen; widget scenes load a gallery page from this tool's resources.
 
 #include "commerce_stand_ins.h"
+#include "wallet_stand_ins.h"
 #include "home/map_tile_loader.h"
 #include "home_stand_in.h"
 #include "panel_server.h"
@@ -154,6 +155,12 @@ const std::map<QString, QString>& galleryScenes() {
         {"buy-sheet-payment", "qrc:/screenshot/BuySheetPaymentDemo.qml"},
         {"order-list", "qrc:/screenshot/OrderListDemo.qml"},
         {"order-detail", "qrc:/screenshot/OrderDetailDemo.qml"},
+        {"deposit", "qrc:/screenshot/DepositDemo.qml"},
+        {"deposit-payment", "qrc:/screenshot/DepositPaymentDemo.qml"},
+        {"redeem", "qrc:/screenshot/RedeemDemo.qml"},
+        {"invite", "qrc:/screenshot/InviteDemo.qml"},
+        {"withdraw-sheet", "qrc:/screenshot/WithdrawSheetDemo.qml"},
+        {"transfer-sheet", "qrc:/screenshot/TransferSheetDemo.qml"},
         {"settings-xiao", "qrc:/screenshot/SettingsXiaoDemo.qml"},
         {"settings-xboard", "qrc:/screenshot/SettingsXBoardDemo.qml"},
         {"settings-v2board", "qrc:/screenshot/SettingsV2BoardDemo.qml"},
@@ -253,6 +260,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     HomeStandIn::registerForQml();
     registerCommerceStandIns();
+    registerWalletStandIns();
     SettingsStandIn::registerForQml();
     QCommandLineParser parser;
     parser.addHelpOption();
