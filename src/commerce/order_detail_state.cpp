@@ -1,7 +1,7 @@
 #include "commerce/order_detail_state.h"
 
-#include "commerce/payment_step.h"
 #include "commerce/order_calls.h"
+#include "commerce/payment_step.h"
 #include "panel/api_client.h"
 #include "panel/models/money.h"
 #include "shell/app_logger.h"

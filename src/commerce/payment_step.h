@@ -5,9 +5,9 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QList>
 #include <QString>
 #include <QVariantList>
 
@@ -27,8 +27,7 @@ namespace ovelin {
 // Answers the step taken; none when the call failed (the error toast is shown, fallback
 // "purchase.pay_failed") or when `owner` went away meanwhile, in which case nothing is
 // shown or opened.
-QCoro::Task<std::optional<CheckoutStep>> payOrder(QObject* owner, QString tradeNo,
-                                                  qint64 method,
+QCoro::Task<std::optional<CheckoutStep>> payOrder(QObject* owner, QString tradeNo, qint64 method,
                                                   std::function<void()> accepted = {});
 
 // The method rows of a payment step: {id, name, fee, feeText} per method, the fee for an

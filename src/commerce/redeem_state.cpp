@@ -44,8 +44,8 @@ QCoro::Task<> RedeemState::_submit(QString code) {
         if (!self)
             co_return;
         const Json data = extractData(body).value_or(Json());
-        const QString message = m_xboard ? wallet::_xboardSuccessMessage(data)
-                                         : wallet::_xiaoSuccessMessage(data);
+        const QString message =
+            m_xboard ? wallet::_xboardSuccessMessage(data) : wallet::_xiaoSuccessMessage(data);
         m_submitting = false;
         emit submittingChanged();
         emit closeRequested();

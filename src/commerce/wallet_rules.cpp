@@ -170,8 +170,7 @@ QString _xboardSuccessMessage(const Json& data) {
 
     QStringList parts;
     if (const Json& balance = json_read::field(rewards, "balance"); positive(balance))
-        parts << trId("redeem.reward_balance")
-                     .arg(_fmtYuan(truncatedNumber(balance).value_or(0)));
+        parts << trId("redeem.reward_balance").arg(_fmtYuan(truncatedNumber(balance).value_or(0)));
     if (const Json& devices = json_read::field(rewards, "device_limit"); positive(devices))
         parts << trId("redeem.reward_device_limit")
                      .arg(QString::number(truncatedNumber(devices).value_or(0)));
@@ -206,8 +205,8 @@ InviteStats readInviteStats(const Json& stat) {
     s.invitedUsers = size > 0 ? json_read::textForm(stat[0]) : QStringLiteral("0");
     s.totalFen = _statInt(stat, 1);
     s.confirmingFen = _statInt(stat, 2);
-    s.rateText = (size >= 4 ? json_read::textForm(stat[3]) : QStringLiteral("0")) +
-                 QLatin1Char('%');
+    s.rateText =
+        (size >= 4 ? json_read::textForm(stat[3]) : QStringLiteral("0")) + QLatin1Char('%');
     s.balanceFen = _statInt(stat, 4);
     return s;
 }

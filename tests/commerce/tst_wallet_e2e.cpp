@@ -72,9 +72,10 @@ private slots:
         sheet.submitOrder();
         sheet.submitOrder(); // a double tap sends one order
         QVERIFY(QTest::qWaitFor([&] { return sheet.step() == 1; }, 10000));
-        QCOMPARE(bodiesTo(world, "user/order/save"),
-                 QStringList{QStringLiteral(R"({"plan_id":0,"period":"deposit","deposit_amount":%1})")
-                                 .arg(fen)});
+        QCOMPARE(
+            bodiesTo(world, "user/order/save"),
+            QStringList{QStringLiteral(R"({"plan_id":0,"period":"deposit","deposit_amount":%1})")
+                            .arg(fen)});
         QCOMPARE(world.orderOnPanel(olderUnpaid)["status"], 2);
         QCOMPARE(sheet.total(), fen);
         QCOMPARE(sheet.hasBonus(), bonus > 0);
@@ -103,10 +104,14 @@ private slots:
     void depositRefusedLocally_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("empty") << "" << "deposit.amount_min";
-        QTest::newRow("0.1") << "0.1" << "deposit.amount_min";
-        QTest::newRow("0.30") << "0.30" << "deposit.amount_min";
-        QTest::newRow("1001") << "1001" << "deposit.amount_max";
+        QTest::newRow("empty") << ""
+                               << "deposit.amount_min";
+        QTest::newRow("0.1") << "0.1"
+                             << "deposit.amount_min";
+        QTest::newRow("0.30") << "0.30"
+                              << "deposit.amount_min";
+        QTest::newRow("1001") << "1001"
+                              << "deposit.amount_max";
     }
     void depositRefusedLocally() {
         QFETCH(QString, typed);
@@ -123,11 +128,14 @@ private slots:
         QVERIFY(world.requestsTo("user/order/save").empty());
     }
 
-    // A sheet closed while its order is being made receives nothing afterwards.
+    // A sheet closed while its order is being made receives nothing afterwards: the late
+    // refusal of the panel neither touches it nor shows a toast.
     void closedDepositSheetGetsNoLateWrite() {
-        CommerceWorld world({QStringLiteral("--delay-ms"), QStringLiteral("300"),
-                             QStringLiteral("--delay-path"),
-                             QStringLiteral("/api/v1/user/order/save")});
+        CommerceWorld world(
+            {QStringLiteral("--delay-ms"), QStringLiteral("300"), QStringLiteral("--delay-path"),
+             QStringLiteral("/api/v1/user/order/save"), QStringLiteral("--error-status"),
+             QStringLiteral("500"), QStringLiteral("--error-path"),
+             QStringLiteral("/api/v1/user/order/save")});
         world.signIn();
         auto sheet = std::make_unique<DepositSheetState>();
         sheet->setAmountText(QStringLiteral("50"));
@@ -137,6 +145,15 @@ private slots:
         sheet.reset();
         QTest::qWait(600);
         QVERIFY(world.toasts.isEmpty());
+
+        // The same refusal on an open sheet is shown, and the sheet stays on the amount.
+        DepositSheetState open;
+        open.setAmountText(QStringLiteral("50"));
+        open.submitOrder();
+        QTRY_COMPARE_WITH_TIMEOUT(world.toasts.size(), 1, 10000);
+        QVERIFY(!open.submitting());
+        QCOMPARE(open.step(), 0);
+        QVERIFY(CommerceWorld::logged(QStringLiteral("deposit creation failed: ")));
     }
 
     void redeem_data() {
@@ -146,15 +163,22 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("body");
         QTest::addColumn<qint64>("credit");
-        QTest::newRow("XiaoV2Board, balance")
-            << "XiaoV2Board" << "XiaoV2Board" << "user/redeemgiftcard" << "GIFT-1050"
-            << R"({"giftcard":"GIFT-1050"})" << qint64(1050);
+        QTest::newRow("XiaoV2Board, balance") << "XiaoV2Board"
+                                              << "XiaoV2Board"
+                                              << "user/redeemgiftcard"
+                                              << "GIFT-1050"
+                                              << R"({"giftcard":"GIFT-1050"})" << qint64(1050);
         QTest::newRow("V2Board uses the XiaoV2Board call")
-            << "V2Board" << "V2Board" << "user/redeemgiftcard" << "GIFT-DAYS"
+            << "V2Board"
+            << "V2Board"
+            << "user/redeemgiftcard"
+            << "GIFT-DAYS"
             << R"({"giftcard":"GIFT-DAYS"})" << qint64(0);
-        QTest::newRow("XBoard, aggregate") << "XBoard" << "XBoard" << "user/gift-card/redeem"
-                                           << " GIFT-COMBO " << R"({"code":"GIFT-COMBO"})"
-                                           << qint64(500);
+        QTest::newRow("XBoard, aggregate") << "XBoard"
+                                           << "XBoard"
+                                           << "user/gift-card/redeem"
+                                           << " GIFT-COMBO "
+                                           << R"({"code":"GIFT-COMBO"})" << qint64(500);
     }
     void redeem() {
         QFETCH(QString, flavour);
@@ -205,7 +229,8 @@ private slots:
             QTest::addRow("%s unknown", f.data()) << flavour << "NOPE"
                                                   << "redeem.error_not_exist";
             QTest::addRow("%s not yours", f.data())
-                << flavour << "GIFT-OTHER" << "This gift card is not available to your account";
+                << flavour << "GIFT-OTHER"
+                << "This gift card is not available to your account";
         }
     }
     void redeemRejections() {
@@ -367,10 +392,10 @@ private slots:
     void inviteCodesSkipNull() {
         CommerceWorld world;
         world.signIn();
-        setWallet(world, {{"codes", Json::array({{{"code", "null"}},
-                                                 {{"id", 7}},
-                                                 {{"code", "KEEP1"}},
-                                                 {{"code", ""}}})}});
+        setWallet(world,
+                  {{"codes",
+                    Json::array(
+                        {{{"code", "null"}}, {{"id", 7}}, {{"code", "KEEP1"}}, {{"code", ""}}})}});
         InvitePageState page;
         QSignalSpy loaded(&page, &InvitePageState::loadFinished);
         page.load();

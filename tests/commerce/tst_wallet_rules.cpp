@@ -111,12 +111,12 @@ private slots:
     void xiaoWording_data() {
         QTest::addColumn<Json>("data");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("balance 1050") << Json{{"type", 1}, {"value", 1050}}
-                                      << en("redeem.success_balance").arg("10.50");
-        QTest::newRow("balance 1000") << Json{{"type", 1}, {"value", 1000}}
-                                      << en("redeem.success_balance").arg("10");
-        QTest::newRow("balance as text") << Json{{"type", 1}, {"value", "1000"}}
-                                         << en("redeem.success_balance").arg("0");
+        QTest::newRow("balance 1050")
+            << Json{{"type", 1}, {"value", 1050}} << en("redeem.success_balance").arg("10.50");
+        QTest::newRow("balance 1000")
+            << Json{{"type", 1}, {"value", 1000}} << en("redeem.success_balance").arg("10");
+        QTest::newRow("balance as text")
+            << Json{{"type", 1}, {"value", "1000"}} << en("redeem.success_balance").arg("0");
         QTest::newRow("duration") << Json{{"type", 2}, {"value", 30}}
                                   << en("redeem.success_duration").arg("30");
         QTest::newRow("traffic") << Json{{"type", 3.0}, {"value", 10}}
@@ -124,8 +124,8 @@ private slots:
         QTest::newRow("reset") << Json{{"type", 4}} << en("redeem.success_reset");
         QTest::newRow("plan") << Json{{"type", 5}, {"value", "Pro"}}
                               << en("redeem.success_plan").arg("Pro");
-        QTest::newRow("unknown type") << Json{{"type", 9}, {"value", 3}}
-                                      << en("redeem.success_other").arg("3");
+        QTest::newRow("unknown type")
+            << Json{{"type", 9}, {"value", 3}} << en("redeem.success_other").arg("3");
         QTest::newRow("no data") << Json() << en("redeem.success_other").arg("");
     }
     void xiaoWording() {
@@ -163,8 +163,8 @@ private slots:
         QTest::newRow("plan wins")
             << Json{{"balance", 500}, {"plan_id", 3}, {"plan_validity_days", 30}}
             << en("redeem.success_plan").arg("30");
-        QTest::newRow("plan id as text") << Json{{"plan_id", "3"}}
-                                         << en("redeem.success_plan").arg("");
+        QTest::newRow("plan id as text")
+            << Json{{"plan_id", "3"}} << en("redeem.success_plan").arg("");
         QTest::newRow("plan id 0, nothing else")
             << Json{{"plan_id", 0}, {"balance", 0}, {"reset_package", false}}
             << en("redeem.success_other").arg("");
@@ -175,8 +175,8 @@ private slots:
                                     en("redeem.reward_expire_days").arg("30"),
                                     en("redeem.reward_reset")}
                             .join(sep));
-        QTest::newRow("reset as 2 is none") << Json{{"reset_package", 2}}
-                                            << en("redeem.success_other").arg("");
+        QTest::newRow("reset as 2 is none")
+            << Json{{"reset_package", 2}} << en("redeem.success_other").arg("");
     }
     void xboardWording() {
         QFETCH(Json, rewards);
@@ -209,9 +209,12 @@ private slots:
         for (const auto& [message, key] : table)
             QTest::newRow(message) << message << en(key);
         // Exact case and wording only; anything else is shown as the panel sent it.
-        QTest::newRow("lower case") << "gift card has expired" << "gift card has expired";
-        QTest::newRow("trailing dot") << "Gift card has expired." << "Gift card has expired.";
-        QTest::newRow("other text") << "礼品卡不可用" << "礼品卡不可用";
+        QTest::newRow("lower case") << "gift card has expired"
+                                    << "gift card has expired";
+        QTest::newRow("trailing dot") << "Gift card has expired."
+                                      << "Gift card has expired.";
+        QTest::newRow("other text") << "礼品卡不可用"
+                                    << "礼品卡不可用";
     }
     void rejections() {
         QFETCH(QString, message);
@@ -247,15 +250,14 @@ private slots:
         QTest::addColumn<qint64>("balance");
         QTest::newRow("full") << Json::array({3, 12345, 600, 20, 8800}) << "3" << qint64(12345)
                               << qint64(600) << "20%" << qint64(8800);
-        QTest::newRow("three elements") << Json::array({3, 100, 50}) << "3" << qint64(100)
-                                        << qint64(50) << "0%" << qint64(0);
+        QTest::newRow("three elements")
+            << Json::array({3, 100, 50}) << "3" << qint64(100) << qint64(50) << "0%" << qint64(0);
         QTest::newRow("empty") << Json::array() << "0" << qint64(0) << qint64(0) << "0%"
                                << qint64(0);
         QTest::newRow("texts") << Json::array({"3", "12345", 600.9, "20", "8800"}) << "3"
                                << qint64(12345) << qint64(600) << "20%" << qint64(8800);
-        QTest::newRow("decimal text balance")
-            << Json::array({3, 0, 0, 20, "88.00"}) << "3" << qint64(0) << qint64(0) << "20%"
-            << qint64(0);
+        QTest::newRow("decimal text balance") << Json::array({3, 0, 0, 20, "88.00"}) << "3"
+                                              << qint64(0) << qint64(0) << "20%" << qint64(0);
         QTest::newRow("wrong element types") << Json::array({nullptr, true, Json::object(), 5, {1}})
                                              << "" << qint64(0) << qint64(0) << "5%" << qint64(0);
     }
@@ -271,13 +273,13 @@ private slots:
 
     void codes() {
         const Json list = Json::array({{{"code", "AAA"}},
-                                        {{"id", 2}},
-                                        {{"code", ""}},
-                                        {{"code", "null"}},
-                                        {{"code", nullptr}},
-                                        "BBB",
-                                        "null",
-                                        1234});
+                                       {{"id", 2}},
+                                       {{"code", ""}},
+                                       {{"code", "null"}},
+                                       {{"code", nullptr}},
+                                       "BBB",
+                                       "null",
+                                       1234});
         QCOMPARE(inviteCodes(list), (QStringList{"AAA", "BBB", "1234"}));
         QVERIFY(inviteCodes(Json::object()).isEmpty());
     }

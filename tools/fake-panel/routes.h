@@ -15,7 +15,7 @@ void registerControlRoutes(PanelServer& server);   // /__control and /__test/*
 void registerGeoRoutes(PanelServer& server);       // the geolocation services and the map tiles
 void registerUpdateRoutes(PanelServer& server);    // client/app/getVersion, the update manifest
 void registerCommerceRoutes(PanelServer& server);  // plans, coupons, orders, payment page
-void registerWalletRoutes(PanelServer& server); // deposits, gift cards, invitations, commission
+void registerWalletRoutes(PanelServer& server);    // deposits, gift cards, invitations, commission
 
 void registerAllRoutes(PanelServer& server);
 

@@ -62,11 +62,7 @@ const std::vector<GiftCard>& giftCards() {
         {"GIFT-DAYS", 2, 30, {{"expire_days", 30}}, 0},
         {"GIFT-TRAFFIC", 3, 10, {{"transfer_enable", 10 * kGiB}}, 0},
         {"GIFT-RESET", 4, nullptr, {{"reset_package", true}}, 0},
-        {"GIFT-PLAN",
-         5,
-         30,
-         {{"plan_id", 1}, {"plan_validity_days", 30}, {"balance", 500}},
-         0},
+        {"GIFT-PLAN", 5, 30, {{"plan_id", 1}, {"plan_validity_days", 30}, {"balance", 500}}, 0},
         {"GIFT-DEVICE", 6, 3, {{"device_limit", 3}}, 0},
         {"GIFT-COMBO",
          1,
@@ -136,9 +132,8 @@ Reply redeem(PanelState& state, Account& account, const QString& code, bool xboa
 Json inviteFetch(PanelState& state, Account& account) {
     const auto& invite = state.wallet.inviteOf(account.id);
     return {{"codes", invite.codes},
-            {"stat",
-             Json::array({invite.invitedUsers, invite.totalFen, invite.confirmingFen,
-                          invite.ratePercent, account.commissionBalance})}};
+            {"stat", Json::array({invite.invitedUsers, invite.totalFen, invite.confirmingFen,
+                                  invite.ratePercent, account.commissionBalance})}};
 }
 
 Json inviteDetails(PanelState& state, Account& account, const Call& call) {

@@ -7,7 +7,6 @@
 // the wanted screen; widget scenes load a gallery page from this tool's resources.
 
 #include "commerce_stand_ins.h"
-#include "wallet_stand_ins.h"
 #include "home/map_tile_loader.h"
 #include "home_stand_in.h"
 #include "panel_server.h"
@@ -25,6 +24,7 @@
 #include "shell/startup_app.h"
 #include "shell/theme.h"
 #include "shell/theme_prefs.h"
+#include "wallet_stand_ins.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
