@@ -126,7 +126,6 @@ Rectangle {
                             color: Theme.onPrimary
                             font.pixelSize: 30
                             font.weight: Font.Bold
-                            font.features: { "tnum": 1 }
                         }
 
                         Item { width: 1; height: 6 }
@@ -187,7 +186,6 @@ Rectangle {
                                     color: Theme.text
                                     font.pixelSize: 18
                                     font.weight: Font.Bold
-                                    font.features: { "tnum": 1 }
                                 }
 
                                 Text {
@@ -266,7 +264,6 @@ Rectangle {
                                     font.pixelSize: 16
                                     font.weight: Font.DemiBold
                                     font.letterSpacing: 1
-                                    font.features: { "tnum": 1 }
                                 }
 
                                 Pressable {
@@ -317,7 +314,6 @@ Rectangle {
                     text: record.modelData.time
                     color: Theme.textMuted
                     font.pixelSize: 13
-                    font.features: { "tnum": 1 }
                 }
 
                 Text {
@@ -327,7 +323,6 @@ Rectangle {
                     color: Theme.success
                     font.pixelSize: 15
                     font.weight: Font.Bold
-                    font.features: { "tnum": 1 }
                 }
             }
         }

@@ -54,7 +54,6 @@ BottomSheetWrapper {
                 color: Theme.primary
                 font.pixelSize: 20
                 font.weight: Font.Bold
-                font.features: { "tnum": 1 }
             }
         }
     }
