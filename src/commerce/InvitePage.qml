@@ -31,6 +31,12 @@ Rectangle {
     Connections {
         target: page.controller
         function onLoadFinished(ok) { list.finishRefresh(ok) }
+        // The header grows with what arrives; the list would keep its first record in place
+        // and push the balance card out of sight.
+        function onStateChanged() {
+            if (!list.refreshing)
+                Qt.callLater(list.positionViewAtBeginning)
+        }
     }
 
     CommercePageBar {

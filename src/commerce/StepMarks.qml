@@ -5,6 +5,9 @@ import Ovelin
 // step highlighted and the ones behind it ticked.
 Row {
     id: marks
+    // Qt 6.4's qmllint takes the ids of this file for unknown names inside delegates,
+    // though they are in scope there.
+    // qmllint disable unqualified
 
     property var labels: []
     property int step: 0

@@ -17,7 +17,7 @@ namespace ovelin {
 class WithdrawSheetState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(InvitePageState* page READ page WRITE setPage NOTIFY pageChanged)
+    Q_PROPERTY(ovelin::InvitePageState* page READ page WRITE setPage NOTIFY pageChanged)
     Q_PROPERTY(QString balanceText READ balanceText NOTIFY pageChanged)
     Q_PROPERTY(QStringList methods READ methods NOTIFY pageChanged)
     Q_PROPERTY(QString method READ method WRITE setMethod NOTIFY methodChanged)
@@ -60,7 +60,7 @@ protected:
 class TransferSheetState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(InvitePageState* page READ page WRITE setPage NOTIFY pageChanged)
+    Q_PROPERTY(ovelin::InvitePageState* page READ page WRITE setPage NOTIFY pageChanged)
     Q_PROPERTY(QString balanceText READ balanceText NOTIFY pageChanged)
     Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY amountChanged)
     Q_PROPERTY(bool submitting READ submitting NOTIFY submittingChanged)

@@ -26,7 +26,7 @@ class DepositSheetState : public QObject {
     Q_PROPERTY(int step READ step NOTIFY stepChanged)
     Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY amountChanged)
     // The typed amount in yuan, 0 when it is not one.
-    Q_PROPERTY(qint64 amount READ amount NOTIFY amountChanged)
+    Q_PROPERTY(int amount READ amount NOTIFY amountChanged)
     Q_PROPERTY(QString amountFenText READ amountFenText NOTIFY amountChanged)
     Q_PROPERTY(QVariantList presets READ presets CONSTANT)
     Q_PROPERTY(int maxDigits READ maxDigits CONSTANT)
@@ -40,9 +40,9 @@ class DepositSheetState : public QObject {
     Q_PROPERTY(QString receivedText READ receivedText NOTIFY orderChanged)
     // {id, name, fee, feeText} per method.
     Q_PROPERTY(QVariantList paymentMethods READ paymentMethods NOTIFY orderChanged)
-    Q_PROPERTY(qint64 methodId READ methodId NOTIFY methodChanged)
+    Q_PROPERTY(int methodId READ methodId NOTIFY methodChanged)
     Q_PROPERTY(QString feeText READ feeText NOTIFY methodChanged)
-    Q_PROPERTY(qint64 feeAmount READ feeAmount NOTIFY methodChanged)
+    Q_PROPERTY(int feeAmount READ feeAmount NOTIFY methodChanged)
     Q_PROPERTY(QString payText READ payText NOTIFY methodChanged)
     Q_PROPERTY(bool paying READ paying NOTIFY busyChanged)
     Q_PROPERTY(bool canPay READ canPay NOTIFY methodChanged)
