@@ -35,8 +35,14 @@ Rectangle {
         // and push the balance card out of sight.
         function onStateChanged() {
             if (!list.refreshing)
-                Qt.callLater(list.positionViewAtBeginning)
+                toTop.restart()
         }
+    }
+
+    Timer {
+        id: toTop
+        interval: 0
+        onTriggered: list.contentY = list.originY - list.topMargin
     }
 
     CommercePageBar {
@@ -69,6 +75,7 @@ Rectangle {
             topPadding: 8
             bottomPadding: 10
             spacing: 14
+            onImplicitHeightChanged: if (!list.refreshing) toTop.restart()
 
             Column {
                 visible: page.controller.error !== ""
