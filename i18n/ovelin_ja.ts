@@ -175,6 +175,10 @@
             <source>common.close</source>
             <translation>閉じる</translation>
         </message>
+        <message id="common.confirm">
+            <source>common.confirm</source>
+            <translation>確認</translation>
+        </message>
         <message id="common.copy">
             <source>common.copy</source>
             <translation>コピーしました</translation>
@@ -239,9 +243,37 @@
             <source>deposit.actual_received</source>
             <translation>実際の入金額</translation>
         </message>
+        <message id="deposit.amount_hint">
+            <source>deposit.amount_hint</source>
+            <translation>1〜1000 の整数</translation>
+        </message>
+        <message id="deposit.amount_label">
+            <source>deposit.amount_label</source>
+            <translation>チャージ金額</translation>
+        </message>
+        <message id="deposit.amount_max">
+            <source>deposit.amount_max</source>
+            <translation>チャージは ¥1000 までです</translation>
+        </message>
+        <message id="deposit.amount_min">
+            <source>deposit.amount_min</source>
+            <translation>チャージは ¥1 以上です</translation>
+        </message>
+        <message id="deposit.amount_range">
+            <source>deposit.amount_range</source>
+            <translation>1 回 ¥1〜¥1000、整数のみ</translation>
+        </message>
+        <message id="deposit.amount_step">
+            <source>deposit.amount_step</source>
+            <translation>金額</translation>
+        </message>
         <message id="deposit.bonus_amount">
             <source>deposit.bonus_amount</source>
             <translation>ボーナス</translation>
+        </message>
+        <message id="deposit.custom_amount">
+            <source>deposit.custom_amount</source>
+            <translation>金額を入力</translation>
         </message>
         <message id="deposit.title">
             <source>deposit.title</source>
@@ -398,6 +430,94 @@
         <message id="home.unlimited">
             <source>home.unlimited</source>
             <translation>無期限</translation>
+        </message>
+        <message id="invite.commission_balance">
+            <source>invite.commission_balance</source>
+            <translation>コミッション残高</translation>
+        </message>
+        <message id="invite.commission_detail">
+            <source>invite.commission_detail</source>
+            <translation>コミッション履歴</translation>
+        </message>
+        <message id="invite.commission_rate">
+            <source>invite.commission_rate</source>
+            <translation>コミッション率</translation>
+        </message>
+        <message id="invite.confirm_withdraw">
+            <source>invite.confirm_withdraw</source>
+            <translation>出金を申請</translation>
+        </message>
+        <message id="invite.confirming">
+            <source>invite.confirming</source>
+            <translation>確認中</translation>
+        </message>
+        <message id="invite.copy_code">
+            <source>invite.copy_code</source>
+            <translation>コードをコピー</translation>
+        </message>
+        <message id="invite.enter_withdraw_account">
+            <source>invite.enter_withdraw_account</source>
+            <translation>出金先のアカウント</translation>
+        </message>
+        <message id="invite.generate">
+            <source>invite.generate</source>
+            <translation>コードを作成</translation>
+        </message>
+        <message id="invite.generate_failed">
+            <source>invite.generate_failed</source>
+            <translation>コードを作成できませんでした</translation>
+        </message>
+        <message id="invite.invite_code">
+            <source>invite.invite_code</source>
+            <translation>招待コード</translation>
+        </message>
+        <message id="invite.invited_users">
+            <source>invite.invited_users</source>
+            <translation>招待した人数</translation>
+        </message>
+        <message id="invite.link_copied">
+            <source>invite.link_copied</source>
+            <translation>コードをコピーしました</translation>
+        </message>
+        <message id="invite.no_code_hint">
+            <source>invite.no_code_hint</source>
+            <translation>招待コードはまだありません。右のボタンで作成できます</translation>
+        </message>
+        <message id="invite.title">
+            <source>invite.title</source>
+            <translation>友達を招待</translation>
+        </message>
+        <message id="invite.total_commission">
+            <source>invite.total_commission</source>
+            <translation>累計コミッション</translation>
+        </message>
+        <message id="invite.transfer">
+            <source>invite.transfer</source>
+            <translation>残高へ振替</translation>
+        </message>
+        <message id="invite.transfer_amount">
+            <source>invite.transfer_amount</source>
+            <translation>コミッション残高以下の整数を入力してください</translation>
+        </message>
+        <message id="invite.transfer_failed">
+            <source>invite.transfer_failed</source>
+            <translation>振替に失敗しました</translation>
+        </message>
+        <message id="invite.transfer_success">
+            <source>invite.transfer_success</source>
+            <translation>残高へ振り替えました</translation>
+        </message>
+        <message id="invite.withdraw">
+            <source>invite.withdraw</source>
+            <translation>出金</translation>
+        </message>
+        <message id="invite.withdraw_amount">
+            <source>invite.withdraw_amount</source>
+            <translation>出金方法を選び、アカウントを入力してください</translation>
+        </message>
+        <message id="invite.withdraw_success">
+            <source>invite.withdraw_success</source>
+            <translation>出金を申請しました</translation>
         </message>
         <message id="network.operation_failed">
             <source>network.operation_failed</source>
@@ -638,6 +758,102 @@
         <message id="purchase.yearly">
             <source>purchase.yearly</source>
             <translation>年額</translation>
+        </message>
+        <message id="redeem.code_hint">
+            <source>redeem.code_hint</source>
+            <translation>ギフトカードのコード</translation>
+        </message>
+        <message id="redeem.error_already_used">
+            <source>redeem.error_already_used</source>
+            <translation>このギフトカードは使用済みです</translation>
+        </message>
+        <message id="redeem.error_empty">
+            <source>redeem.error_empty</source>
+            <translation>コードを入力してください</translation>
+        </message>
+        <message id="redeem.error_expired">
+            <source>redeem.error_expired</source>
+            <translation>このギフトカードは期限切れです</translation>
+        </message>
+        <message id="redeem.error_failed">
+            <source>redeem.error_failed</source>
+            <translation>引き換えに失敗しました。後でもう一度お試しください</translation>
+        </message>
+        <message id="redeem.error_limit_reached">
+            <source>redeem.error_limit_reached</source>
+            <translation>このギフトカードは使用上限に達しました</translation>
+        </message>
+        <message id="redeem.error_not_exist">
+            <source>redeem.error_not_exist</source>
+            <translation>このギフトカードは存在しません</translation>
+        </message>
+        <message id="redeem.error_not_valid">
+            <source>redeem.error_not_valid</source>
+            <translation>このギフトカードはまだ有効ではありません</translation>
+        </message>
+        <message id="redeem.reward_balance">
+            <source>redeem.reward_balance</source>
+            <translation>残高 ¥%1</translation>
+        </message>
+        <message id="redeem.reward_device_limit">
+            <source>redeem.reward_device_limit</source>
+            <translation>デバイス %1 台</translation>
+        </message>
+        <message id="redeem.reward_expire_days">
+            <source>redeem.reward_expire_days</source>
+            <translation>プラン %1 日</translation>
+        </message>
+        <message id="redeem.reward_reset">
+            <source>redeem.reward_reset</source>
+            <translation>通信量リセット</translation>
+        </message>
+        <message id="redeem.reward_sep">
+            <source>redeem.reward_sep</source>
+            <translation>、</translation>
+        </message>
+        <message id="redeem.reward_traffic">
+            <source>redeem.reward_traffic</source>
+            <translation>通信量 %1 MB</translation>
+        </message>
+        <message id="redeem.submit">
+            <source>redeem.submit</source>
+            <translation>引き換える</translation>
+        </message>
+        <message id="redeem.submitting">
+            <source>redeem.submitting</source>
+            <translation>引き換え中…</translation>
+        </message>
+        <message id="redeem.subtitle">
+            <source>redeem.subtitle</source>
+            <translation>ギフトカードのコードを入力して特典を受け取ります</translation>
+        </message>
+        <message id="redeem.success_aggregate">
+            <source>redeem.success_aggregate</source>
+            <translation>引き換え完了：%1</translation>
+        </message>
+        <message id="redeem.success_balance">
+            <source>redeem.success_balance</source>
+            <translation>引き換え完了：残高に ¥%1 追加されました</translation>
+        </message>
+        <message id="redeem.success_duration">
+            <source>redeem.success_duration</source>
+            <translation>引き換え完了：プランが %1 日延長されました</translation>
+        </message>
+        <message id="redeem.success_other">
+            <source>redeem.success_other</source>
+            <translation>引き換え完了 %1</translation>
+        </message>
+        <message id="redeem.success_plan">
+            <source>redeem.success_plan</source>
+            <translation>引き換え完了：%1 日間のプランを獲得</translation>
+        </message>
+        <message id="redeem.success_reset">
+            <source>redeem.success_reset</source>
+            <translation>引き換え完了：データ通信量がリセットされました</translation>
+        </message>
+        <message id="redeem.success_traffic">
+            <source>redeem.success_traffic</source>
+            <translation>引き換え完了：%1 GB のデータ通信量を追加</translation>
         </message>
         <message id="redeem.title">
             <source>redeem.title</source>

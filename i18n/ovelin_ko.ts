@@ -175,6 +175,10 @@
             <source>common.close</source>
             <translation>닫기</translation>
         </message>
+        <message id="common.confirm">
+            <source>common.confirm</source>
+            <translation>확인</translation>
+        </message>
         <message id="common.copy">
             <source>common.copy</source>
             <translation>복사됨</translation>
@@ -239,9 +243,37 @@
             <source>deposit.actual_received</source>
             <translation>실제 입금액</translation>
         </message>
+        <message id="deposit.amount_hint">
+            <source>deposit.amount_hint</source>
+            <translation>1~1000 사이의 정수</translation>
+        </message>
+        <message id="deposit.amount_label">
+            <source>deposit.amount_label</source>
+            <translation>충전 금액</translation>
+        </message>
+        <message id="deposit.amount_max">
+            <source>deposit.amount_max</source>
+            <translation>충전 금액은 최대 ¥1000입니다</translation>
+        </message>
+        <message id="deposit.amount_min">
+            <source>deposit.amount_min</source>
+            <translation>충전 금액은 최소 ¥1입니다</translation>
+        </message>
+        <message id="deposit.amount_range">
+            <source>deposit.amount_range</source>
+            <translation>1회 ¥1~¥1000, 정수만 가능</translation>
+        </message>
+        <message id="deposit.amount_step">
+            <source>deposit.amount_step</source>
+            <translation>금액</translation>
+        </message>
         <message id="deposit.bonus_amount">
             <source>deposit.bonus_amount</source>
             <translation>보너스 금액</translation>
+        </message>
+        <message id="deposit.custom_amount">
+            <source>deposit.custom_amount</source>
+            <translation>직접 입력</translation>
         </message>
         <message id="deposit.title">
             <source>deposit.title</source>
@@ -398,6 +430,94 @@
         <message id="home.unlimited">
             <source>home.unlimited</source>
             <translation>기한 없음</translation>
+        </message>
+        <message id="invite.commission_balance">
+            <source>invite.commission_balance</source>
+            <translation>커미션 잔액</translation>
+        </message>
+        <message id="invite.commission_detail">
+            <source>invite.commission_detail</source>
+            <translation>커미션 내역</translation>
+        </message>
+        <message id="invite.commission_rate">
+            <source>invite.commission_rate</source>
+            <translation>커미션 비율</translation>
+        </message>
+        <message id="invite.confirm_withdraw">
+            <source>invite.confirm_withdraw</source>
+            <translation>출금 신청</translation>
+        </message>
+        <message id="invite.confirming">
+            <source>invite.confirming</source>
+            <translation>확인 중</translation>
+        </message>
+        <message id="invite.copy_code">
+            <source>invite.copy_code</source>
+            <translation>코드 복사</translation>
+        </message>
+        <message id="invite.enter_withdraw_account">
+            <source>invite.enter_withdraw_account</source>
+            <translation>출금 계정을 입력하세요</translation>
+        </message>
+        <message id="invite.generate">
+            <source>invite.generate</source>
+            <translation>코드 생성</translation>
+        </message>
+        <message id="invite.generate_failed">
+            <source>invite.generate_failed</source>
+            <translation>코드를 만들지 못했습니다</translation>
+        </message>
+        <message id="invite.invite_code">
+            <source>invite.invite_code</source>
+            <translation>초대 코드</translation>
+        </message>
+        <message id="invite.invited_users">
+            <source>invite.invited_users</source>
+            <translation>초대한 사용자</translation>
+        </message>
+        <message id="invite.link_copied">
+            <source>invite.link_copied</source>
+            <translation>코드를 복사했습니다</translation>
+        </message>
+        <message id="invite.no_code_hint">
+            <source>invite.no_code_hint</source>
+            <translation>초대 코드가 없습니다. 오른쪽 버튼으로 만드세요</translation>
+        </message>
+        <message id="invite.title">
+            <source>invite.title</source>
+            <translation>친구 초대</translation>
+        </message>
+        <message id="invite.total_commission">
+            <source>invite.total_commission</source>
+            <translation>누적 커미션</translation>
+        </message>
+        <message id="invite.transfer">
+            <source>invite.transfer</source>
+            <translation>잔액으로 이체</translation>
+        </message>
+        <message id="invite.transfer_amount">
+            <source>invite.transfer_amount</source>
+            <translation>커미션 잔액 이하의 정수를 입력하세요</translation>
+        </message>
+        <message id="invite.transfer_failed">
+            <source>invite.transfer_failed</source>
+            <translation>이체에 실패했습니다</translation>
+        </message>
+        <message id="invite.transfer_success">
+            <source>invite.transfer_success</source>
+            <translation>잔액으로 이체했습니다</translation>
+        </message>
+        <message id="invite.withdraw">
+            <source>invite.withdraw</source>
+            <translation>출금</translation>
+        </message>
+        <message id="invite.withdraw_amount">
+            <source>invite.withdraw_amount</source>
+            <translation>출금 방법을 선택하고 계정을 입력하세요</translation>
+        </message>
+        <message id="invite.withdraw_success">
+            <source>invite.withdraw_success</source>
+            <translation>출금 신청이 접수되었습니다</translation>
         </message>
         <message id="network.operation_failed">
             <source>network.operation_failed</source>
@@ -638,6 +758,102 @@
         <message id="purchase.yearly">
             <source>purchase.yearly</source>
             <translation>연간</translation>
+        </message>
+        <message id="redeem.code_hint">
+            <source>redeem.code_hint</source>
+            <translation>기프트 카드 코드</translation>
+        </message>
+        <message id="redeem.error_already_used">
+            <source>redeem.error_already_used</source>
+            <translation>이미 사용한 기프트 카드입니다</translation>
+        </message>
+        <message id="redeem.error_empty">
+            <source>redeem.error_empty</source>
+            <translation>코드를 입력하세요</translation>
+        </message>
+        <message id="redeem.error_expired">
+            <source>redeem.error_expired</source>
+            <translation>만료된 기프트 카드입니다</translation>
+        </message>
+        <message id="redeem.error_failed">
+            <source>redeem.error_failed</source>
+            <translation>교환에 실패했습니다. 잠시 후 다시 시도하세요</translation>
+        </message>
+        <message id="redeem.error_limit_reached">
+            <source>redeem.error_limit_reached</source>
+            <translation>사용 한도에 도달한 기프트 카드입니다</translation>
+        </message>
+        <message id="redeem.error_not_exist">
+            <source>redeem.error_not_exist</source>
+            <translation>존재하지 않는 기프트 카드입니다</translation>
+        </message>
+        <message id="redeem.error_not_valid">
+            <source>redeem.error_not_valid</source>
+            <translation>아직 사용할 수 없는 기프트 카드입니다</translation>
+        </message>
+        <message id="redeem.reward_balance">
+            <source>redeem.reward_balance</source>
+            <translation>잔액 ¥%1</translation>
+        </message>
+        <message id="redeem.reward_device_limit">
+            <source>redeem.reward_device_limit</source>
+            <translation>기기 %1대</translation>
+        </message>
+        <message id="redeem.reward_expire_days">
+            <source>redeem.reward_expire_days</source>
+            <translation>요금제 %1일</translation>
+        </message>
+        <message id="redeem.reward_reset">
+            <source>redeem.reward_reset</source>
+            <translation>트래픽 초기화</translation>
+        </message>
+        <message id="redeem.reward_sep">
+            <source>redeem.reward_sep</source>
+            <translation>, </translation>
+        </message>
+        <message id="redeem.reward_traffic">
+            <source>redeem.reward_traffic</source>
+            <translation>트래픽 %1 MB</translation>
+        </message>
+        <message id="redeem.submit">
+            <source>redeem.submit</source>
+            <translation>교환하기</translation>
+        </message>
+        <message id="redeem.submitting">
+            <source>redeem.submitting</source>
+            <translation>교환 중…</translation>
+        </message>
+        <message id="redeem.subtitle">
+            <source>redeem.subtitle</source>
+            <translation>기프트 카드 코드를 입력해 보상을 받으세요</translation>
+        </message>
+        <message id="redeem.success_aggregate">
+            <source>redeem.success_aggregate</source>
+            <translation>교환 완료: %1</translation>
+        </message>
+        <message id="redeem.success_balance">
+            <source>redeem.success_balance</source>
+            <translation>교환 완료: 잔액에 ¥%1 추가</translation>
+        </message>
+        <message id="redeem.success_duration">
+            <source>redeem.success_duration</source>
+            <translation>교환 완료: 요금제가 %1일 연장됨</translation>
+        </message>
+        <message id="redeem.success_other">
+            <source>redeem.success_other</source>
+            <translation>교환 완료 %1</translation>
+        </message>
+        <message id="redeem.success_plan">
+            <source>redeem.success_plan</source>
+            <translation>교환 완료: %1일 요금제 획득</translation>
+        </message>
+        <message id="redeem.success_reset">
+            <source>redeem.success_reset</source>
+            <translation>교환 완료: 트래픽이 초기화됨</translation>
+        </message>
+        <message id="redeem.success_traffic">
+            <source>redeem.success_traffic</source>
+            <translation>교환 완료: 트래픽 %1 GB 추가</translation>
         </message>
         <message id="redeem.title">
             <source>redeem.title</source>

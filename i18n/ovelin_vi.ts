@@ -175,6 +175,10 @@
             <source>common.close</source>
             <translation>Đóng</translation>
         </message>
+        <message id="common.confirm">
+            <source>common.confirm</source>
+            <translation>Xác nhận</translation>
+        </message>
         <message id="common.copy">
             <source>common.copy</source>
             <translation>Đã sao chép</translation>
@@ -239,9 +243,37 @@
             <source>deposit.actual_received</source>
             <translation>Thực nhận</translation>
         </message>
+        <message id="deposit.amount_hint">
+            <source>deposit.amount_hint</source>
+            <translation>Số nguyên từ 1 đến 1000</translation>
+        </message>
+        <message id="deposit.amount_label">
+            <source>deposit.amount_label</source>
+            <translation>Số tiền nạp</translation>
+        </message>
+        <message id="deposit.amount_max">
+            <source>deposit.amount_max</source>
+            <translation>Số tiền nạp tối đa ¥1000</translation>
+        </message>
+        <message id="deposit.amount_min">
+            <source>deposit.amount_min</source>
+            <translation>Số tiền nạp tối thiểu ¥1</translation>
+        </message>
+        <message id="deposit.amount_range">
+            <source>deposit.amount_range</source>
+            <translation>Mỗi lần ¥1 – ¥1000, chỉ số nguyên</translation>
+        </message>
+        <message id="deposit.amount_step">
+            <source>deposit.amount_step</source>
+            <translation>Số tiền</translation>
+        </message>
         <message id="deposit.bonus_amount">
             <source>deposit.bonus_amount</source>
             <translation>Tiền thưởng</translation>
+        </message>
+        <message id="deposit.custom_amount">
+            <source>deposit.custom_amount</source>
+            <translation>Số tiền khác</translation>
         </message>
         <message id="deposit.title">
             <source>deposit.title</source>
@@ -398,6 +430,94 @@
         <message id="home.unlimited">
             <source>home.unlimited</source>
             <translation>Không thời hạn</translation>
+        </message>
+        <message id="invite.commission_balance">
+            <source>invite.commission_balance</source>
+            <translation>Số dư hoa hồng</translation>
+        </message>
+        <message id="invite.commission_detail">
+            <source>invite.commission_detail</source>
+            <translation>Lịch sử hoa hồng</translation>
+        </message>
+        <message id="invite.commission_rate">
+            <source>invite.commission_rate</source>
+            <translation>Tỷ lệ hoa hồng</translation>
+        </message>
+        <message id="invite.confirm_withdraw">
+            <source>invite.confirm_withdraw</source>
+            <translation>Xác nhận rút tiền</translation>
+        </message>
+        <message id="invite.confirming">
+            <source>invite.confirming</source>
+            <translation>Đang xác nhận</translation>
+        </message>
+        <message id="invite.copy_code">
+            <source>invite.copy_code</source>
+            <translation>Sao chép mã</translation>
+        </message>
+        <message id="invite.enter_withdraw_account">
+            <source>invite.enter_withdraw_account</source>
+            <translation>Tài khoản nhận tiền</translation>
+        </message>
+        <message id="invite.generate">
+            <source>invite.generate</source>
+            <translation>Tạo mã</translation>
+        </message>
+        <message id="invite.generate_failed">
+            <source>invite.generate_failed</source>
+            <translation>Không tạo được mã</translation>
+        </message>
+        <message id="invite.invite_code">
+            <source>invite.invite_code</source>
+            <translation>Mã mời</translation>
+        </message>
+        <message id="invite.invited_users">
+            <source>invite.invited_users</source>
+            <translation>Người đã mời</translation>
+        </message>
+        <message id="invite.link_copied">
+            <source>invite.link_copied</source>
+            <translation>Đã sao chép mã</translation>
+        </message>
+        <message id="invite.no_code_hint">
+            <source>invite.no_code_hint</source>
+            <translation>Chưa có mã mời, bấm nút bên phải để tạo</translation>
+        </message>
+        <message id="invite.title">
+            <source>invite.title</source>
+            <translation>Mời bạn bè</translation>
+        </message>
+        <message id="invite.total_commission">
+            <source>invite.total_commission</source>
+            <translation>Tổng hoa hồng</translation>
+        </message>
+        <message id="invite.transfer">
+            <source>invite.transfer</source>
+            <translation>Chuyển vào số dư</translation>
+        </message>
+        <message id="invite.transfer_amount">
+            <source>invite.transfer_amount</source>
+            <translation>Nhập số nguyên không vượt quá số dư hoa hồng</translation>
+        </message>
+        <message id="invite.transfer_failed">
+            <source>invite.transfer_failed</source>
+            <translation>Chuyển thất bại</translation>
+        </message>
+        <message id="invite.transfer_success">
+            <source>invite.transfer_success</source>
+            <translation>Đã chuyển vào số dư</translation>
+        </message>
+        <message id="invite.withdraw">
+            <source>invite.withdraw</source>
+            <translation>Rút tiền</translation>
+        </message>
+        <message id="invite.withdraw_amount">
+            <source>invite.withdraw_amount</source>
+            <translation>Chọn phương thức và nhập tài khoản</translation>
+        </message>
+        <message id="invite.withdraw_success">
+            <source>invite.withdraw_success</source>
+            <translation>Đã gửi yêu cầu rút tiền</translation>
         </message>
         <message id="network.operation_failed">
             <source>network.operation_failed</source>
@@ -638,6 +758,102 @@
         <message id="purchase.yearly">
             <source>purchase.yearly</source>
             <translation>Hằng năm</translation>
+        </message>
+        <message id="redeem.code_hint">
+            <source>redeem.code_hint</source>
+            <translation>Mã thẻ quà tặng</translation>
+        </message>
+        <message id="redeem.error_already_used">
+            <source>redeem.error_already_used</source>
+            <translation>Bạn đã dùng thẻ quà tặng này</translation>
+        </message>
+        <message id="redeem.error_empty">
+            <source>redeem.error_empty</source>
+            <translation>Vui lòng nhập mã</translation>
+        </message>
+        <message id="redeem.error_expired">
+            <source>redeem.error_expired</source>
+            <translation>Thẻ quà tặng đã hết hạn</translation>
+        </message>
+        <message id="redeem.error_failed">
+            <source>redeem.error_failed</source>
+            <translation>Đổi thất bại, vui lòng thử lại sau</translation>
+        </message>
+        <message id="redeem.error_limit_reached">
+            <source>redeem.error_limit_reached</source>
+            <translation>Thẻ quà tặng đã đạt giới hạn sử dụng</translation>
+        </message>
+        <message id="redeem.error_not_exist">
+            <source>redeem.error_not_exist</source>
+            <translation>Thẻ quà tặng không tồn tại</translation>
+        </message>
+        <message id="redeem.error_not_valid">
+            <source>redeem.error_not_valid</source>
+            <translation>Thẻ quà tặng chưa có hiệu lực</translation>
+        </message>
+        <message id="redeem.reward_balance">
+            <source>redeem.reward_balance</source>
+            <translation>số dư ¥%1</translation>
+        </message>
+        <message id="redeem.reward_device_limit">
+            <source>redeem.reward_device_limit</source>
+            <translation>%1 thiết bị</translation>
+        </message>
+        <message id="redeem.reward_expire_days">
+            <source>redeem.reward_expire_days</source>
+            <translation>%1 ngày gói</translation>
+        </message>
+        <message id="redeem.reward_reset">
+            <source>redeem.reward_reset</source>
+            <translation>đặt lại lưu lượng</translation>
+        </message>
+        <message id="redeem.reward_sep">
+            <source>redeem.reward_sep</source>
+            <translation>, </translation>
+        </message>
+        <message id="redeem.reward_traffic">
+            <source>redeem.reward_traffic</source>
+            <translation>%1 MB lưu lượng</translation>
+        </message>
+        <message id="redeem.submit">
+            <source>redeem.submit</source>
+            <translation>Đổi ngay</translation>
+        </message>
+        <message id="redeem.submitting">
+            <source>redeem.submitting</source>
+            <translation>Đang đổi…</translation>
+        </message>
+        <message id="redeem.subtitle">
+            <source>redeem.subtitle</source>
+            <translation>Nhập mã thẻ quà tặng để nhận thưởng</translation>
+        </message>
+        <message id="redeem.success_aggregate">
+            <source>redeem.success_aggregate</source>
+            <translation>Đổi thành công: %1</translation>
+        </message>
+        <message id="redeem.success_balance">
+            <source>redeem.success_balance</source>
+            <translation>Đổi thành công: số dư tăng ¥%1</translation>
+        </message>
+        <message id="redeem.success_duration">
+            <source>redeem.success_duration</source>
+            <translation>Đổi thành công: gói được gia hạn %1 ngày</translation>
+        </message>
+        <message id="redeem.success_other">
+            <source>redeem.success_other</source>
+            <translation>Đổi thành công %1</translation>
+        </message>
+        <message id="redeem.success_plan">
+            <source>redeem.success_plan</source>
+            <translation>Đổi thành công: nhận gói %1 ngày</translation>
+        </message>
+        <message id="redeem.success_reset">
+            <source>redeem.success_reset</source>
+            <translation>Đổi thành công: lưu lượng đã được đặt lại</translation>
+        </message>
+        <message id="redeem.success_traffic">
+            <source>redeem.success_traffic</source>
+            <translation>Đổi thành công: thêm %1 GB lưu lượng</translation>
         </message>
         <message id="redeem.title">
             <source>redeem.title</source>

@@ -175,6 +175,10 @@
             <source>common.close</source>
             <translation>关闭</translation>
         </message>
+        <message id="common.confirm">
+            <source>common.confirm</source>
+            <translation>确认</translation>
+        </message>
         <message id="common.copy">
             <source>common.copy</source>
             <translation>已复制</translation>
@@ -239,9 +243,37 @@
             <source>deposit.actual_received</source>
             <translation>实际到账</translation>
         </message>
+        <message id="deposit.amount_hint">
+            <source>deposit.amount_hint</source>
+            <translation>输入 1–1000 的整数</translation>
+        </message>
+        <message id="deposit.amount_label">
+            <source>deposit.amount_label</source>
+            <translation>充值金额</translation>
+        </message>
+        <message id="deposit.amount_max">
+            <source>deposit.amount_max</source>
+            <translation>充值金额最多 ¥1000</translation>
+        </message>
+        <message id="deposit.amount_min">
+            <source>deposit.amount_min</source>
+            <translation>充值金额至少 ¥1</translation>
+        </message>
+        <message id="deposit.amount_range">
+            <source>deposit.amount_range</source>
+            <translation>单次充值 ¥1 – ¥1000，仅限整数</translation>
+        </message>
+        <message id="deposit.amount_step">
+            <source>deposit.amount_step</source>
+            <translation>充值金额</translation>
+        </message>
         <message id="deposit.bonus_amount">
             <source>deposit.bonus_amount</source>
             <translation>赠送金额</translation>
+        </message>
+        <message id="deposit.custom_amount">
+            <source>deposit.custom_amount</source>
+            <translation>自定义金额</translation>
         </message>
         <message id="deposit.title">
             <source>deposit.title</source>
@@ -398,6 +430,94 @@
         <message id="home.unlimited">
             <source>home.unlimited</source>
             <translation>长期有效</translation>
+        </message>
+        <message id="invite.commission_balance">
+            <source>invite.commission_balance</source>
+            <translation>佣金余额</translation>
+        </message>
+        <message id="invite.commission_detail">
+            <source>invite.commission_detail</source>
+            <translation>佣金记录</translation>
+        </message>
+        <message id="invite.commission_rate">
+            <source>invite.commission_rate</source>
+            <translation>佣金比例</translation>
+        </message>
+        <message id="invite.confirm_withdraw">
+            <source>invite.confirm_withdraw</source>
+            <translation>确认提现</translation>
+        </message>
+        <message id="invite.confirming">
+            <source>invite.confirming</source>
+            <translation>确认中</translation>
+        </message>
+        <message id="invite.copy_code">
+            <source>invite.copy_code</source>
+            <translation>复制邀请码</translation>
+        </message>
+        <message id="invite.enter_withdraw_account">
+            <source>invite.enter_withdraw_account</source>
+            <translation>请输入提现账号</translation>
+        </message>
+        <message id="invite.generate">
+            <source>invite.generate</source>
+            <translation>生成邀请码</translation>
+        </message>
+        <message id="invite.generate_failed">
+            <source>invite.generate_failed</source>
+            <translation>生成邀请码失败</translation>
+        </message>
+        <message id="invite.invite_code">
+            <source>invite.invite_code</source>
+            <translation>邀请码</translation>
+        </message>
+        <message id="invite.invited_users">
+            <source>invite.invited_users</source>
+            <translation>已邀请人数</translation>
+        </message>
+        <message id="invite.link_copied">
+            <source>invite.link_copied</source>
+            <translation>邀请码已复制</translation>
+        </message>
+        <message id="invite.no_code_hint">
+            <source>invite.no_code_hint</source>
+            <translation>还没有邀请码，点击右侧生成</translation>
+        </message>
+        <message id="invite.title">
+            <source>invite.title</source>
+            <translation>邀请返利</translation>
+        </message>
+        <message id="invite.total_commission">
+            <source>invite.total_commission</source>
+            <translation>累计佣金</translation>
+        </message>
+        <message id="invite.transfer">
+            <source>invite.transfer</source>
+            <translation>划转到余额</translation>
+        </message>
+        <message id="invite.transfer_amount">
+            <source>invite.transfer_amount</source>
+            <translation>请输入不超过佣金余额的整数金额</translation>
+        </message>
+        <message id="invite.transfer_failed">
+            <source>invite.transfer_failed</source>
+            <translation>划转失败</translation>
+        </message>
+        <message id="invite.transfer_success">
+            <source>invite.transfer_success</source>
+            <translation>已划转到账户余额</translation>
+        </message>
+        <message id="invite.withdraw">
+            <source>invite.withdraw</source>
+            <translation>提现</translation>
+        </message>
+        <message id="invite.withdraw_amount">
+            <source>invite.withdraw_amount</source>
+            <translation>请选择提现方式并填写账号</translation>
+        </message>
+        <message id="invite.withdraw_success">
+            <source>invite.withdraw_success</source>
+            <translation>提现申请已提交</translation>
         </message>
         <message id="network.operation_failed">
             <source>network.operation_failed</source>
@@ -638,6 +758,102 @@
         <message id="purchase.yearly">
             <source>purchase.yearly</source>
             <translation>年付</translation>
+        </message>
+        <message id="redeem.code_hint">
+            <source>redeem.code_hint</source>
+            <translation>礼品卡兑换码</translation>
+        </message>
+        <message id="redeem.error_already_used">
+            <source>redeem.error_already_used</source>
+            <translation>你已使用过此礼品卡</translation>
+        </message>
+        <message id="redeem.error_empty">
+            <source>redeem.error_empty</source>
+            <translation>请输入兑换码</translation>
+        </message>
+        <message id="redeem.error_expired">
+            <source>redeem.error_expired</source>
+            <translation>礼品卡已过期</translation>
+        </message>
+        <message id="redeem.error_failed">
+            <source>redeem.error_failed</source>
+            <translation>兑换失败，请稍后重试</translation>
+        </message>
+        <message id="redeem.error_limit_reached">
+            <source>redeem.error_limit_reached</source>
+            <translation>礼品卡已达使用上限</translation>
+        </message>
+        <message id="redeem.error_not_exist">
+            <source>redeem.error_not_exist</source>
+            <translation>礼品卡不存在</translation>
+        </message>
+        <message id="redeem.error_not_valid">
+            <source>redeem.error_not_valid</source>
+            <translation>礼品卡尚未生效</translation>
+        </message>
+        <message id="redeem.reward_balance">
+            <source>redeem.reward_balance</source>
+            <translation>余额 ¥%1</translation>
+        </message>
+        <message id="redeem.reward_device_limit">
+            <source>redeem.reward_device_limit</source>
+            <translation>设备数 %1 台</translation>
+        </message>
+        <message id="redeem.reward_expire_days">
+            <source>redeem.reward_expire_days</source>
+            <translation>套餐 %1 天</translation>
+        </message>
+        <message id="redeem.reward_reset">
+            <source>redeem.reward_reset</source>
+            <translation>流量重置</translation>
+        </message>
+        <message id="redeem.reward_sep">
+            <source>redeem.reward_sep</source>
+            <translation>、</translation>
+        </message>
+        <message id="redeem.reward_traffic">
+            <source>redeem.reward_traffic</source>
+            <translation>流量 %1 MB</translation>
+        </message>
+        <message id="redeem.submit">
+            <source>redeem.submit</source>
+            <translation>立即兑换</translation>
+        </message>
+        <message id="redeem.submitting">
+            <source>redeem.submitting</source>
+            <translation>兑换中…</translation>
+        </message>
+        <message id="redeem.subtitle">
+            <source>redeem.subtitle</source>
+            <translation>输入礼品卡兑换码领取奖励</translation>
+        </message>
+        <message id="redeem.success_aggregate">
+            <source>redeem.success_aggregate</source>
+            <translation>兑换成功：%1</translation>
+        </message>
+        <message id="redeem.success_balance">
+            <source>redeem.success_balance</source>
+            <translation>兑换成功，余额增加 ¥%1</translation>
+        </message>
+        <message id="redeem.success_duration">
+            <source>redeem.success_duration</source>
+            <translation>兑换成功，套餐延长 %1 天</translation>
+        </message>
+        <message id="redeem.success_other">
+            <source>redeem.success_other</source>
+            <translation>兑换成功 %1</translation>
+        </message>
+        <message id="redeem.success_plan">
+            <source>redeem.success_plan</source>
+            <translation>兑换成功，获得 %1 天套餐</translation>
+        </message>
+        <message id="redeem.success_reset">
+            <source>redeem.success_reset</source>
+            <translation>兑换成功，流量已重置</translation>
+        </message>
+        <message id="redeem.success_traffic">
+            <source>redeem.success_traffic</source>
+            <translation>兑换成功，增加 %1 GB 流量</translation>
         </message>
         <message id="redeem.title">
             <source>redeem.title</source>

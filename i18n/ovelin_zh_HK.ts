@@ -175,6 +175,10 @@
             <source>common.close</source>
             <translation>關閉</translation>
         </message>
+        <message id="common.confirm">
+            <source>common.confirm</source>
+            <translation>確認</translation>
+        </message>
         <message id="common.copy">
             <source>common.copy</source>
             <translation>已複製</translation>
@@ -239,9 +243,37 @@
             <source>deposit.actual_received</source>
             <translation>實際到賬</translation>
         </message>
+        <message id="deposit.amount_hint">
+            <source>deposit.amount_hint</source>
+            <translation>輸入 1–1000 的整數</translation>
+        </message>
+        <message id="deposit.amount_label">
+            <source>deposit.amount_label</source>
+            <translation>充值金額</translation>
+        </message>
+        <message id="deposit.amount_max">
+            <source>deposit.amount_max</source>
+            <translation>充值金額最多 ¥1000</translation>
+        </message>
+        <message id="deposit.amount_min">
+            <source>deposit.amount_min</source>
+            <translation>充值金額至少 ¥1</translation>
+        </message>
+        <message id="deposit.amount_range">
+            <source>deposit.amount_range</source>
+            <translation>單次充值 ¥1 – ¥1000，僅限整數</translation>
+        </message>
+        <message id="deposit.amount_step">
+            <source>deposit.amount_step</source>
+            <translation>充值金額</translation>
+        </message>
         <message id="deposit.bonus_amount">
             <source>deposit.bonus_amount</source>
             <translation>贈送金額</translation>
+        </message>
+        <message id="deposit.custom_amount">
+            <source>deposit.custom_amount</source>
+            <translation>自訂金額</translation>
         </message>
         <message id="deposit.title">
             <source>deposit.title</source>
@@ -398,6 +430,94 @@
         <message id="home.unlimited">
             <source>home.unlimited</source>
             <translation>長期有效</translation>
+        </message>
+        <message id="invite.commission_balance">
+            <source>invite.commission_balance</source>
+            <translation>佣金餘額</translation>
+        </message>
+        <message id="invite.commission_detail">
+            <source>invite.commission_detail</source>
+            <translation>佣金記錄</translation>
+        </message>
+        <message id="invite.commission_rate">
+            <source>invite.commission_rate</source>
+            <translation>佣金比例</translation>
+        </message>
+        <message id="invite.confirm_withdraw">
+            <source>invite.confirm_withdraw</source>
+            <translation>確認提現</translation>
+        </message>
+        <message id="invite.confirming">
+            <source>invite.confirming</source>
+            <translation>確認中</translation>
+        </message>
+        <message id="invite.copy_code">
+            <source>invite.copy_code</source>
+            <translation>複製邀請碼</translation>
+        </message>
+        <message id="invite.enter_withdraw_account">
+            <source>invite.enter_withdraw_account</source>
+            <translation>請輸入提現帳號</translation>
+        </message>
+        <message id="invite.generate">
+            <source>invite.generate</source>
+            <translation>生成邀請碼</translation>
+        </message>
+        <message id="invite.generate_failed">
+            <source>invite.generate_failed</source>
+            <translation>生成邀請碼失敗</translation>
+        </message>
+        <message id="invite.invite_code">
+            <source>invite.invite_code</source>
+            <translation>邀請碼</translation>
+        </message>
+        <message id="invite.invited_users">
+            <source>invite.invited_users</source>
+            <translation>已邀請人數</translation>
+        </message>
+        <message id="invite.link_copied">
+            <source>invite.link_copied</source>
+            <translation>邀請碼已複製</translation>
+        </message>
+        <message id="invite.no_code_hint">
+            <source>invite.no_code_hint</source>
+            <translation>還沒有邀請碼，點擊右側生成</translation>
+        </message>
+        <message id="invite.title">
+            <source>invite.title</source>
+            <translation>邀請返利</translation>
+        </message>
+        <message id="invite.total_commission">
+            <source>invite.total_commission</source>
+            <translation>累計佣金</translation>
+        </message>
+        <message id="invite.transfer">
+            <source>invite.transfer</source>
+            <translation>劃轉到餘額</translation>
+        </message>
+        <message id="invite.transfer_amount">
+            <source>invite.transfer_amount</source>
+            <translation>請輸入不超過佣金餘額的整數金額</translation>
+        </message>
+        <message id="invite.transfer_failed">
+            <source>invite.transfer_failed</source>
+            <translation>劃轉失敗</translation>
+        </message>
+        <message id="invite.transfer_success">
+            <source>invite.transfer_success</source>
+            <translation>已劃轉到帳戶餘額</translation>
+        </message>
+        <message id="invite.withdraw">
+            <source>invite.withdraw</source>
+            <translation>提現</translation>
+        </message>
+        <message id="invite.withdraw_amount">
+            <source>invite.withdraw_amount</source>
+            <translation>請選擇提現方式並填寫帳號</translation>
+        </message>
+        <message id="invite.withdraw_success">
+            <source>invite.withdraw_success</source>
+            <translation>提現申請已提交</translation>
         </message>
         <message id="network.operation_failed">
             <source>network.operation_failed</source>
@@ -638,6 +758,102 @@
         <message id="purchase.yearly">
             <source>purchase.yearly</source>
             <translation>年付</translation>
+        </message>
+        <message id="redeem.code_hint">
+            <source>redeem.code_hint</source>
+            <translation>禮品卡兌換碼</translation>
+        </message>
+        <message id="redeem.error_already_used">
+            <source>redeem.error_already_used</source>
+            <translation>你已使用過此禮品卡</translation>
+        </message>
+        <message id="redeem.error_empty">
+            <source>redeem.error_empty</source>
+            <translation>請輸入兌換碼</translation>
+        </message>
+        <message id="redeem.error_expired">
+            <source>redeem.error_expired</source>
+            <translation>禮品卡已過期</translation>
+        </message>
+        <message id="redeem.error_failed">
+            <source>redeem.error_failed</source>
+            <translation>兌換失敗，請稍後重試</translation>
+        </message>
+        <message id="redeem.error_limit_reached">
+            <source>redeem.error_limit_reached</source>
+            <translation>禮品卡已達使用上限</translation>
+        </message>
+        <message id="redeem.error_not_exist">
+            <source>redeem.error_not_exist</source>
+            <translation>禮品卡不存在</translation>
+        </message>
+        <message id="redeem.error_not_valid">
+            <source>redeem.error_not_valid</source>
+            <translation>禮品卡尚未生效</translation>
+        </message>
+        <message id="redeem.reward_balance">
+            <source>redeem.reward_balance</source>
+            <translation>餘額 ¥%1</translation>
+        </message>
+        <message id="redeem.reward_device_limit">
+            <source>redeem.reward_device_limit</source>
+            <translation>裝置數 %1 台</translation>
+        </message>
+        <message id="redeem.reward_expire_days">
+            <source>redeem.reward_expire_days</source>
+            <translation>套餐 %1 天</translation>
+        </message>
+        <message id="redeem.reward_reset">
+            <source>redeem.reward_reset</source>
+            <translation>流量重置</translation>
+        </message>
+        <message id="redeem.reward_sep">
+            <source>redeem.reward_sep</source>
+            <translation>、</translation>
+        </message>
+        <message id="redeem.reward_traffic">
+            <source>redeem.reward_traffic</source>
+            <translation>流量 %1 MB</translation>
+        </message>
+        <message id="redeem.submit">
+            <source>redeem.submit</source>
+            <translation>立即兌換</translation>
+        </message>
+        <message id="redeem.submitting">
+            <source>redeem.submitting</source>
+            <translation>兌換中…</translation>
+        </message>
+        <message id="redeem.subtitle">
+            <source>redeem.subtitle</source>
+            <translation>輸入禮品卡兌換碼領取獎勵</translation>
+        </message>
+        <message id="redeem.success_aggregate">
+            <source>redeem.success_aggregate</source>
+            <translation>兌換成功：%1</translation>
+        </message>
+        <message id="redeem.success_balance">
+            <source>redeem.success_balance</source>
+            <translation>兌換成功，餘額增加 ¥%1</translation>
+        </message>
+        <message id="redeem.success_duration">
+            <source>redeem.success_duration</source>
+            <translation>兌換成功，套餐延長 %1 天</translation>
+        </message>
+        <message id="redeem.success_other">
+            <source>redeem.success_other</source>
+            <translation>兌換成功 %1</translation>
+        </message>
+        <message id="redeem.success_plan">
+            <source>redeem.success_plan</source>
+            <translation>兌換成功，獲得 %1 天套餐</translation>
+        </message>
+        <message id="redeem.success_reset">
+            <source>redeem.success_reset</source>
+            <translation>兌換成功，流量已重置</translation>
+        </message>
+        <message id="redeem.success_traffic">
+            <source>redeem.success_traffic</source>
+            <translation>兌換成功，增加 %1 GB 流量</translation>
         </message>
         <message id="redeem.title">
             <source>redeem.title</source>

@@ -57,68 +57,12 @@ Item {
         }
     }
 
-    // The step indicator: two numbered marks joined by an arrow.
-    Row {
+    StepMarks {
         id: indicator
         y: 32
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 10
-
-        Repeater {
-            model: [qsTrId("purchase.plan_info"), qsTrId("purchase.order_info")]
-
-            Row {
-                id: mark
-                required property string modelData
-                required property int index
-                readonly property bool current: root.controller.step === index
-                readonly property bool done: root.controller.step > index
-                spacing: 6
-
-                SvgIcon {
-                    visible: mark.index > 0
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 16
-                    height: 16
-                    name: "chevron_right"
-                    color: Theme.textFaint
-                }
-
-                Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 22
-                    height: 22
-                    radius: 11
-                    color: mark.current || mark.done ? Theme.primary : Theme.inputFill
-
-                    Text {
-                        anchors.centerIn: parent
-                        visible: !mark.done
-                        text: mark.index + 1
-                        color: mark.current ? Theme.onPrimary : Theme.textMuted
-                        font.pixelSize: 12
-                        font.weight: Font.Bold
-                    }
-
-                    SvgIcon {
-                        anchors.centerIn: parent
-                        visible: mark.done
-                        width: 14
-                        height: 14
-                        name: "done"
-                        color: Theme.onPrimary
-                    }
-                }
-
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: mark.modelData
-                    color: mark.current ? Theme.text : Theme.textMuted
-                    font.pixelSize: 13
-                    font.weight: mark.current ? Font.DemiBold : Font.Normal
-                }
-            }
-        }
+        labels: [qsTrId("purchase.plan_info"), qsTrId("purchase.order_info")]
+        step: root.controller.step
     }
 
     // The content of the current step scrolls; its button stays at the bottom.

@@ -1,7 +1,7 @@
 #include "commerce/buy_sheet_state.h"
 
-#include "commerce/checkout_answer.h"
 #include "commerce/order_calls.h"
+#include "commerce/payment_step.h"
 #include "panel/api_client.h"
 #include "panel/models/money.h"
 #include "panel/models/period.h"
@@ -99,27 +99,11 @@ qint64 BuySheetState::total() const {
 }
 
 QVariantList BuySheetState::paymentMethods() const {
-    QVariantList list;
-    for (const auto& method : m_methods) {
-        const qint64 fee = method.totalFee(total());
-        list.append(QVariantMap{
-            {QStringLiteral("id"), method.id},
-            {QStringLiteral("name"), method.name},
-            {QStringLiteral("fee"), fee},
-            {QStringLiteral("feeText"),
-             fee >= 1 ? trId("purchase.fee_amount").arg(formatPriceCny(fee)) : QString()}});
-    }
-    return list;
+    return paymentMethodRows(m_methods, total());
 }
 
 qint64 BuySheetState::feeAmount() const {
-    if (!m_methodId)
-        return 0;
-    for (const auto& method : m_methods) {
-        if (method.id == *m_methodId)
-            return method.totalFee(total());
-    }
-    return 0;
+    return paymentFee(m_methods, m_methodId, total());
 }
 
 void BuySheetState::selectPeriod(const QString& key) {
@@ -201,30 +185,12 @@ QCoro::Task<> BuySheetState::_submitOrder() {
         Json order{{"plan_id", m_plan.id}, {"period", m_periodKey.toStdString()}};
         if (m_coupon)
             order["coupon_code"] = m_couponText.trimmed().toStdString();
-        const Json saved = co_await apiClient().post(QStringLiteral("user/order/save"), order);
+        order_calls::CreatedOrder created = co_await order_calls::saveOrder(std::move(order));
         if (!self)
             co_return;
-        const Json tradeNo = extractData(saved).value_or(Json());
-        if (!tradeNo.is_string() || tradeNo.get<std::string>().empty())
-            throw RecordParseError("the saved order has no trade number");
-        const QString trade = QString::fromStdString(tradeNo.get<std::string>());
-
-        QUrlQuery query;
-        query.addQueryItem(QStringLiteral("trade_no"), trade);
-        const Json detailBody =
-            co_await apiClient().get(QStringLiteral("user/order/detail"), query);
-        if (!self)
-            co_return;
-        const Json detail = extractData(detailBody).value_or(Json());
-        if (!detail.is_object())
-            throw RecordParseError("the order detail is not an object");
-
-        QList<PaymentData> methods = co_await order_calls::paymentMethods();
-        if (!self)
-            co_return;
-        m_tradeNo = trade;
-        m_detail = OrderDetail::fromJson(detail);
-        m_methods = std::move(methods);
+        m_tradeNo = created.tradeNo;
+        m_detail = std::move(created.detail);
+        m_methods = std::move(created.methods);
         m_methodId = m_methods.isEmpty() ? std::nullopt : std::optional(m_methods.first().id);
         m_submitting = false;
         m_step = 1;
@@ -264,26 +230,16 @@ QCoro::Task<> BuySheetState::_pay() {
     m_paying = true;
     emit busyChanged();
     emit methodChanged();
-    try {
-        const Json data = co_await order_calls::checkout(m_tradeNo, *m_methodId);
-        if (!self)
-            co_return;
-        const CheckoutStep step = followCheckoutAnswer(data);
-        m_paying = false;
-        emit busyChanged();
-        emit methodChanged();
-        // An answer the desktop cannot use leaves the sheet on the order, so that another
-        // method can be tried.
-        if (step != CheckoutStep::Unusable)
-            emit closeRequested();
-    } catch (...) {
-        if (!self)
-            co_return;
-        m_paying = false;
-        emit busyChanged();
-        emit methodChanged();
-        AppToast::error(extractErrorMessage(std::current_exception(), trId("purchase.pay_failed")));
-    }
+    const std::optional<CheckoutStep> step = co_await payOrder(this, m_tradeNo, *m_methodId);
+    if (!self)
+        co_return;
+    m_paying = false;
+    emit busyChanged();
+    emit methodChanged();
+    // An answer the desktop cannot use leaves the sheet on the order, so that another
+    // method can be tried.
+    if (step && *step != CheckoutStep::Unusable)
+        emit closeRequested();
 }
 
 } // namespace ovelin

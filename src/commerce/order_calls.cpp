@@ -6,6 +6,8 @@
 #include "shell/app_logger.h"
 #include "shell/error_text.h"
 
+#include <QUrlQuery>
+
 namespace ovelin::order_calls {
 
 using Json = nlohmann::ordered_json;
@@ -46,6 +48,25 @@ QCoro::Task<QList<PaymentData>> paymentMethods() {
     if (!data.is_array())
         throw RecordParseError("payment methods are not a list");
     co_return PaymentData::listFromJson(data);
+}
+
+QCoro::Task<CreatedOrder> saveOrder(Json order) {
+    const Json saved = co_await apiClient().post(QStringLiteral("user/order/save"), order);
+    const Json tradeNo = extractData(saved).value_or(Json());
+    if (!tradeNo.is_string() || tradeNo.get<std::string>().empty())
+        throw RecordParseError("the saved order has no trade number");
+    CreatedOrder created;
+    created.tradeNo = QString::fromStdString(tradeNo.get<std::string>());
+
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("trade_no"), created.tradeNo);
+    const Json detailBody = co_await apiClient().get(QStringLiteral("user/order/detail"), query);
+    const Json detail = extractData(detailBody).value_or(Json());
+    if (!detail.is_object())
+        throw RecordParseError("the order detail is not an object");
+    created.detail = OrderDetail::fromJson(detail);
+    created.methods = co_await paymentMethods();
+    co_return created;
 }
 
 QCoro::Task<Json> checkout(QString tradeNo, qint64 method) {

@@ -1,7 +1,7 @@
 #include "commerce/order_detail_state.h"
 
-#include "commerce/checkout_answer.h"
 #include "commerce/order_calls.h"
+#include "commerce/payment_step.h"
 #include "panel/api_client.h"
 #include "panel/models/money.h"
 #include "shell/app_logger.h"
@@ -213,22 +213,13 @@ QCoro::Task<> OrderDetailState::_checkout() {
     QPointer self(this);
     m_paying = true;
     emit busyChanged();
-    try {
-        const Json data = co_await order_calls::checkout(m_tradeNo, *m_methodId);
-        if (!self)
-            co_return;
-        const CheckoutStep step = followCheckoutAnswer(data);
-        m_paying = false;
-        emit busyChanged();
-        if (step == CheckoutStep::Paid)
-            _load();
-    } catch (...) {
-        if (!self)
-            co_return;
-        m_paying = false;
-        emit busyChanged();
-        AppToast::error(extractErrorMessage(std::current_exception(), trId("purchase.pay_failed")));
-    }
+    const std::optional<CheckoutStep> step = co_await payOrder(this, m_tradeNo, *m_methodId);
+    if (!self)
+        co_return;
+    m_paying = false;
+    emit busyChanged();
+    if (step == CheckoutStep::Paid)
+        _load();
 }
 
 void OrderDetailState::cancelOrder() {

@@ -132,7 +132,7 @@ Item {
                                 height: 30
                                 variant: "tinted"
                                 text: qsTrId("deposit.action")
-                                onClicked: Navigator.push("DepositPage")
+                                onClicked: Navigator.push("DepositPage", { settingsState: page.settingsState })
                             }
                         }
 
@@ -143,7 +143,7 @@ Item {
                             visible: page.st !== null && page.st.showRedeem
                             icon: "card_giftcard"
                             label: qsTrId("redeem.title")
-                            action: function () { Navigator.push("RedeemPage") }
+                            action: function () { Navigator.push("RedeemPage", { settingsState: page.settingsState }) }
                         }
 
                         TileDivider { visible: autoRenewalRow.visible }

@@ -106,6 +106,10 @@ void SettingsPageState::start() {
     _loadClashMode();
 }
 
+void SettingsPageState::reloadUser() {
+    _loadUserInfo();
+}
+
 void SettingsPageState::refresh() {
     _refresh();
 }

@@ -87,6 +87,8 @@ public:
     Q_INVOKABLE virtual void start();
     // Pull-to-refresh: the account and the routing mode; `refreshFinished` follows.
     Q_INVOKABLE virtual void refresh();
+    // The account again, after a deposit or a redeemed gift card changed the balance.
+    Q_INVOKABLE virtual void reloadUser();
     // The settings tab was selected, or the proxy settings page refreshed.
     Q_INVOKABLE virtual void loadClashMode();
     Q_INVOKABLE virtual void setClashMode(const QString& mode);

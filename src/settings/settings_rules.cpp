@@ -14,6 +14,9 @@ const AvailablePages& availablePages() {
         AvailablePages built;
         built.orders = true;
         built.tickets = true;
+        built.deposit = true;
+        built.redeem = true;
+        built.invite = true;
         built.updateCheck = true;
         built.liveChat = true;
         return built;

@@ -2,6 +2,7 @@
 #include "home_stand_in.h"
 #include "shell/localization.h"
 #include "support/test_support.h"
+#include "wallet_stand_ins.h"
 
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -14,6 +15,7 @@ public slots:
     void applicationAvailable() {
         m_env = std::make_unique<ovelin::test::TestEnvironment>(0.5);
         ovelin::registerCommerceStandIns();
+        ovelin::registerWalletStandIns();
         ovelin::HomeStandIn::registerForQml();
         ovelin::Localization::instance()->init();
     }

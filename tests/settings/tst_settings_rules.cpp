@@ -69,12 +69,11 @@ private slots:
             QVERIFY2(visible == shown.contains(QString::fromLatin1(name)), name);
     }
 
-    // This build's table: the pages that do not exist yet are hidden entries.
+    // This build has every page; the entries of missing ones would be hidden.
     void entries_thisBuildHidesMissingPages() {
         const AvailablePages& pages = availablePages();
-        QVERIFY(!pages.invite && !pages.deposit && !pages.redeem);
-        QVERIFY(pages.orders && pages.tickets && pages.updateCheck && pages.trafficLog &&
-                pages.debugLog && pages.liveChat);
+        QVERIFY(pages.orders && pages.invite && pages.deposit && pages.redeem && pages.tickets &&
+                pages.updateCheck && pages.trafficLog && pages.debugLog && pages.liveChat);
     }
 
     void account_data() {

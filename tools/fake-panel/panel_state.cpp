@@ -23,6 +23,7 @@ PanelState::PanelState(PanelSwitches s)
     , m_startSwitches(std::move(s)) {
     commerce.seed(switches.flavour, nowSeconds());
     seedTickets();
+    wallet.seed(findByEmail(kDemoEmail)->id, nowSeconds());
 }
 
 void PanelState::reset() {
@@ -30,6 +31,7 @@ void PanelState::reset() {
     accounts = seedAccounts(nowSeconds());
     commerce.seed(switches.flavour, nowSeconds());
     seedTickets();
+    wallet.seed(findByEmail(kDemoEmail)->id, nowSeconds());
     m_personalTokens.clear();
     m_emailCodes.clear();
     m_emailCodeSentAt.clear();

@@ -5,6 +5,7 @@
 #include "panel_call.h"
 #include "panel_switches.h"
 #include "tickets_state.h"
+#include "wallet_state.h"
 
 #include <QHash>
 
@@ -24,6 +25,7 @@ public:
     std::vector<Account> accounts;
     CommerceState commerce;
     TicketState tickets;
+    WalletState wallet;
     QString baseUrl; // http://127.0.0.1:<port>, set once listening
 
     Account* findByEmail(const QString& email);

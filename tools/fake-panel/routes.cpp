@@ -14,6 +14,7 @@ void registerAllRoutes(PanelServer& server) {
     registerCommerceRoutes(server);
     registerChatRoutes(server);
     registerTicketRoutes(server);
+    registerWalletRoutes(server);
 }
 
 } // namespace fakepanel

@@ -17,6 +17,7 @@ void registerUpdateRoutes(PanelServer& server);    // client/app/getVersion, the
 void registerCommerceRoutes(PanelServer& server);  // plans, coupons, orders, payment page
 void registerChatRoutes(PanelServer& server);      // the chat service's embed page
 void registerTicketRoutes(PanelServer& server);    // support tickets
+void registerWalletRoutes(PanelServer& server);    // deposits, gift cards, invitations, commission
 
 void registerAllRoutes(PanelServer& server);
 

@@ -4,6 +4,7 @@
 #include "envelopes.h"
 #include "panel_server.h"
 #include "routes.h"
+#include "wallet_state.h"
 
 #include <cmath>
 
@@ -101,6 +102,8 @@ void setStatus(Json& order, int status) {
 }
 
 Reply save(PanelState& state, const Call& call, Account& account) {
+    if (call.param("period") == QLatin1String("deposit"))
+        return saveDeposit(state, call, account);
     const Flavour flavour = state.switches.flavour;
     const Json plan = state.commerce.planById(flavour, number(call.body.value("plan_id", Json())));
     if (!plan.is_object())
@@ -173,6 +176,7 @@ Reply checkout(PanelState& state, const Call& call, Account& account) {
     const qint64 total = number(order["total_amount"]);
     if (total <= 0) {
         setStatus(order, 3);
+        settleDeposit(state, account.id, order);
         return success(flavour, true);
     }
     const qint64 method = call.param("method").toLongLong();
@@ -210,8 +214,10 @@ Reply payPage(PanelState& state, const Call& call) {
     auto* stored = state.commerce.findAny(tradeNo);
     if (!stored)
         return Reply::text("<h1>订单不存在</h1>", "text/html; charset=utf-8");
-    if (stored->order["status"] == 0)
+    if (stored->order["status"] == 0) {
         setStatus(stored->order, 3);
+        settleDeposit(state, stored->accountId, stored->order);
+    }
     Reply r = Reply::text("<!doctype html><meta charset=utf-8><title>支付</title>"
                           "<h1>支付成功</h1><p>可以回到客户端了。</p>",
                           "text/html; charset=utf-8");

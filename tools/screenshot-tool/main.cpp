@@ -25,6 +25,7 @@
 #include "shell/theme.h"
 #include "shell/theme_prefs.h"
 #include "tickets_stand_ins.h"
+#include "wallet_stand_ins.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -155,6 +156,12 @@ const std::map<QString, QString>& galleryScenes() {
         {"buy-sheet-payment", "qrc:/screenshot/BuySheetPaymentDemo.qml"},
         {"order-list", "qrc:/screenshot/OrderListDemo.qml"},
         {"order-detail", "qrc:/screenshot/OrderDetailDemo.qml"},
+        {"deposit", "qrc:/screenshot/DepositDemo.qml"},
+        {"deposit-payment", "qrc:/screenshot/DepositPaymentDemo.qml"},
+        {"redeem", "qrc:/screenshot/RedeemDemo.qml"},
+        {"invite", "qrc:/screenshot/InviteDemo.qml"},
+        {"withdraw-sheet", "qrc:/screenshot/WithdrawSheetDemo.qml"},
+        {"transfer-sheet", "qrc:/screenshot/TransferSheetDemo.qml"},
         {"settings-xiao", "qrc:/screenshot/SettingsXiaoDemo.qml"},
         {"settings-xboard", "qrc:/screenshot/SettingsXBoardDemo.qml"},
         {"settings-v2board", "qrc:/screenshot/SettingsV2BoardDemo.qml"},
@@ -259,6 +266,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     HomeStandIn::registerForQml();
     registerCommerceStandIns();
+    registerWalletStandIns();
     SettingsStandIn::registerForQml();
     registerTicketStandIns();
     QCommandLineParser parser;
