@@ -63,9 +63,8 @@ Item {
             compare(item("autoRenewalRow").visible, data.renewal)
             compare(item("depositButton").visible, fixture.showDeposit)
             compare(item("redeemTile").visible, fixture.showRedeem)
-            for (const name of ["inviteTile"])
-                verify(!item(name).visible, name)
             compare(item("supportTile").visible, fixture.showSupport)
+            verify(item("inviteTile").visible)
             verify(item("ordersTile").visible)
             verify(item("ticketsTile").visible) // the brand turns "show_ticket" on
             verify(item("updateTile").visible)
