@@ -203,7 +203,6 @@ private slots:
     void initTestCase() {
         m_env = std::make_unique<test::TestEnvironment>(0.1);
         CrispHelper::setStorageRootForTest(m_env->dir());
-        CrispChatState::setProgramPathForTest(realProgram());
         m_panel = std::make_unique<fakepanel::PanelServer>(fakepanel::PanelSwitches{});
         m_port = m_panel->listen(0);
         QVERIFY(m_port != 0);
@@ -213,6 +212,9 @@ private slots:
         m_window->resize(400, 647);
         m_window->show();
     }
+
+    // A test may stand a script in for the chat program.
+    void cleanup() { CrispChatState::setProgramPathForTest(realProgram()); }
 
     void cleanupTestCase() {
         delete m_window;
@@ -428,7 +430,6 @@ private slots:
         CrispChatState::setProgramPathForTest(program);
         std::unique_ptr<QQuickItem> page(
             openPage(chatUrl(QStringLiteral("site"), std::nullopt), QString()));
-        CrispChatState::setProgramPathForTest(realProgram());
         CrispChatState* state = stateOf(page.get());
         QVERIFY(waitFor([&] { return !state->errorText().isEmpty(); }, 10000));
         QCOMPARE(state->errorText(), error);
@@ -451,7 +452,6 @@ private slots:
         const QString url = chatUrl(QStringLiteral("site"), s);
         const QString script = chat::sessionScript(s, kLook);
         std::unique_ptr<QQuickItem> page(openPage(url, script));
-        CrispChatState::setProgramPathForTest(realProgram());
         CrispChatState* state = stateOf(page.get());
         QVERIFY(waitFor([&] { return !state->loading(); }, 10000));
         QVERIFY2(state->errorText().isEmpty(), qPrintable(state->errorText()));
@@ -479,7 +479,6 @@ private slots:
         CrispChatState::setProgramPathForTest(program);
         std::unique_ptr<QQuickItem> page(
             openPage(chatUrl(QStringLiteral("site"), std::nullopt), QString()));
-        CrispChatState::setProgramPathForTest(realProgram());
         CrispChatState* state = stateOf(page.get());
         QVERIFY(waitFor([&] { return !state->loading(); }, 10000));
         const qint64 pid = state->programProcessId();
