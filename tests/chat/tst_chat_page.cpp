@@ -203,6 +203,7 @@ private slots:
     void initTestCase() {
         m_env = std::make_unique<test::TestEnvironment>(0.1);
         CrispHelper::setStorageRootForTest(m_env->dir());
+        CrispChatState::setProgramPathForTest(realProgram());
         m_panel = std::make_unique<fakepanel::PanelServer>(fakepanel::PanelSwitches{});
         m_port = m_panel->listen(0);
         QVERIFY(m_port != 0);
