@@ -472,6 +472,32 @@ private slots:
         QCOMPARE(args.readAll().trimmed(), QByteArray());
     }
 
+    // The program's window follows the client's: a resize reaches it as a geometry line.
+    void theProgramFollowsTheWindow() {
+        const QString record = m_env->dir() + QStringLiteral("/lines.txt");
+        const QString program =
+            writeProgram(m_env->dir(), QStringLiteral("following"),
+                         QStringLiteral("echo loaded\ncat > '%1'\n").arg(record).toUtf8());
+        CrispChatState::setProgramPathForTest(program);
+        std::unique_ptr<QQuickItem> page(
+            openPage(chatUrl(QStringLiteral("site"), std::nullopt), QString()));
+        CrispChatState* state = stateOf(page.get());
+        QVERIFY(waitFor([&] { return !state->loading(); }, 10000));
+        m_window->resize(520, 700);
+        page->setSize(m_window->size());
+        const QByteArray expected = QStringLiteral("geometry %1 %2 520 700\n")
+                                        .arg(m_window->x())
+                                        .arg(m_window->y())
+                                        .toUtf8();
+        const auto lines = [&] {
+            QFile file(record);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const bool followed = waitFor([&] { return lines().contains(expected); }, 5000);
+        m_window->resize(400, 647);
+        QVERIFY2(followed, lines().constData());
+    }
+
     // A program that does not quit when its input closes is killed after the grace.
     void aStuckProgramIsKilled() {
         const QString program = writeProgram(m_env->dir(), QStringLiteral("stuck"),

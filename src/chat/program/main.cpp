@@ -14,6 +14,7 @@
 #include "platform/graphics_probe.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -142,7 +143,9 @@ int main(int argc, char** argv) {
 
     // The client's further lines; the end of its stream ends the program. The reader
     // blocks in a read that nothing interrupts, so it is left to the process's end.
-    std::thread([&app, window] {
+    // The reader only posts to the main thread, where the window is looked at.
+    const QPointer<QQuickWindow> target(window);
+    std::thread([&app, target] {
         std::string line;
         while (std::getline(std::cin, line)) {
             const QStringList parts = QString::fromStdString(line).split(QLatin1Char(' '));
@@ -158,7 +161,10 @@ int main(int argc, char** argv) {
             }
             QRect rect;
             if (parseGeometry(value, rect))
-                QMetaObject::invokeMethod(window, [window, rect] { window->setGeometry(rect); });
+                QMetaObject::invokeMethod(&app, [target, rect] {
+                    if (target)
+                        target->setGeometry(rect);
+                });
         }
         QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
     }).detach();
