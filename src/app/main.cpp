@@ -12,15 +12,10 @@
 
 int main(int argc, char** argv) {
     // Without a graphics device, Qt Quick's software renderer draws this interface at a
-    // fraction of the memory of OpenGL emulated on the CPU. The chat page's web engine then
-    // composites in software too. With a device, the engine shares its OpenGL context with
-    // Qt Quick, which can only be arranged before the application object exists; asked for
-    // without a device, the shared context alone would load the CPU's OpenGL (about 55 MB)
-    // at start-up. The engine itself is loaded only when the chat page opens.
+    // fraction of the memory of OpenGL emulated on the CPU. (The chat's web engine runs in
+    // the chat program, which chooses the same way for itself.)
     if (!ovelin::sceneGraphBackendChosenByEnvironment() && !ovelin::hasHardwareGraphics())
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    else if (ovelin::hasHardwareGraphics())
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     app.setOrganizationName(QStringLiteral("Ovelin"));
     app.setApplicationName(ovelin::config::value(u"title", QStringLiteral("Ovelin")));

@@ -2,10 +2,9 @@ import QtQuick
 import Ovelin
 
 // The support chat on a page of its own: the chat service's embed page in a web view, a
-// spinner over it until the page has loaded, or the failure in place of it. The web
-// engine is heavy: its view lives in ChatWebView.qml, which is loaded only here and only
-// once the page has an address, and is unloaded with the page, which ends the engine's
-// processes.
+// spinner until the page has loaded, or the failure in place of it. The web view is the
+// chat program's window, which the page's state starts, places over the page's body and
+// ends with the page; the client itself never loads the web engine.
 Rectangle {
     id: page
     objectName: "crispChatPage"
@@ -21,6 +20,7 @@ Rectangle {
         id: chatState
         chatUrl: page.chatUrl
         sessionScript: page.sessionScript
+        area: body
     }
 
     PageHeader {
@@ -31,24 +31,10 @@ Rectangle {
 
     Item {
         id: body
+        objectName: "chatArea"
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-
-        Loader {
-            id: webLoader
-            objectName: "chatWebLoader"
-            anchors.fill: parent
-            visible: chatState.errorText === ""
-            active: page.chatUrl !== ""
-            asynchronous: false
-            source: "ChatWebView.qml"
-            onStatusChanged: {
-                if (status === Loader.Error)
-                    chatState.loadFailed(qsTrId("chat.engine_unavailable"))
-            }
-            onLoaded: item.chat = chatState
-        }
 
         ActivityIndicator {
             objectName: "chatLoading"

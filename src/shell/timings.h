@@ -56,6 +56,8 @@ struct Timings {
     // Commerce and support.
     milliseconds orderWatch{5000};
     milliseconds ticketWatch{5000};
+    // The chat program, its input closed, has this long to quit before it is killed.
+    milliseconds chatStopGrace{2000};
     milliseconds sendCodeCooldownTick{1000};
     // Shell.
     milliseconds toastShort{3000};

@@ -1,7 +1,9 @@
-// The chat page with its real web view against the fake panel's chat page: what the chat
-// service would see (the address's parameters, the session data pushed into `$crisp`, how
-// often the page is looked at), the loading and error views, and the web engine's helper
-// processes ending with the page.
+// The chat page with the chat program's real web view against the fake panel's chat page:
+// what the chat service would see (the address's parameters, the session data pushed into
+// `$crisp`, how often the page is looked at), the loading and error views, and the chat
+// program with all of the web engine's processes ending with the page, or with the client.
+// Stand-ins for the program (small shell scripts) show how the page takes its failures and
+// what it hands over.
 #include "chat/chat_session.h"
 #include "chat/crisp_chat_state.h"
 #include "chat/crisp_helper.h"
@@ -15,9 +17,12 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -26,6 +31,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 
 using namespace ovelin;
@@ -36,13 +43,6 @@ namespace {
 
 // The script looks for the chat object ten times as often as in the client.
 constexpr auto kLook = 50ms;
-
-// The web engine shares its OpenGL context with Qt Quick; this must be said before the
-// application object exists, as the client's main does.
-const bool sharedContexts = [] {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    return true;
-}();
 
 // A JSON string as text; empty for anything else.
 QString text(const Json& value) {
@@ -56,10 +56,8 @@ bool waitFor(const std::function<bool()>& condition, int ms) {
     return condition();
 }
 
-// The web engine's renderer processes: the children of its zygotes, which are children of
-// this process. (A renderer is forked from a zygote, so its command line may still read
-// "--type=zygote".)
-int rendererProcesses() {
+// Each process's parent, from /proc; a zombie counts as gone.
+QHash<qint64, qint64> processParents() {
     QHash<qint64, qint64> parentOf;
     const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString& pid : pids) {
@@ -71,16 +69,57 @@ int rendererProcesses() {
         const QByteArray line = stat.readAll();
         // pid (comm) state ppid …
         const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (rest.size() > 1)
+        if (rest.size() > 1 && rest.at(0) != "Z")
             parentOf.insert(id, rest.at(1).toLongLong());
     }
-    const qint64 self = QCoreApplication::applicationPid();
-    int count = 0;
-    for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
-        if (it.value() != self && parentOf.value(it.value(), 0) == self)
-            ++count;
+    return parentOf;
+}
+
+bool running(qint64 pid) {
+    return pid > 0 && processParents().contains(pid);
+}
+
+// `pid` and every process below it that still runs.
+QList<qint64> processTree(qint64 pid) {
+    const QHash<qint64, qint64> parentOf = processParents();
+    QList<qint64> tree;
+    if (parentOf.contains(pid))
+        tree << pid;
+    for (qsizetype i = 0; i < tree.size(); ++i) {
+        for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
+            if (it.value() == tree.at(i))
+                tree << it.key();
+        }
     }
-    return count;
+    return tree;
+}
+
+bool anyRunning(const QList<qint64>& pids) {
+    const QHash<qint64, qint64> parentOf = processParents();
+    return std::any_of(pids.cbegin(), pids.cend(),
+                       [&](qint64 pid) { return parentOf.contains(pid); });
+}
+
+// Whether this process has loaded Qt WebEngine.
+bool webEngineLoadedHere() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngine");
+}
+
+// A stand-in chat program: a shell script.
+QString writeProgram(const QString& dir, const QString& name, const QByteArray& body) {
+    const QString path = dir + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("#!/bin/sh\n" + body);
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    return path;
+}
+
+QString realProgram() {
+    return test::binDir() + QStringLiteral("/ovelin-chat");
 }
 
 // Items below `root` in the scene (StackView pages are not QObject children of it).
@@ -164,6 +203,7 @@ private slots:
     void initTestCase() {
         m_env = std::make_unique<test::TestEnvironment>(0.1);
         CrispHelper::setStorageRootForTest(m_env->dir());
+        CrispChatState::setProgramPathForTest(realProgram());
         m_panel = std::make_unique<fakepanel::PanelServer>(fakepanel::PanelSwitches{});
         m_port = m_panel->listen(0);
         QVERIFY(m_port != 0);
@@ -173,6 +213,9 @@ private slots:
         m_window->resize(400, 647);
         m_window->show();
     }
+
+    // A test may stand a script in for the chat program.
+    void cleanup() { CrispChatState::setProgramPathForTest(realProgram()); }
 
     void cleanupTestCase() {
         delete m_window;
@@ -267,7 +310,7 @@ private slots:
         QVERIFY(waitFor([&] { return !state->errorText().isEmpty(); }, 30000));
         QVERIFY(!state->loading());
         QVERIFY(page->findChild<QQuickItem*>(QStringLiteral("chatError"))->isVisible());
-        QVERIFY(!page->findChild<QQuickItem*>(QStringLiteral("chatWebLoader"))->isVisible());
+        QVERIFY(!page->findChild<QQuickItem*>(QStringLiteral("chatLoading"))->isVisible());
     }
 
     // The error screen's contact button opens the chat over it, without the account's
@@ -317,23 +360,189 @@ private slots:
         endpoints::resetForTest();
     }
 
-    // Closing the page ends the renderer it started. (The engine's zygotes and its part in
-    // this process stay until the client ends.)
-    void closingEndsTheRenderer() {
+    // The chat runs in its own program: the client never loads the web engine, and closing
+    // the page ends the program with every process the engine started under it.
+    void closingEndsTheProgram() {
         call("POST", QStringLiteral("/__test/chat"), {{"crisp", "never"}});
-        const int before = rendererProcesses();
         std::unique_ptr<QQuickItem> page(
             openPage(chatUrl(QStringLiteral("site"), std::nullopt), QString()));
-        QVERIFY(waitFor([&] { return !stateOf(page.get())->loading(); }, 30000));
-        QVERIFY2(stateOf(page.get())->errorText().isEmpty(),
-                 qPrintable(stateOf(page.get())->errorText()));
-        const int open = rendererProcesses();
-        QVERIFY2(open > before, qPrintable(QStringLiteral("%1 → %2").arg(before).arg(open)));
+        CrispChatState* state = stateOf(page.get());
+        QVERIFY(waitFor([&] { return !state->loading(); }, 30000));
+        QVERIFY2(state->errorText().isEmpty(), qPrintable(state->errorText()));
+        const QList<qint64> tree = processTree(state->programProcessId());
+        QVERIFY2(tree.size() > 1, "the chat program runs the web engine's processes");
+        QVERIFY(!webEngineLoadedHere());
         page.reset();
-        QVERIFY2(waitFor([&] { return rendererProcesses() < open; }, 10000),
-                 qPrintable(QString::number(rendererProcesses())));
+        QVERIFY2(waitFor([&] { return !anyRunning(tree); }, 10000),
+                 qPrintable(QStringLiteral("%1 of %2 still run")
+                                .arg(std::count_if(tree.cbegin(), tree.cend(), running))
+                                .arg(tree.size())));
+    }
+
+    // The client ending, however it ends, ends the chat program and the engine's processes:
+    // this test's own program, started as a client that opens the chat, is killed.
+    void clientEndingEndsTheProgram() {
+        call("POST", QStringLiteral("/__test/chat"), {{"crisp", "never"}});
+        QProcess client;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("OVELIN_CHAT_TEST_CLIENT"),
+                           chatUrl(QStringLiteral("site"), std::nullopt));
+        environment.insert(QStringLiteral("OVELIN_CHAT_TEST_STORAGE"), m_env->dir());
+        client.setProcessEnvironment(environment);
+        client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        client.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(client.waitForStarted());
+        QVERIFY(waitFor([&] { return client.canReadLine(); }, 30000));
+        const qint64 program = client.readLine().trimmed().toLongLong();
+        QVERIFY(program > 0);
+        const QList<qint64> tree = processTree(program);
+        QVERIFY(tree.size() > 1);
+        client.kill();
+        QVERIFY(client.waitForFinished());
+        QVERIFY2(waitFor([&] { return !anyRunning(tree); }, 10000),
+                 qPrintable(QStringLiteral("%1 of %2 still run")
+                                .arg(std::count_if(tree.cbegin(), tree.cend(), running))
+                                .arg(tree.size())));
+    }
+
+    // A program that is missing, ends or fails: the error view with the matching text.
+    void programFailuresShowTheError_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing") << QByteArray() << qtTrId("chat.engine_unavailable");
+        QTest::newRow("ends at once") << QByteArray("exit 0\n") << qtTrId("chat.engine_stopped");
+        QTest::newRow("ends after loading")
+            << QByteArray("read setup\necho loading\necho loaded\nsleep 0.3\n")
+            << qtTrId("chat.engine_stopped");
+        QTest::newRow("renderer stopped")
+            << QByteArray("read setup\necho stopped\ncat >/dev/null\n")
+            << qtTrId("chat.engine_stopped");
+        QTest::newRow("load failed")
+            << QByteArray("read setup\nprintf 'loading\\nerror net::ERR_X refused\\n'\n"
+                          "cat >/dev/null\n")
+            << QStringLiteral("net::ERR_X refused");
+    }
+    void programFailuresShowTheError() {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, error);
+        const QString program = body.isEmpty()
+                                    ? m_env->dir() + QStringLiteral("/none")
+                                    : writeProgram(m_env->dir(), QStringLiteral("failing"), body);
+        CrispChatState::setProgramPathForTest(program);
+        std::unique_ptr<QQuickItem> page(
+            openPage(chatUrl(QStringLiteral("site"), std::nullopt), QString()));
+        CrispChatState* state = stateOf(page.get());
+        QVERIFY(waitFor([&] { return !state->errorText().isEmpty(); }, 10000));
+        QCOMPARE(state->errorText(), error);
+        QVERIFY(!state->loading());
+        QVERIFY(page->findChild<QQuickItem*>(QStringLiteral("chatError"))->isVisible());
+    }
+
+    // What the program is given: the address with the e-mail and the script arrive on its
+    // input, never on its command line, which any user can read.
+    void theProgramGetsItsInputPrivately() {
+        const QString record = m_env->dir() + QStringLiteral("/setup.json");
+        const QString program =
+            writeProgram(m_env->dir(), QStringLiteral("recording"),
+                         QStringLiteral("echo \"$@\" > '%1.args'\nhead -n 1 > '%1'\necho loaded\n"
+                                        "cat >/dev/null\n")
+                             .arg(record)
+                             .toUtf8());
+        CrispChatState::setProgramPathForTest(program);
+        const SubscribeData s = subscription();
+        const QString url = chatUrl(QStringLiteral("site"), s);
+        const QString script = chat::sessionScript(s, kLook);
+        std::unique_ptr<QQuickItem> page(openPage(url, script));
+        CrispChatState* state = stateOf(page.get());
+        QVERIFY(waitFor([&] { return !state->loading(); }, 10000));
+        QVERIFY2(state->errorText().isEmpty(), qPrintable(state->errorText()));
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const Json setup = Json::parse(file.readAll().toStdString(), nullptr, false);
+        QCOMPARE(text(setup["url"]), url);
+        QCOMPARE(text(setup["script"]), script);
+        QCOMPARE(text(setup["storage"]), CrispHelper::storagePath());
+        QCOMPARE(text(setup["cache"]), CrispHelper::cachePath());
+        // Offscreen nothing can be embedded: a window of its own, of the client's size.
+        QCOMPARE(text(setup["parent"]), QStringLiteral("0"));
+        QCOMPARE(setup["geometry"][2].get<int>(), m_window->width());
+        QCOMPARE(setup["geometry"][3].get<int>(), m_window->height());
+        QFile args(record + QStringLiteral(".args"));
+        QVERIFY(args.open(QIODevice::ReadOnly));
+        QCOMPARE(args.readAll().trimmed(), QByteArray());
+    }
+
+    // The program's window follows the client's: a resize reaches it as a geometry line.
+    void theProgramFollowsTheWindow() {
+        const QString record = m_env->dir() + QStringLiteral("/lines.txt");
+        const QString program =
+            writeProgram(m_env->dir(), QStringLiteral("following"),
+                         QStringLiteral("echo loaded\ncat > '%1'\n").arg(record).toUtf8());
+        CrispChatState::setProgramPathForTest(program);
+        std::unique_ptr<QQuickItem> page(
+            openPage(chatUrl(QStringLiteral("site"), std::nullopt), QString()));
+        CrispChatState* state = stateOf(page.get());
+        QVERIFY(waitFor([&] { return !state->loading(); }, 10000));
+        m_window->resize(520, 700);
+        page->setSize(m_window->size());
+        const QByteArray expected = QStringLiteral("geometry %1 %2 520 700\n")
+                                        .arg(m_window->x())
+                                        .arg(m_window->y())
+                                        .toUtf8();
+        const auto lines = [&] {
+            QFile file(record);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const bool followed = waitFor([&] { return lines().contains(expected); }, 5000);
+        m_window->resize(400, 647);
+        QVERIFY2(followed, lines().constData());
+    }
+
+    // A program that does not quit when its input closes is killed after the grace.
+    void aStuckProgramIsKilled() {
+        const QString program = writeProgram(m_env->dir(), QStringLiteral("stuck"),
+                                             "trap '' TERM HUP\necho loaded\n"
+                                             "while :; do sleep 0.05; done\n");
+        CrispChatState::setProgramPathForTest(program);
+        std::unique_ptr<QQuickItem> page(
+            openPage(chatUrl(QStringLiteral("site"), std::nullopt), QString()));
+        CrispChatState* state = stateOf(page.get());
+        QVERIFY(waitFor([&] { return !state->loading(); }, 10000));
+        const qint64 pid = state->programProcessId();
+        QVERIFY(running(pid));
+        page.reset();
+        QTest::qWait(50);
+        QVERIFY(running(pid));
+        // The grace is scaled down to a tenth here.
+        QVERIFY(waitFor([&] { return !running(pid); }, 2000));
     }
 };
 
-QTEST_MAIN(TstChatPage)
+// Started by clientEndingEndsTheProgram as a client that opens the chat: it prints the chat
+// program's process id once the chat has loaded, then waits to be killed.
+int runAsClient(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    test::TestEnvironment env(1.0);
+    CrispHelper::setStorageRootForTest(qEnvironmentVariable("OVELIN_CHAT_TEST_STORAGE"));
+    CrispChatState::setProgramPathForTest(realProgram());
+    CrispChatState state;
+    QObject::connect(&state, &CrispChatState::stateChanged, &app, [&state] {
+        if (!state.loading() && state.errorText().isEmpty())
+            std::printf("%lld\n", static_cast<long long>(state.programProcessId()));
+        else if (!state.errorText().isEmpty())
+            std::printf("0\n");
+        std::fflush(stdout);
+    });
+    state.setChatUrl(qEnvironmentVariable("OVELIN_CHAT_TEST_CLIENT"));
+    return app.exec();
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("OVELIN_CHAT_TEST_CLIENT"))
+        return runAsClient(argc, argv);
+    QGuiApplication app(argc, argv);
+    TstChatPage test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_chat_page.moc"

@@ -34,13 +34,6 @@ void catchWarnings(QtMsgType type, const QMessageLogContext& context, const QStr
     if (QByteArray(context.category ? context.category : "").startsWith("qt.qpa") ||
         message.startsWith(QLatin1String("This plugin does not support")))
         return;
-    // Qt 6.4's web engine module says these of itself when its QML types are registered,
-    // and asks for a shared OpenGL context that the chat page makes before its web view
-    // loads (the web view's file alone, as loaded here, has none).
-    if ((message.startsWith(QLatin1String("QWebEngine")) &&
-         message.contains(QLatin1String("is neither a QObject"))) ||
-        message.startsWith(QLatin1String("Qt WebEngine seems to be initialized from a plugin")))
-        return;
     caught << message;
 }
 
@@ -61,8 +54,13 @@ private slots:
         QDirIterator it(test::sourceDir() + QStringLiteral("/src"), {QStringLiteral("*.qml")},
                         QDir::Files, QDirIterator::Subdirectories);
         QStringList paths;
-        while (it.hasNext())
-            paths << it.next();
+        while (it.hasNext()) {
+            const QString path = it.next();
+            // The chat program's view is that program's (tst_chat_page runs it), not the
+            // module's.
+            if (!path.contains(QLatin1String("/src/chat/program/")))
+                paths << path;
+        }
         paths.sort();
         QVERIFY(!paths.isEmpty());
         for (const QString& path : paths)
