@@ -1,6 +1,7 @@
 #include "account/update_checker.h"
 
 #include "panel/api_client.h"
+#include "panel/bounded_json.h"
 #include "panel/crypto_helper.h"
 #include "panel/http_client.h"
 #include "panel/user_agent.h"
@@ -84,6 +85,18 @@ UpdateChecker::PlatformInfo UpdateChecker::_extractPlatformInfo(const Json& info
     return {textOf(info, "windows_version"), textOf(info, "windows_download_url")};
 }
 
+std::optional<Json> UpdateChecker::_readManifest(QString text, const QString& password) {
+    if (!password.isEmpty()) {
+        text = CryptoHelper::decryptOrPassthrough(text, password);
+        debug(QStringLiteral("decrypted: ") + text);
+    }
+    const QByteArray utf8 = text.toUtf8();
+    auto value = decodeJson(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    if (!value || !value->is_object())
+        return std::nullopt;
+    return value;
+}
+
 QCoro::Task<std::optional<Json>> UpdateChecker::_fetchFromCustomUrl(QString url, QString password) {
     try {
         HttpClientOptions options;
@@ -96,15 +109,11 @@ QCoro::Task<std::optional<Json>> UpdateChecker::_fetchFromCustomUrl(QString url,
         const HttpResponse response = co_await client.get(url);
         if (response.status != 200)
             co_return std::nullopt;
-        QString text = response.text();
-        debug(QStringLiteral("raw response: ") + text);
-        if (!password.isEmpty()) {
-            text = CryptoHelper::decryptOrPassthrough(text, password);
-            debug(QStringLiteral("decrypted: ") + text);
-        }
-        Json value = Json::parse(text.toStdString());
-        if (value.is_object())
-            co_return value;
+        debug(QStringLiteral("raw response: ") + response.text());
+        auto manifest = _readManifest(response.text(), password);
+        if (!manifest)
+            debug(QStringLiteral("custom update URL answer is not a JSON object"));
+        co_return manifest;
     } catch (...) {
         debug(QStringLiteral("custom update URL request failed: ") +
               describeError(std::current_exception()));

@@ -51,6 +51,10 @@ public:
     static QCoro::Task<std::optional<nlohmann::ordered_json>> _fetchVersionData(QString token);
     static QCoro::Task<std::optional<nlohmann::ordered_json>> _fetchFromCustomUrl(QString url,
                                                                                   QString password);
+    // The manifest object of a custom update URL's answer, opened with `password` when it
+    // is encrypted; none when it is no JSON object.
+    static std::optional<nlohmann::ordered_json> _readManifest(QString text,
+                                                               const QString& password);
     // "windows_version" and "windows_download_url"; throws when either is present but is
     // not text.
     static PlatformInfo _extractPlatformInfo(const nlohmann::ordered_json& info);

@@ -3,33 +3,14 @@
 #include "home/home_page_state.h"
 
 #include "panel/api_client.h"
-#include "panel/models/json_value_readers.h"
+#include "panel/models/notice.h"
 #include "shell/app_logger.h"
 #include "shell/error_text.h"
 #include "shell/timings.h"
 
 namespace ovelin {
 
-namespace {
-
 using Json = nlohmann::ordered_json;
-
-// Shown when "show" is the number 1 or true; "1" as text, 0, false or nothing hide it.
-bool noticeShown(const Json& notice) {
-    const auto show = notice.find("show");
-    if (show == notice.end())
-        return false;
-    if (show->is_boolean())
-        return show->get<bool>();
-    return show->is_number() && show->get<double>() == 1.0;
-}
-
-QString trimmedText(const Json& notice, const char* key) {
-    const auto value = notice.find(key);
-    return value == notice.end() ? QString() : json_read::textForm(*value).trimmed();
-}
-
-} // namespace
 
 void HomePageState::setUpNoticeTimers() {
     _noticeTimer.setInterval(timings().noticeCarousel);
@@ -46,15 +27,13 @@ QCoro::Task<> HomePageState::_fetchNotices() {
         if (!self)
             co_return;
         const std::optional<Json> data = extractData(body);
-        if (!data || !data->is_array())
+        const auto notices = data ? NoticeRecord::shownFromJson(*data) : std::nullopt;
+        if (!notices)
             co_return;
         QVariantList shown;
-        for (const Json& notice : *data) {
-            if (!notice.is_object() || !noticeShown(notice))
-                continue;
-            shown.append(QVariantMap{{QStringLiteral("title"), trimmedText(notice, "title")},
-                                     {QStringLiteral("content"), trimmedText(notice, "content")}});
-        }
+        for (const NoticeRecord& notice : *notices)
+            shown.append(QVariantMap{{QStringLiteral("title"), notice.title},
+                                     {QStringLiteral("content"), notice.content}});
         setNotices(std::move(shown));
     } catch (...) {
         appLogger.d(QStringLiteral("[Home] fetch notices failed: ") +

@@ -2,6 +2,7 @@
 // saved node and routing mode, latencies, the user's node choice and the sheet's speed test.
 #include "home/home_page_state.h"
 
+#include "proxy/clash_answers.h"
 #include "proxy/singbox_clash_api.h"
 #include "proxy/singbox_config_builder.h"
 #include "proxy/singbox_service.h"
@@ -32,23 +33,6 @@ QString autoGroup() {
                              qsizetype(SingboxConfigBuilder::autoGroupTag.size()));
 }
 
-QString textOf(const Json& value) {
-    if (value.is_string())
-        return QString::fromStdString(value.get_ref<const std::string&>());
-    if (value.is_null())
-        return {};
-    return QString::fromStdString(value.dump());
-}
-
-QStringList membersOf(const Json& group) {
-    QStringList members;
-    const auto all = group.is_object() ? group.find("all") : group.end();
-    if (all != group.end() && all->is_array())
-        for (const Json& member : *all)
-            members << textOf(member);
-    return members;
-}
-
 // The members for the log: a group of thousands is named by its first few and its size.
 QString memberSummary(const QStringList& members) {
     constexpr qsizetype kNamed = 20;
@@ -56,11 +40,6 @@ QString memberSummary(const QStringList& members) {
         return members.join(QStringLiteral(", "));
     return members.first(kNamed).join(QStringLiteral(", ")) +
            QStringLiteral(", … (%1 in all)").arg(members.size());
-}
-
-QString currentOf(const Json& group) {
-    const auto now = group.is_object() ? group.find("now") : group.end();
-    return now == group.end() ? QString() : textOf(*now);
 }
 
 // Background reads: a failure is no latency.
@@ -125,8 +104,8 @@ QCoro::Task<> HomePageState::_fetchSelectorInfo() {
                     QStringLiteral("[SelectorInfo] attempt %1: group info is null").arg(attempt));
                 continue;
             }
-            const QStringList members = membersOf(*group);
-            QString current = currentOf(*group);
+            const QStringList members = clash_answers::groupMembers(*group);
+            QString current = clash_answers::groupCurrent(*group);
             appLogger.d(QStringLiteral("[SelectorInfo] now=") + current + QStringLiteral(", all=") +
                         memberSummary(members));
 

@@ -42,19 +42,8 @@ void addEncryptionStage(HttpClient& http, const QString& secret) {
         request.text = CryptoHelper::encrypt(QString::fromUtf8(plain), secret).toUtf8();
         request.contentType = "text/plain";
     });
-    http.addAnswerStage([secret](HttpResponse& response) {
-        if (!response.bodyIsText || !response.body.is_string() ||
-            response.body.get_ref<const std::string&>().empty())
-            return;
-        const QString opened = CryptoHelper::decryptOrPassthrough(response.text(), secret);
-        const QByteArray utf8 = opened.toUtf8();
-        if (auto value = decodeJson(std::string_view(utf8.constData(), utf8.size()))) {
-            response.body = std::move(*value);
-            response.bodyIsText = false;
-        } else {
-            response.body = utf8.toStdString();
-        }
-    });
+    http.addAnswerStage(
+        [secret](HttpResponse& response) { openEncryptedAnswer(response, secret); });
 }
 
 [[noreturn]] void throwNotReady() {
@@ -131,6 +120,20 @@ QCoro::Task<nlohmann::ordered_json> ApiClient::post(QString path,
     request.path = std::move(path);
     request.json = std::move(body);
     co_return (co_await send(std::move(request))).body;
+}
+
+void openEncryptedAnswer(HttpResponse& response, const QString& secret) {
+    if (!response.bodyIsText || !response.body.is_string() ||
+        response.body.get_ref<const std::string&>().empty())
+        return;
+    const QString opened = CryptoHelper::decryptOrPassthrough(response.text(), secret);
+    const QByteArray utf8 = opened.toUtf8();
+    if (auto value = decodeJson(std::string_view(utf8.constData(), utf8.size()))) {
+        response.body = std::move(*value);
+        response.bodyIsText = false;
+    } else {
+        response.body = utf8.toStdString();
+    }
 }
 
 std::optional<nlohmann::ordered_json> extractData(const nlohmann::ordered_json& body) {

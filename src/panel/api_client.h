@@ -59,6 +59,10 @@ QString apiPrefix();
 // On when `config` "api_encrypt" is exactly "true" and "api_secret" is not empty.
 bool payloadEncryptionOn();
 
+// The answer stage of payload encryption: a text body is opened with `secret` (or taken
+// as it is when it does not open) and decoded as JSON when it is JSON.
+void openEncryptedAnswer(HttpResponse& response, const QString& secret);
+
 // `data` of an answer body that is a JSON object, else none.
 std::optional<nlohmann::ordered_json> extractData(const nlohmann::ordered_json& body);
 std::optional<nlohmann::ordered_json> extractData(const HttpResponse& response);

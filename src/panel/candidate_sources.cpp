@@ -41,18 +41,22 @@ QCoro::Task<QStringList> queryResolver(HttpClient client, QString resolver, QStr
     HttpHeaders headers;
     headers.append({QByteArray("Accept"), QByteArray("application/dns-json")});
     const HttpResponse response = co_await client.get(resolver, query, headers);
-    if (response.status != 200)
-        co_return QStringList();
-    const auto json = answerJson(response);
-    if (!json || !json->is_object())
-        co_return QStringList();
-    const auto answer = json->find("Answer");
-    if (answer == json->end() || !answer->is_array() || answer->empty())
-        co_return QStringList();
-    co_return urlsOfAnswer(*answer, secret);
+    co_return _txtAnswerUrls(response, secret);
 }
 
 } // namespace
+
+QStringList _txtAnswerUrls(const HttpResponse& response, const QString& secret) {
+    if (response.status != 200)
+        return {};
+    const auto json = answerJson(response);
+    if (!json || !json->is_object())
+        return {};
+    const auto answer = json->find("Answer");
+    if (answer == json->end() || !answer->is_array() || answer->empty())
+        return {};
+    return urlsOfAnswer(*answer, secret);
+}
 
 QString unquoteTxtData(const QString& data) {
     QString text = data.trimmed();
@@ -63,6 +67,10 @@ QString unquoteTxtData(const QString& data) {
     static const QRegularExpression seam(QStringLiteral("\"\\s+\""));
     text.remove(seam);
     return text.trimmed();
+}
+
+QStringList _listFileUrls(const QString& body, const QString& secret) {
+    return _parseUrlList(CryptoHelper::decryptOrPassthrough(body.trimmed(), secret));
 }
 
 QCoro::Task<QStringList> _fetchTxtCandidates(HttpClient client, QString dnsName,
@@ -92,9 +100,8 @@ QCoro::Task<QStringList> _fetchCandidates(HttpClient client, QString listUrl, QS
         const HttpResponse response = co_await client.send(std::move(request));
         if (response.status != 200)
             co_return QStringList();
-        const QString body = response.text().trimmed();
-        appLogger.d(QStringLiteral("[API] OSS raw response: ") + body);
-        const QStringList urls = _parseUrlList(CryptoHelper::decryptOrPassthrough(body, secret));
+        appLogger.d(QStringLiteral("[API] OSS raw response: ") + response.text().trimmed());
+        const QStringList urls = _listFileUrls(response.text(), secret);
         appLogger.i(QStringLiteral("[API] candidates: %1").arg(urls.size()));
         co_return urls;
     } catch (const std::exception& e) {

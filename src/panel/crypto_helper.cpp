@@ -95,6 +95,10 @@ QByteArray runCipher(bool encrypting, const QByteArray& key, const QByteArray& i
     return output;
 }
 
+CryptoError openingFailed(const CryptoError& cause) {
+    return CryptoError("解密失败（密码错误或数据损坏）: " + std::string(cause.what()));
+}
+
 } // namespace
 
 QByteArray CryptoHelper::_deriveKey(const QByteArray& password, const QByteArray& salt) {
@@ -115,21 +119,36 @@ QString CryptoHelper::encrypt(const QString& plain, const QString& password) {
     return QString::fromLatin1((salt + iv + cipher).toBase64());
 }
 
-QString CryptoHelper::decrypt(const QString& payload, const QString& password) {
-    const QByteArray bytes = decodeStrictBase64(payload);
+QByteArray CryptoHelper::_payloadBytes(const QString& payload) {
+    QByteArray bytes = decodeStrictBase64(payload);
+    if (bytes.size() < kMinimumPayload)
+        throw CryptoError("密文数据太短");
+    return bytes;
+}
+
+QString CryptoHelper::_openWithKey(const QByteArray& bytes, const QByteArray& key) {
     if (bytes.size() < kMinimumPayload)
         throw CryptoError("密文数据太短");
     ERR_clear_error();
-    const QByteArray salt = bytes.first(kSaltSize);
-    const QByteArray iv = bytes.sliced(kSaltSize, kIvSize);
-    const QByteArray cipher = bytes.sliced(kSaltSize + kIvSize);
     try {
-        const QByteArray key = _deriveKey(password.toUtf8(), salt);
         // fromUtf8 puts U+FFFD in place of malformed sequences instead of failing.
-        return QString::fromUtf8(runCipher(false, key, iv, cipher));
+        return QString::fromUtf8(runCipher(false, key, bytes.sliced(kSaltSize, kIvSize),
+                                           bytes.sliced(kSaltSize + kIvSize)));
     } catch (const CryptoError& e) {
-        throw CryptoError("解密失败（密码错误或数据损坏）: " + std::string(e.what()));
+        throw openingFailed(e);
     }
+}
+
+QString CryptoHelper::decrypt(const QString& payload, const QString& password) {
+    const QByteArray bytes = _payloadBytes(payload);
+    QByteArray key;
+    try {
+        ERR_clear_error();
+        key = _deriveKey(password.toUtf8(), bytes.first(kSaltSize));
+    } catch (const CryptoError& e) {
+        throw openingFailed(e);
+    }
+    return _openWithKey(bytes, key);
 }
 
 QString CryptoHelper::decryptOrPassthrough(const QString& text, const QString& password) {

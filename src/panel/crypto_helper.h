@@ -29,6 +29,11 @@ public:
     static QString decryptOrPassthrough(const QString& text, const QString& password);
 
     static QByteArray _deriveKey(const QByteArray& password, const QByteArray& salt);
+    // decrypt's two halves around the key derivation: the payload's bytes (salt ‖ IV ‖
+    // ciphertext) from its text, and their opening with the key derived from that salt.
+    // Both throw CryptoError as decrypt does.
+    static QByteArray _payloadBytes(const QString& payload);
+    static QString _openWithKey(const QByteArray& bytes, const QByteArray& key);
 };
 
 } // namespace ovelin

@@ -58,6 +58,28 @@ QCoro::Task<> runProbe(HttpClient client, QString baseUrl, bool encrypt, QString
 
 } // namespace
 
+std::optional<nlohmann::ordered_json> _probeAnswerConfig(const HttpResponse& response, bool encrypt,
+                                                         const QString& secret) {
+    if (response.status != 200)
+        return std::nullopt;
+    std::optional<nlohmann::ordered_json> json;
+    if (response.bodyIsText) {
+        QString text = response.text();
+        if (encrypt)
+            text = CryptoHelper::decryptOrPassthrough(text, secret);
+        const QByteArray utf8 = text.toUtf8();
+        json = decodeJson(std::string_view(utf8.constData(), utf8.size()));
+    } else {
+        json = response.body;
+    }
+    if (!json || !json->is_object())
+        return std::nullopt;
+    const auto data = json->find("data");
+    if (data != json->end() && data->is_object())
+        return *data;
+    return json;
+}
+
 QCoro::Task<std::optional<nlohmann::ordered_json>> _probeApi(HttpClient client, QString baseUrl,
                                                              bool encrypt, QString secret) {
     const QString url =
@@ -65,24 +87,7 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> _probeApi(HttpClient client, 
     appLogger.i(QStringLiteral("[API] probing: ") + url);
     try {
         const HttpResponse response = co_await client.get(url);
-        if (response.status != 200)
-            co_return std::nullopt;
-        std::optional<nlohmann::ordered_json> json;
-        if (response.bodyIsText) {
-            QString text = response.text();
-            if (encrypt)
-                text = CryptoHelper::decryptOrPassthrough(text, secret);
-            const QByteArray utf8 = text.toUtf8();
-            json = decodeJson(std::string_view(utf8.constData(), utf8.size()));
-        } else {
-            json = response.body;
-        }
-        if (!json || !json->is_object())
-            co_return std::nullopt;
-        const auto data = json->find("data");
-        if (data != json->end() && data->is_object())
-            co_return *data;
-        co_return json;
+        co_return _probeAnswerConfig(response, encrypt, secret);
     } catch (const std::exception& e) {
         appLogger.e(QStringLiteral("[API] probe failed (") + baseUrl + QStringLiteral("): ") +
                     QString::fromUtf8(e.what()));

@@ -34,7 +34,9 @@ namespace {
 // window.
 constexpr qsizetype kDecodeOnWorkerBytes = 256 * 1024;
 
-HttpResponse readAnswer(const QByteArray& bytes, int status, bool plainText) {
+} // namespace
+
+HttpResponse readHttpAnswer(const QByteArray& bytes, int status, bool plainText) {
     HttpResponse response;
     response.status = status;
     if (!plainText) {
@@ -52,11 +54,13 @@ HttpResponse readAnswer(const QByteArray& bytes, int status, bool plainText) {
     return response;
 }
 
+namespace {
+
 // The answer as the caller gets it: decoded, and for a success passed through the
 // client's answer stages.
 HttpResponse decodeAnswer(const QByteArray& bytes, int status, bool plainText,
                           const std::vector<HttpClient::AnswerStage>& stages) {
-    HttpResponse response = readAnswer(bytes, status, plainText);
+    HttpResponse response = readHttpAnswer(bytes, status, plainText);
     if (response.status >= 200 && response.status <= 299)
         for (const auto& stage : stages)
             stage(response);

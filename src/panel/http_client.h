@@ -75,6 +75,10 @@ private:
     std::shared_ptr<Shared> m_d;
 };
 
+// An answer's bytes as every client call hands them on: the decoded JSON value (null for a
+// blank body), or the text itself when it is not JSON or `plainText` asks for text.
+HttpResponse readHttpAnswer(const QByteArray& bytes, int status, bool plainText);
+
 // The largest answer any client of the panel accepts.
 inline constexpr qint64 kMaxAnswerBytes = 16 * 1024 * 1024;
 

@@ -9,17 +9,19 @@ namespace ovelin {
 
 QString normalizeUrl(const QString& url) {
     QString u = url.trimmed();
-    while (u.endsWith(QLatin1Char('/')))
+    while (u.endsWith(QLatin1Char('/'))) {
         u.chop(1);
+        u = u.trimmed();
+    }
     return u;
 }
 
 namespace {
 
 void appendCandidate(QStringList& out, const QString& piece) {
-    const QString trimmed = piece.trimmed();
-    if (!trimmed.isEmpty())
-        out << normalizeUrl(trimmed);
+    const QString url = normalizeUrl(piece);
+    if (!url.isEmpty())
+        out << url;
 }
 
 } // namespace

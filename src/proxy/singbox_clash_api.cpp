@@ -1,6 +1,7 @@
 #include "proxy/singbox_clash_api.h"
 
 #include "platform/turn_gate.h"
+#include "proxy/clash_answers.h"
 #include "proxy/singbox_config_builder.h"
 #include "proxy/singbox_service.h"
 #include "shell/app_logger.h"
@@ -16,8 +17,6 @@
 #include <QTimer>
 #include <QWebSocket>
 
-#include <cmath>
-#include <limits>
 #include <memory>
 
 namespace ovelin {
@@ -117,59 +116,12 @@ QCoro::Task<SingboxClashApi::Answer> exchange(QByteArray verb, QUrl url, QByteAr
 
 // A change the core did not make is a failure, with the core's reason when it gave one.
 void requireSuccess(const SingboxClashApi::Answer& answer) {
-    if (answer.succeeded())
-        return;
-    std::string reason = "the core answered HTTP " + std::to_string(answer.status);
-    const auto decoded = nlohmann::ordered_json::parse(answer.body.constBegin(),
-                                                       answer.body.constEnd(), nullptr, false);
-    const auto message = decoded.is_object() ? decoded.find("message") : decoded.end();
-    if (message != decoded.end() && message->is_string())
-        reason += ": " + message->get<std::string>();
-    throw ClashApiError(reason);
+    if (!answer.succeeded())
+        throw ClashApiError(clash_answers::refusalReason(answer.status, answer.body));
 }
 
 QByteArray encodeJson(const nlohmann::ordered_json& body) {
     return QByteArray::fromStdString(body.dump());
-}
-
-// The body as a JSON object; none for anything else (including text that is not UTF-8).
-std::optional<nlohmann::ordered_json> jsonObject(const QByteArray& body) {
-    auto decoded = nlohmann::ordered_json::parse(body.constBegin(), body.constEnd(), nullptr,
-                                                 /*allow_exceptions=*/false);
-    if (!decoded.is_object())
-        return std::nullopt;
-    return decoded;
-}
-
-std::optional<qint64> integerField(const nlohmann::ordered_json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end())
-        return std::nullopt;
-    if (it->is_number_unsigned()) {
-        const auto value = it->get<std::uint64_t>();
-        if (value > std::uint64_t(std::numeric_limits<qint64>::max()))
-            return std::nullopt;
-        return qint64(value);
-    }
-    if (it->is_number_integer())
-        return it->get<qint64>();
-    return std::nullopt;
-}
-
-// A traffic figure: numbers become whole numbers (clamped), anything else counts as 0.
-qint64 trafficField(const nlohmann::ordered_json& object, const char* key) {
-    if (const auto whole = integerField(object, key))
-        return *whole;
-    const auto it = object.find(key);
-    if (it != object.end() && it->is_number_unsigned())
-        return std::numeric_limits<qint64>::max();
-    if (it == object.end() || !it->is_number_float())
-        return 0;
-    const double value = it->get<double>();
-    if (!std::isfinite(value))
-        return 0;
-    constexpr double kLimit = double(std::numeric_limits<qint64>::max());
-    return qint64(std::clamp(value, -kLimit, kLimit));
 }
 
 } // namespace
@@ -235,7 +187,7 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> SingboxClashApi::fetchGroupIn
         const Answer answer = co_await _httpGet(_url(QStringLiteral("/group/"), kSelector));
         // A missing group answers 404 with a message object, which is no group.
         if (answer.succeeded())
-            co_return jsonObject(answer.body);
+            co_return clash_answers::jsonObjectOf(answer.body);
     } catch (const std::exception& e) {
         appLogger.d(QStringLiteral("fetchGroupInfo(") + kSelector + QStringLiteral(") failed: ") +
                     describe(e));
@@ -256,8 +208,8 @@ SingboxClashApi::measureNodeLatencyViaClashApi(QString name, std::chrono::millis
     try {
         const Answer answer =
             co_await _httpGet(_url(QStringLiteral("/proxies/"), name, query), group);
-        if (const auto object = jsonObject(answer.body))
-            co_return integerField(*object, "delay");
+        if (const auto object = clash_answers::jsonObjectOf(answer.body))
+            co_return clash_answers::integerField(*object, "delay");
     } catch (const std::exception& e) {
         if (!group || !group->isWithdrawn())
             appLogger.d(QStringLiteral("measureNodeLatencyViaClashApi(") + name +
@@ -266,30 +218,12 @@ SingboxClashApi::measureNodeLatencyViaClashApi(QString name, std::chrono::millis
     co_return std::nullopt;
 }
 
-namespace {
-
-// The last recorded delay of a proxy's description when it is above 0.
-std::optional<qint64> lastRecordedDelay(const nlohmann::ordered_json& proxy) {
-    if (!proxy.is_object())
-        return std::nullopt;
-    const auto history = proxy.find("history");
-    if (history == proxy.end() || !history->is_array() || history->empty() ||
-        !history->back().is_object())
-        return std::nullopt;
-    const auto delay = integerField(history->back(), "delay");
-    if (delay && *delay > 0)
-        return delay;
-    return std::nullopt;
-}
-
-} // namespace
-
 QCoro::Task<std::optional<qint64>> SingboxClashApi::fetchNodeCachedLatency(QString name) {
     const TurnGate::Turn turn = co_await probeGate().acquire();
     try {
         const Answer answer = co_await _httpGet(_url(QStringLiteral("/proxies/"), name));
-        if (const auto object = jsonObject(answer.body))
-            co_return lastRecordedDelay(*object);
+        if (const auto object = clash_answers::jsonObjectOf(answer.body))
+            co_return clash_answers::lastRecordedDelay(*object);
     } catch (const std::exception& e) {
         appLogger.d(QStringLiteral("fetchNodeCachedLatency(") + name +
                     QStringLiteral(") failed: ") + describe(e));
@@ -303,17 +237,10 @@ SingboxClashApi::fetchCachedLatencies() {
         const Answer answer = co_await _httpGet(_url(QStringLiteral("/proxies")));
         if (!answer.succeeded())
             co_return std::nullopt;
-        const auto object = jsonObject(answer.body);
+        const auto object = clash_answers::jsonObjectOf(answer.body);
         if (!object)
             co_return std::nullopt;
-        const auto proxies = object->find("proxies");
-        if (proxies == object->end() || !proxies->is_object())
-            co_return std::nullopt;
-        RecordedDelays delays;
-        for (auto it = proxies->begin(); it != proxies->end(); ++it)
-            if (const auto delay = lastRecordedDelay(it.value()))
-                delays.insert(QString::fromStdString(it.key()), *delay);
-        co_return delays;
+        co_return clash_answers::recordedDelaysOf(*object);
     } catch (const std::exception& e) {
         appLogger.d(QStringLiteral("fetchCachedLatencies failed: ") + describe(e));
     }
@@ -328,7 +255,8 @@ QCoro::Task<> SingboxClashApi::setClashMode(QString mode) {
 
 QCoro::Task<std::optional<nlohmann::ordered_json>> SingboxClashApi::fetchClashConfig() {
     try {
-        co_return jsonObject((co_await _httpGet(_url(QStringLiteral("/configs")))).body);
+        co_return clash_answers::jsonObjectOf(
+            (co_await _httpGet(_url(QStringLiteral("/configs")))).body);
     } catch (const std::exception& e) {
         appLogger.d(QStringLiteral("fetchClashConfig failed: ") + describe(e));
     }
@@ -394,11 +322,8 @@ void TrafficFeed::close() {
 }
 
 void TrafficFeed::onMessage(const QString& message) {
-    const auto decoded =
-        nlohmann::ordered_json::parse(message.toStdString(), nullptr, /*allow_exceptions=*/false);
-    if (!decoded.is_object())
-        return;
-    emit sample(trafficField(decoded, "down"), trafficField(decoded, "up"));
+    if (const auto traffic = clash_answers::trafficSampleOf(message))
+        emit sample(traffic->down, traffic->up);
 }
 
 void TrafficFeed::finish(const std::optional<QString>& error) {

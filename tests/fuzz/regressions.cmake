@@ -10,6 +10,7 @@ if(OVELIN_FUZZED_DATA_PROVIDER)
     configure_file("${OVELIN_FUZZED_DATA_PROVIDER}"
                    "${OVELIN_FUZZED_DATA_PROVIDER_DIR}/fuzzer/FuzzedDataProvider.h" COPYONLY)
 endif()
+include("${CMAKE_CURRENT_LIST_DIR}/inputs.cmake")
 file(GLOB regression_dirs LIST_DIRECTORIES true "${CMAKE_SOURCE_DIR}/tests/fuzz/regressions/*")
 foreach(dir IN LISTS regression_dirs)
     if(NOT IS_DIRECTORY "${dir}")
@@ -22,10 +23,9 @@ foreach(dir IN LISTS regression_dirs)
     endif()
     add_executable(${target}_regressions "${source}"
                    "${CMAKE_SOURCE_DIR}/tests/fuzz/regression_main.cpp")
-    target_link_libraries(${target}_regressions PRIVATE ovelin_links)
+    target_link_libraries(${target}_regressions PRIVATE ovelin_fuzz_inputs)
     set_target_properties(${target}_regressions PROPERTIES RUNTIME_OUTPUT_DIRECTORY
                                                            "${CMAKE_BINARY_DIR}/bin/tests")
     add_test(NAME ${target}_regressions COMMAND ${target}_regressions "${dir}")
-    target_include_directories(${target}_regressions PRIVATE "${CMAKE_SOURCE_DIR}/tests"
-                                                             "${OVELIN_FUZZED_DATA_PROVIDER_DIR}")
+    target_include_directories(${target}_regressions PRIVATE "${OVELIN_FUZZED_DATA_PROVIDER_DIR}")
 endforeach()

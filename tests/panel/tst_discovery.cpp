@@ -74,6 +74,11 @@ private slots:
         QTest::newRow("every trailing slash")
             << "  http://a.test/// " << QStringList{"http://a.test"};
         QTest::newRow("blank") << " \r\n " << QStringList{};
+        // What is left once the slashes are gone is trimmed again, and nothing is no URL.
+        QTest::newRow("slashes only") << "/, //\n /// " << QStringList{};
+        QTest::newRow("slashes only in JSON") << R"(["/", " // "])" << QStringList{};
+        QTest::newRow("blank before the slash")
+            << "http://a.test /, http://b.test/ /" << QStringList{"http://a.test", "http://b.test"};
         QTest::newRow("JSON that is not an array is split")
             << R"({"url": "http://a.test"})" << QStringList{R"({"url": "http://a.test"})"};
     }

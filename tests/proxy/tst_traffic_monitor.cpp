@@ -89,6 +89,10 @@ private slots:
         QTest::newRow("huge values are clamped")
             << R"({"up":1e300,"down":18446744073709551615})" << std::numeric_limits<qint64>::max()
             << std::numeric_limits<qint64>::max();
+        // Past 2^63 a conversion is undefined; it must not wrap to the other end.
+        QTest::newRow("huge values are clamped on both sides")
+            << R"({"up":-1e300,"down":9.3e18})" << std::numeric_limits<qint64>::min()
+            << std::numeric_limits<qint64>::max();
     }
     void readsEachMessageOnItsOwn() {
         QFETCH(QString, message);
