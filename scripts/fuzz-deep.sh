@@ -38,6 +38,7 @@ fi
 
 logs="$fuzz_dir/fuzz-deep"
 mkdir -p "$logs"
+rm -f "$logs"/*.summary
 limit=(-runs="$runs")
 [ -z "$seconds" ] || limit=(-max_total_time="$seconds")
 
