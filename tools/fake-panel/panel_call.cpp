@@ -24,6 +24,19 @@ Reply Reply::text(QByteArray body, QByteArray contentType) {
     return r;
 }
 
+Reply Reply::plainJson(nlohmann::ordered_json body, int status) {
+    Reply r;
+    r.status = status;
+    r.json = std::move(body);
+    r.gateway = false;
+    return r;
+}
+
+nlohmann::ordered_json Call::rawJson() const {
+    return nlohmann::ordered_json::parse(rawBody.constData(), rawBody.constData() + rawBody.size(),
+                                         nullptr, false);
+}
+
 QByteArray Reply::bytes() const {
     if (raw)
         return *raw;

@@ -27,6 +27,9 @@ struct Call {
     QByteArray header(const QByteArray& lowerName) const { return headers.value(lowerName); }
     // A string parameter from the JSON body or, failing that, the query.
     QString param(const char* name) const;
+    // The raw body read as JSON: a discarded value when it is not JSON (routes outside the
+    // panel API, whose bodies the server does not decode).
+    nlohmann::ordered_json rawJson() const;
 };
 
 // What a route answers. `json` is used unless `raw` is set.
@@ -40,6 +43,8 @@ struct Reply {
     bool gateway = true;
 
     static Reply text(QByteArray body, QByteArray contentType = "text/plain; charset=utf-8");
+    // A JSON answer that skips the gateway: test, discovery and stand-in routes.
+    static Reply plainJson(nlohmann::ordered_json body, int status = 200);
     QByteArray bytes() const;
 };
 

@@ -32,14 +32,6 @@ ChatRecord& record() {
     return r;
 }
 
-Reply json(Json body, int status = 200) {
-    Reply r;
-    r.json = std::move(body);
-    r.status = status;
-    r.gateway = false;
-    return r;
-}
-
 QByteArray page(const ChatRecord& r) {
     QByteArray html = R"(<!doctype html>
 <html><head><meta charset="utf-8"><title>Support</title>
@@ -95,12 +87,12 @@ void registerChatRoutes(PanelServer& server) {
     server.plain("POST", QStringLiteral("/__test/chat/check"), [](const Call&) {
         QMutexLocker lock(&chatMutex());
         ++record().checks;
-        return json(Json::object());
+        return Reply::plainJson(Json::object());
     });
     server.plain("POST", QStringLiteral("/__test/chat/push"), [](const Call& c) {
         QMutexLocker lock(&chatMutex());
         record().pushes.push_back(c.body.value("command", Json()));
-        return json(Json::object());
+        return Reply::plainJson(Json::object());
     });
     // {"crisp": "now" | "late" | "never", "delay_ms": n}: sets the page's behaviour and
     // forgets what was recorded.
@@ -114,17 +106,18 @@ void registerChatRoutes(PanelServer& server) {
             fresh.delayMs = body["delay_ms"].get<int>();
         if (fresh.crisp != QLatin1String("now") && fresh.crisp != QLatin1String("late") &&
             fresh.crisp != QLatin1String("never"))
-            return json({{"message", "crisp is now, late or never"}}, 400);
+            return Reply::plainJson({{"message", "crisp is now, late or never"}}, 400);
         record() = fresh;
-        return json({{"crisp", fresh.crisp.toStdString()}, {"delay_ms", fresh.delayMs}});
+        return Reply::plainJson(
+            {{"crisp", fresh.crisp.toStdString()}, {"delay_ms", fresh.delayMs}});
     });
     server.plain("GET", QStringLiteral("/__test/chat"), [](const Call&) {
         QMutexLocker lock(&chatMutex());
         const ChatRecord& r = record();
-        return json({{"crisp", r.crisp.toStdString()},
-                     {"loads", r.loads},
-                     {"checks", r.checks},
-                     {"pushes", r.pushes}});
+        return Reply::plainJson({{"crisp", r.crisp.toStdString()},
+                                 {"loads", r.loads},
+                                 {"checks", r.checks},
+                                 {"pushes", r.pushes}});
     });
 }
 

@@ -23,14 +23,6 @@ template <typename Body> Handler signedIn(PanelState& state, Body body) {
     };
 }
 
-Reply plain(Json body, int status = 200) {
-    Reply r;
-    r.status = status;
-    r.json = std::move(body);
-    r.gateway = false;
-    return r;
-}
-
 qint64 number(const Json& value) {
     if (value.is_number())
         return qint64(value.get<double>());
@@ -232,11 +224,6 @@ Account* accountFor(PanelState& state, const Json& body) {
     return state.findByEmail(email);
 }
 
-Json parsed(const Call& call) {
-    return Json::parse(call.rawBody.constData(), call.rawBody.constData() + call.rawBody.size(),
-                       nullptr, false);
-}
-
 } // namespace
 
 void registerCommerceRoutes(PanelServer& server) {
@@ -302,35 +289,35 @@ void registerCommerceRoutes(PanelServer& server) {
         Json list = Json::array();
         for (const auto& o : state.commerce.orders)
             list.push_back({{"account_id", o.accountId}, {"order", o.order}});
-        return plain(list);
+        return Reply::plainJson(list);
     });
     server.plain("POST", QStringLiteral("/__test/orders"), [&state](const Call& call) {
-        const Json body = parsed(call);
+        const Json body = call.rawJson();
         Account* account = body.is_object() ? accountFor(state, body) : nullptr;
         if (!account || !body["orders"].is_array())
-            return plain({{"message", "expected {email?, orders: [...]}"}}, 400);
+            return Reply::plainJson({{"message", "expected {email?, orders: [...]}"}}, 400);
         std::erase_if(state.commerce.orders,
                       [&](const auto& o) { return o.accountId == account->id; });
         for (const auto& o : body["orders"])
             state.commerce.orders.push_back({account->id, o});
-        return plain({{"orders", body["orders"].size()}});
+        return Reply::plainJson({{"orders", body["orders"].size()}});
     });
     server.plain("POST", QStringLiteral("/__test/commerce"), [&state](const Call& call) {
-        const Json body = parsed(call);
+        const Json body = call.rawJson();
         if (!body.is_object() || !body["numeric_trade_no"].is_boolean())
-            return plain({{"message", "expected {numeric_trade_no: bool}"}}, 400);
+            return Reply::plainJson({{"message", "expected {numeric_trade_no: bool}"}}, 400);
         state.commerce.numericTradeNo = body["numeric_trade_no"].get<bool>();
-        return plain({{"ok", true}});
+        return Reply::plainJson({{"ok", true}});
     });
     server.plain("POST", QStringLiteral("/__test/plans"), [&state](const Call& call) {
-        const Json body = parsed(call);
+        const Json body = call.rawJson();
         if (!body.is_object() || !body.contains("plans"))
-            return plain({{"message", "expected {plans: any JSON or null}"}}, 400);
+            return Reply::plainJson({{"message", "expected {plans: any JSON or null}"}}, 400);
         if (body["plans"].is_null())
             state.commerce.testPlans.reset();
         else
             state.commerce.testPlans = body["plans"];
-        return plain({{"ok", true}});
+        return Reply::plainJson({{"ok", true}});
     });
 }
 

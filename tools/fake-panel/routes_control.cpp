@@ -9,14 +9,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-Reply json(Json body, int status = 200) {
-    Reply r;
-    r.status = status;
-    r.json = std::move(body);
-    r.gateway = false;
-    return r;
-}
-
 bool flag(const Json& patch, const char* key) {
     const auto it = patch.find(key);
     return it != patch.end() && it->is_boolean() && it->get<bool>();
@@ -24,11 +16,9 @@ bool flag(const Json& patch, const char* key) {
 
 Reply control(PanelState& state, const Call& call) {
     if (call.method == "POST") {
-        const Json patch =
-            Json::parse(call.rawBody.constData(), call.rawBody.constData() + call.rawBody.size(),
-                        nullptr, false);
+        const Json patch = call.rawJson();
         if (!patch.is_object())
-            return json({{"message", "a JSON object of switches is expected"}}, 400);
+            return Reply::plainJson({{"message", "a JSON object of switches is expected"}}, 400);
         Json actions = patch;
         if (flag(actions, "reset"))
             state.reset();
@@ -40,10 +30,10 @@ Reply control(PanelState& state, const Call& call) {
             actions.erase(action);
         const QStringList unknown = state.switches.apply(actions);
         if (!unknown.isEmpty())
-            return json({{"message", ("unknown switches: " + unknown.join(", ")).toStdString()}},
-                        400);
+            return Reply::plainJson(
+                {{"message", ("unknown switches: " + unknown.join(", ")).toStdString()}}, 400);
     }
-    return json(state.switches.toJson());
+    return Reply::plainJson(state.switches.toJson());
 }
 
 } // namespace
@@ -58,11 +48,11 @@ void registerControlRoutes(PanelServer& server) {
         const QString email = c.param("email");
         const auto code = state.emailCode(email);
         if (!code)
-            return json({{"message", "no code was sent to this address"}}, 404);
-        return json({{"email", email.toStdString()}, {"code", code->toStdString()}});
+            return Reply::plainJson({{"message", "no code was sent to this address"}}, 404);
+        return Reply::plainJson({{"email", email.toStdString()}, {"code", code->toStdString()}});
     });
     server.plain("GET", QStringLiteral("/__test/requests"),
-                 [&state](const Call&) { return json(state.recentRequests()); });
+                 [&state](const Call&) { return Reply::plainJson(state.recentRequests()); });
 }
 
 } // namespace fakepanel

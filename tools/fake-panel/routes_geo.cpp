@@ -27,13 +27,6 @@ Reply status(int code, const QByteArray& text) {
     return r;
 }
 
-Reply json(Json body) {
-    Reply r;
-    r.json = std::move(body);
-    r.gateway = false;
-    return r;
-}
-
 // ip-api.com's "/json/" answer: "lat"/"lon" and the address as "query".
 Reply primaryAnswer(const PanelSwitches& s) {
     if (s.ipPrimary == QLatin1String("429"))
@@ -47,7 +40,7 @@ Reply primaryAnswer(const PanelSwitches& s) {
                  {"query", place.value("ip", "")}};
     if (s.ipPrimary == QLatin1String("no_lon"))
         body.erase("lon");
-    return json(std::move(body));
+    return Reply::plainJson(std::move(body));
 }
 
 // api.ip.sb's "/geoip" answer: "latitude"/"longitude" and "ip".
@@ -62,7 +55,7 @@ Reply fallbackAnswer(const PanelSwitches& s) {
                  {"longitude", place.value("lon", 0.0)}};
     if (s.ipFallback == QLatin1String("no_lon"))
         body.erase("longitude");
-    return json(std::move(body));
+    return Reply::plainJson(std::move(body));
 }
 
 // The land mask, blurred over each cell's neighbours (3 × 3) so that the coastlines drawn

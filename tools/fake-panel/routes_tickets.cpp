@@ -14,19 +14,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-Reply plain(Json body, int status = 200) {
-    Reply r;
-    r.status = status;
-    r.json = std::move(body);
-    r.gateway = false;
-    return r;
-}
-
-Json parsed(const Call& call) {
-    return Json::parse(call.rawBody.constData(), call.rawBody.constData() + call.rawBody.size(),
-                       nullptr, false);
-}
-
 qint64 nowMs() {
     return QDateTime::currentMSecsSinceEpoch();
 }
@@ -131,15 +118,17 @@ void registerTicketRoutes(PanelServer& server) {
         Json list = Json::array();
         for (const auto& t : state.tickets.tickets)
             list.push_back({{"account_id", t.accountId}, {"ticket", t.ticket}});
-        return plain({{"tickets", list}, {"auto_reply_ms", state.tickets.autoReplyMs}});
+        return Reply::plainJson({{"tickets", list}, {"auto_reply_ms", state.tickets.autoReplyMs}});
     });
     server.plain("POST", QStringLiteral("/__test/tickets"), [&state](const Call& call) {
-        const Json body = parsed(call);
+        const Json body = call.rawJson();
         if (!body.is_object())
-            return plain({{"message", "expected {email?, tickets?: [...], auto_reply_ms?}"}}, 400);
+            return Reply::plainJson(
+                {{"message", "expected {email?, tickets?: [...], auto_reply_ms?}"}}, 400);
         if (body.contains("auto_reply_ms")) {
             if (!body["auto_reply_ms"].is_number_integer())
-                return plain({{"message", "auto_reply_ms is a number of milliseconds"}}, 400);
+                return Reply::plainJson({{"message", "auto_reply_ms is a number of milliseconds"}},
+                                        400);
             state.tickets.autoReplyMs = body["auto_reply_ms"].get<qint64>();
         }
         if (body.contains("tickets")) {
@@ -148,25 +137,26 @@ void registerTicketRoutes(PanelServer& server) {
                                       : kDemoEmail;
             Account* account = state.findByEmail(email);
             if (!account || !body["tickets"].is_array())
-                return plain({{"message", "expected {email?, tickets: [...]}"}}, 400);
+                return Reply::plainJson({{"message", "expected {email?, tickets: [...]}"}}, 400);
             std::erase_if(state.tickets.tickets,
                           [&](const auto& t) { return t.accountId == account->id; });
             for (const auto& t : body["tickets"])
                 state.tickets.tickets.push_back({account->id, t});
         }
-        return plain({{"ok", true}});
+        return Reply::plainJson({{"ok", true}});
     });
     server.plain("POST", QStringLiteral("/__test/ticket-reply"), [&state](const Call& call) {
-        const Json body = parsed(call);
+        const Json body = call.rawJson();
         const qint64 id = body.is_object() ? ticketIdOf(body.value("id", Json())) : 0;
         auto* t = state.tickets.findAny(id);
         if (!t)
-            return plain({{"message", "expected {id, message?} of an existing ticket"}}, 400);
+            return Reply::plainJson({{"message", "expected {id, message?} of an existing ticket"}},
+                                    400);
         const QString text = body.value("message", Json()).is_string()
                                  ? QString::fromStdString(body["message"].get<std::string>())
                                  : QStringLiteral("您好，问题已经处理，请再试一次。");
         state.tickets.addMessage(state.switches.flavour, *t, text, false, nowMs());
-        return plain({{"ok", true}, {"ticket", t->ticket}});
+        return Reply::plainJson({{"ok", true}, {"ticket", t->ticket}});
     });
 }
 

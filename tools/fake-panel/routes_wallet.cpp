@@ -19,19 +19,6 @@ constexpr qint64 kGiB = 1024LL * 1024 * 1024;
 // The codes a user may hold at once (V2Board's invite_gen_limit).
 constexpr std::size_t kInviteCodeLimit = 5;
 
-Reply plain(Json body, int status = 200) {
-    Reply r;
-    r.status = status;
-    r.json = std::move(body);
-    r.gateway = false;
-    return r;
-}
-
-Json parsed(const Call& call) {
-    return Json::parse(call.rawBody.constData(), call.rawBody.constData() + call.rawBody.size(),
-                       nullptr, false);
-}
-
 // An integer amount of the body: numbers truncated, integer texts parsed; none otherwise.
 std::optional<qint64> amountParam(const Call& call, const char* name) {
     const Json value = call.body.value(name, Json());
@@ -303,24 +290,24 @@ void registerWalletRoutes(PanelServer& server) {
         const QString email = call.query.queryItemValue("email");
         Account* account = state.findByEmail(email.isEmpty() ? kDemoEmail : email);
         if (!account)
-            return plain({{"message", "no such account"}}, 404);
+            return Reply::plainJson({{"message", "no such account"}}, 404);
         const auto& invite = state.wallet.inviteOf(account->id);
-        return plain({{"balance", account->balance},
-                      {"commission_balance", account->commissionBalance},
-                      {"codes", invite.codes},
-                      {"withdrawals", state.wallet.withdrawals},
-                      {"transfers", state.wallet.transfers}});
+        return Reply::plainJson({{"balance", account->balance},
+                                 {"commission_balance", account->commissionBalance},
+                                 {"codes", invite.codes},
+                                 {"withdrawals", state.wallet.withdrawals},
+                                 {"transfers", state.wallet.transfers}});
     });
     server.plain("POST", QStringLiteral("/__test/wallet"), [&state](const Call& call) {
-        const Json body = parsed(call);
+        const Json body = call.rawJson();
         if (!body.is_object())
-            return plain({{"message", "expected an object"}}, 400);
+            return Reply::plainJson({{"message", "expected an object"}}, 400);
         const QString email = body.contains("email") && body["email"].is_string()
                                   ? QString::fromStdString(body["email"].get<std::string>())
                                   : kDemoEmail;
         Account* account = state.findByEmail(email);
         if (!account)
-            return plain({{"message", "no such account"}}, 404);
+            return Reply::plainJson({{"message", "no such account"}}, 404);
         auto& invite = state.wallet.inviteOf(account->id);
         if (body.contains("withdraw_close"))
             state.wallet.withdrawClose = body["withdraw_close"].is_boolean()
@@ -334,7 +321,7 @@ void registerWalletRoutes(PanelServer& server) {
             invite.codes = body["codes"];
         if (body.contains("records"))
             invite.records = body["records"];
-        return plain({{"ok", true}});
+        return Reply::plainJson({{"ok", true}});
     });
 }
 
