@@ -1,5 +1,6 @@
 #include "shell/rich_content.h"
 
+#include "shell/bounded_json.h"
 #include "shell/openable_url.h"
 
 #include <QRegularExpression>
@@ -178,11 +179,13 @@ RichContent* RichContent::instance() {
 }
 
 std::optional<QList<FeatureItem>> RichContent::tryFeatureList(const QString& text) {
-    const Json list = Json::parse(text.toStdString(), nullptr, /*allow_exceptions=*/false);
-    if (list.is_discarded() || !list.is_array())
+    // Bounded like every other reader of panel text: a feature nested thousands of levels
+    // deep would otherwise run textForm's dump out of stack.
+    const std::optional<Json> list = decodeJson(text.toStdString());
+    if (!list || !list->is_array())
         return std::nullopt;
     QList<FeatureItem> items;
-    for (const Json& element : list) {
+    for (const Json& element : *list) {
         if (!element.is_object())
             continue;
         const auto feature = element.find("feature");
