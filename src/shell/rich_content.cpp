@@ -114,14 +114,16 @@ QString decodeEntities(const QString& value) {
     return out;
 }
 
-// The attributes kept on an allowed tag, written out again with escaped values.
+// The attributes kept on an allowed tag, written out again with escaped values. A tag keeps
+// one at most (a link its href, a font its colour): the first usable one, as a browser
+// reads the first of two same-named attributes.
 QString keptAttributes(const QString& tag, const QString& attributes) {
     static const QRegularExpression attribute(
         QStringLiteral(R"re(([^\s"'>/=]+)(?:\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'>]+)))?)re"));
     static const QRegularExpression colour(QStringLiteral("^(#[0-9a-fA-F]{3,8}|[a-zA-Z]{1,30})$"));
     QString out;
     auto it = attribute.globalMatch(attributes);
-    while (it.hasNext()) {
+    while (out.isEmpty() && it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         const QString name = m.captured(1).toLower();
         const QString value =

@@ -17,11 +17,12 @@ namespace {
 using namespace ovelin;
 using fuzz::require;
 
-// A tag the sanitiser writes: lower-case name, then only the two attributes it keeps, each
-// with a value that was escaped (no quote or bracket inside).
+// A tag the sanitiser writes: lower-case name, then at most one attribute, a link's href
+// or a font's colour, with a value that was escaped (no quote or bracket inside). A link
+// still leads to a web address once its value is read back.
 bool isWrittenTag(QStringView tag) {
     static const QRegularExpression form(
-        QStringLiteral(R"(^<(/?)([a-z][a-z0-9]*)((?: href="[^"<>]*"| color="[^"<>]*")*)>$)"));
+        QStringLiteral(R"re(^<(/?)([a-z][a-z0-9]*)(?: (href|color)="([^"<>]*)")?>$)re"));
     static const QSet<QString> allowed = {
         "p",   "br",   "b",          "strong", "i",     "em",  "u",   "s",     "strike", "del",
         "ins", "span", "div",        "h1",     "h2",    "h3",  "h4",  "h5",    "h6",     "ul",
@@ -31,15 +32,19 @@ bool isWrittenTag(QStringView tag) {
     if (!m.hasMatch() || !allowed.contains(m.captured(2)))
         return false;
     const QString name = m.captured(2);
-    const QString attributes = m.captured(3);
-    if (attributes.isEmpty())
+    const QString attribute = m.captured(3);
+    if (attribute.isEmpty())
         return true;
     if (!m.captured(1).isEmpty())
         return false; // a closing tag carries nothing
-    if (attributes.startsWith(QLatin1String(" href=")))
-        return name == QLatin1String("a") && attributes.count(QLatin1String(" href=")) == 1 &&
-               !attributes.contains(QLatin1String(" color="));
-    return name == QLatin1String("font") && attributes.count(QLatin1String(" color=")) == 1;
+    if (attribute == QLatin1String("color"))
+        return name == QLatin1String("font");
+    QString href = m.captured(4);
+    href.replace(QLatin1String("&quot;"), QLatin1String("\""))
+        .replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return name == QLatin1String("a") && isOpenableUrl(QUrl(href));
 }
 
 // Every bracket of sanitised HTML opens or closes a tag of the allowed form.
@@ -56,8 +61,10 @@ void requireSafeHtml(const QString& html) {
         require(stray < 0 || stray > open, "no bare '>' in sanitised HTML");
         const qsizetype close = html.indexOf(QLatin1Char('>'), open);
         require(close > open, "every tag of sanitised HTML is closed");
-        require(isWrittenTag(QStringView(html).mid(open, close - open + 1)),
-                "sanitised HTML holds only allowed tags and attributes");
+        const QStringView tag = QStringView(html).mid(open, close - open + 1);
+        if (!isWrittenTag(tag))
+            std::fprintf(stderr, "tag: %s\n", qPrintable(tag.toString()));
+        require(isWrittenTag(tag), "sanitised HTML holds only allowed tags and attributes");
         pos = close + 1;
     }
 }

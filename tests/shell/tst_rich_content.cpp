@@ -286,6 +286,11 @@ private slots:
                                              << "<span>x</span>";
         QTest::newRow("font colour kept, face dropped") << "<font color=\"#ff0000\" face=x>r</font>"
                                                         << "<font color=\"#ff0000\">r</font>";
+        QTest::newRow("first of two colours") << "<font color=\"#ff00\"x color=\"blue\">r</font>"
+                                              << "<font color=\"#ff00\">r</font>";
+        QTest::newRow("first usable of two links")
+            << "<a href=\"javascript:x\" href=\"https://a.test\" href=\"https://b.test\">x</a>"
+            << "<a href=\"https://a.test\">x</a>";
         QTest::newRow("font colour that is no colour")
             << "<font color=\"red;background:url(x)\">r</font>"
             << "<font>r</font>";
