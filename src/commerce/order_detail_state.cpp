@@ -2,6 +2,7 @@
 
 #include "commerce/order_calls.h"
 #include "commerce/payment_step.h"
+#include "panel/account_events.h"
 #include "panel/api_client.h"
 #include "panel/models/money.h"
 #include "shell/app_logger.h"
@@ -13,6 +14,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QUrlQuery>
+
+#include <algorithm>
 
 namespace ovelin {
 
@@ -82,7 +85,13 @@ QVariantList OrderDetailState::paymentMethods() const {
 }
 
 qint64 OrderDetailState::fee() const {
-    if (!m_order || !m_methodId || m_order->totalAmount <= 0)
+    if (!m_order)
+        return 0;
+    // Once an order is no longer waiting for payment its fee is the one the panel
+    // charged, whatever method is selected now.
+    if (!pending())
+        return std::max<qint64>(0, m_order->handlingAmount.value_or(0));
+    if (!m_methodId || m_order->totalAmount <= 0)
         return 0;
     for (const auto& method : m_methods) {
         if (method.id == *m_methodId)
@@ -188,6 +197,7 @@ QCoro::Task<> OrderDetailState::_checkStatus() {
                     QString::fromStdString(data.dump()));
         stopPolling();
         _load();
+        AccountEvents::moneyMoved(QStringLiteral("order status"));
     } catch (...) {
         // A failed check waits for the next tick.
     }

@@ -12,15 +12,20 @@ bool TicketStatusLook::operator==(const TicketStatusLook& other) const {
     return std::strcmp(label, other.label) == 0 && std::strcmp(tone, other.tone) == 0;
 }
 
+qint64 repliedFlag(const QString& backendType) {
+    // XiaoV2Board's TicketService sets 1 when staff answer and 0 when the user writes (a
+    // new ticket starts at 0); V2Board's and XBoard's set 0 for staff and 1 for the user,
+    // and their new tickets start at 1.
+    return backendType == QLatin1String("XiaoV2Board") ? 1 : 0;
+}
+
 TicketStatusLook ticketStatusLook(qint64 status, qint64 replyStatus, const QString& backendType) {
     static constexpr TicketStatusLook closed{"ticket.status_closed", "grey"};
     static constexpr TicketStatusLook replied{"ticket.status_replied", "green"};
     static constexpr TicketStatusLook open{"ticket.status_open", "orange"};
     if (status == 1)
         return closed;
-    const bool flagMeansReplied = backendType == QLatin1String("V2Board");
-    const bool flagSet = replyStatus != 0;
-    return flagSet == flagMeansReplied ? replied : open;
+    return replyStatus == repliedFlag(backendType) ? replied : open;
 }
 
 TicketStatusLook ticketStatusLook(qint64 status, qint64 replyStatus) {

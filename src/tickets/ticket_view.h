@@ -16,9 +16,12 @@ struct TicketStatusLook {
     bool operator==(const TicketStatusLook& other) const;
 };
 
-// Closed (status 1) wins. Otherwise the reply flag decides, and the flavours read it in
-// opposite directions: V2Board sets it once staff answered, XiaoV2Board and XBoard set it
-// while the user waits for an answer.
+// The `reply_status` a flavour stores once staff answered last: 1 for XiaoV2Board, 0 for
+// V2Board and XBoard (and any other name). Every other value means the user wrote last,
+// a new ticket or a withdrawal request included.
+qint64 repliedFlag(const QString& backendType);
+// Closed (status 1) wins. Otherwise "replied" exactly when the flag says staff answered
+// last, else "open".
 TicketStatusLook ticketStatusLook(qint64 status, qint64 replyStatus, const QString& backendType);
 // The same with `backend_type` of the configuration.
 TicketStatusLook ticketStatusLook(qint64 status, qint64 replyStatus);

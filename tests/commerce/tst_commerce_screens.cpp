@@ -99,6 +99,8 @@ private slots:
         QVERIFY(!pro.value("free").toBool());
         const QVariantMap trial = recurring.at(3).toMap();
         QVERIFY(trial.value("free").toBool());
+        QVERIFY(trial.value("buyable").toBool());
+        QCOMPARE(trial.value("offerKey").toString(), QStringLiteral("month_price"));
         QCOMPARE(trial.value("buyText").toString(), trId("purchase.free"));
     }
 
@@ -373,7 +375,14 @@ private slots:
             QCOMPARE(m_world->opened.first().toString(),
                      m_world->panel.baseUrl() + "/pay/" + sheet->tradeNo());
         QCOMPARE(sheet->step(), 1);
-        QVERIFY(sheet->canPay());
+        // An answer that closes the sheet ends its checkouts: the second click of a double
+        // click (or one during the closing) sends nothing and opens nothing twice.
+        QCOMPARE(sheet->canPay(), !closes);
+        const size_t checkouts = m_world->requestsTo("user/order/checkout").size();
+        sheet->pay();
+        QTest::qWait(100);
+        QCOMPARE(m_world->requestsTo("user/order/checkout").size(), checkouts + (closes ? 0 : 1));
+        QCOMPARE(m_world->opened.size(), opens ? 1 : 0);
         QCOMPARE(m_world->orderOnPanel(sheet->tradeNo())["status"], statusAfter);
     }
 
@@ -411,7 +420,7 @@ private slots:
                              m["amountText"].toString());
         }
         QCOMPARE(seen, (QStringList{"0 orders.status_pending purchase.yearly ¥140.00",
-                                    "4 orders.status_pending purchase.one_time ¥50.00",
+                                    "4 orders.status_credited purchase.one_time ¥50.00",
                                     "1 orders.status_paid purchase.monthly ¥15.00",
                                     "2 orders.status_cancelled purchase.monthly ¥8.00",
                                     "3 orders.status_paid purchase.quarterly ¥35.00",

@@ -355,11 +355,15 @@ private slots:
 
     void withdrawUnavailable_data() {
         QTest::addColumn<Json>("patch");
-        QTest::newRow("switched off") << Json{{"withdraw_close", true}};
-        QTest::newRow("no methods") << Json{{"withdraw_methods", Json::array()}};
+        QTest::addColumn<QString>("toast");
+        // Switched off says so, not the bare word of the button.
+        QTest::newRow("switched off") << Json{{"withdraw_close", true}} << "invite.withdraw_closed";
+        QTest::newRow("no methods")
+            << Json{{"withdraw_methods", Json::array()}} << "invite.withdraw";
     }
     void withdrawUnavailable() {
         QFETCH(Json, patch);
+        QFETCH(QString, toast);
         CommerceWorld world;
         world.signIn();
         setWallet(world, patch);
@@ -368,7 +372,7 @@ private slots:
         page.load();
         QVERIFY(loaded.wait(10000));
         QVERIFY(!page.canOpenWithdraw());
-        QCOMPARE(world.toasts, QStringList{toastText(AppToast::Info, "invite.withdraw")});
+        QCOMPARE(world.toasts, QStringList{toastText(AppToast::Info, toast)});
     }
 
     // One failed read fails the whole page, with the panel's message.

@@ -145,6 +145,17 @@ private slots:
         QCOMPARE(log.toasts, QStringList{QStringLiteral("error: 续费设置暂不可用")});
     }
 
+    // The version line names the platform the client runs on.
+    void versionLineNamesThisPlatform() {
+        SettingsPageState state;
+#if defined(Q_OS_LINUX)
+        QVERIFY2(state.versionLine().startsWith(QStringLiteral("linux · v")),
+                 qPrintable(state.versionLine()));
+#elif defined(Q_OS_WIN)
+        QVERIFY(state.versionLine().startsWith(QStringLiteral("windows · v")));
+#endif
+    }
+
     // The ninth tap on the version line says nothing; the tenth shows the debug-log entry
     // and says so once; later taps do nothing.
     void versionTaps() {
@@ -426,6 +437,19 @@ private slots:
         QVERIFY(!QFile(prefsBefore).readAll().contains("auth_token"));
         QCOMPARE(log.moves, QStringList{QStringLiteral("replaceAll:LoginScreen")});
         QVERIFY(!state.signingOut());
+    }
+
+    // The node chosen from this account's list is not applied to the next account; the
+    // device's own choices stay.
+    void signOutForgetsTheAccountsPreferences() {
+        HomeFixture f;
+        f.signIn();
+        Preferences::setString(QStringLiteral("selected_node"), QStringLiteral("香港 01"));
+        Preferences::setString(QStringLiteral("theme_mode"), QStringLiteral("dark"));
+        SettingsPageState state;
+        runTask(state._handleLogout());
+        QVERIFY(!Preferences::contains(QStringLiteral("selected_node")));
+        QCOMPARE(Preferences::string(QStringLiteral("theme_mode")), QStringLiteral("dark"));
     }
 
     // A failing system-proxy restore skips the stop (both sit under one guard) but never

@@ -26,21 +26,30 @@ private slots:
         QTest::addColumn<QString>("tone");
         const QString open = "ticket.status_open", replied = "ticket.status_replied",
                       closed = "ticket.status_closed";
-        QTest::newRow("V2Board flag 1") << "V2Board" << 0LL << 1LL << replied << "green";
-        QTest::newRow("V2Board flag 0") << "V2Board" << 0LL << 0LL << open << "orange";
-        QTest::newRow("V2Board flag 2") << "V2Board" << 0LL << 2LL << replied << "green";
-        QTest::newRow("V2Board closed") << "V2Board" << 1LL << 1LL << closed << "grey";
-        for (const char* fork : {"XiaoV2Board", "XBoard"}) {
-            QTest::addRow("%s flag 1", fork) << fork << 0LL << 1LL << open << "orange";
-            QTest::addRow("%s flag 0", fork) << fork << 0LL << 0LL << replied << "green";
-            QTest::addRow("%s closed, flag 0", fork) << fork << 1LL << 0LL << closed << "grey";
-            QTest::addRow("%s closed, flag 1", fork) << fork << 1LL << 1LL << closed << "grey";
+        // The panels' TicketService: V2Board and XBoard store 0 when staff answer and 1
+        // when the user writes (new tickets start at 1); XiaoV2Board the other way round.
+        for (const char* flavour : {"V2Board", "XBoard"}) {
+            QTest::addRow("%s staff answered (0)", flavour)
+                << flavour << 0LL << 0LL << replied << "green";
+            QTest::addRow("%s user wrote last (1)", flavour)
+                << flavour << 0LL << 1LL << open << "orange";
+            QTest::addRow("%s closed, flag 0", flavour)
+                << flavour << 1LL << 0LL << closed << "grey";
         }
-        // Only the exact name reads the flag the V2Board way.
-        QTest::newRow("v2board in lower case") << "v2board" << 0LL << 1LL << open << "orange";
+        QTest::newRow("XiaoV2Board staff answered (1)")
+            << "XiaoV2Board" << 0LL << 1LL << replied << "green";
+        QTest::newRow("XiaoV2Board new ticket (0)")
+            << "XiaoV2Board" << 0LL << 0LL << open << "orange";
+        QTest::newRow("XiaoV2Board closed, flag 1")
+            << "XiaoV2Board" << 1LL << 1LL << closed << "grey";
+        // Only the exact staff value reads as replied.
+        QTest::newRow("V2Board flag 2") << "V2Board" << 0LL << 2LL << open << "orange";
+        QTest::newRow("XiaoV2Board flag 2") << "XiaoV2Board" << 0LL << 2LL << open << "orange";
+        QTest::newRow("xiaov2board in lower case reads like V2Board")
+            << "xiaov2board" << 0LL << 1LL << open << "orange";
         QTest::newRow("unset flavour") << "" << 0LL << 0LL << replied << "green";
         // Status 2 is not closed.
-        QTest::newRow("status 2 is open") << "V2Board" << 2LL << 0LL << open << "orange";
+        QTest::newRow("status 2 is open") << "V2Board" << 2LL << 1LL << open << "orange";
     }
     void statusPerFlavour() {
         QFETCH(QString, backend);
@@ -85,9 +94,10 @@ private slots:
             "reply_status":1,"updated_at":1700000000})")
                                   << 7LL << "Hi" << 1LL << 1LL << 1700000000LL;
         QTest::newRow("empty object") << QByteArray("{}") << 0LL << "" << 0LL << 0LL << 0LL;
+        // Panels and their plugins send numbers as text, times included.
         QTest::newRow("integer texts") << QByteArray(R"({"id":"12","status":"1",
             "reply_status":"0","updated_at":"1700000000"})")
-                                       << 12LL << "" << 1LL << 0LL << 0LL;
+                                       << 12LL << "" << 1LL << 0LL << 1700000000LL;
         // A boolean never becomes ticket 1 or a closed ticket; a float status is no status.
         QTest::newRow("booleans and floats") << QByteArray(R"({"id":true,"status":1.0,
             "reply_status":true,"updated_at":1700000000.9})")

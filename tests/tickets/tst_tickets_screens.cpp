@@ -123,7 +123,8 @@ private slots:
         const QVariantMap nine = page.tickets().at(2).toMap();
         QCOMPARE(nine["id"].toLongLong(), 9);
         QCOMPARE(nine["subject"].toString().size(), kSubjectLimit + 1);
-        QCOMPARE(nine["statusTone"].toString(), QStringLiteral("green")); // "closed" is no status
+        // "closed" is no status; without a flag XiaoV2Board's ticket waits for staff.
+        QCOMPARE(nine["statusTone"].toString(), QStringLiteral("orange"));
         QCOMPARE(page.tickets().at(1).toMap()["subject"].toString(), QStringLiteral(R"({"a":1})"));
         QCOMPARE(page.tickets().at(1).toMap()["id"].toLongLong(), 0);
     }
