@@ -110,6 +110,11 @@ QString OrderDetailState::totalText() const {
 }
 
 void OrderDetailState::load() {
+    // The user asks for the panel's state again: paying again is up to them.
+    if (m_payPageOpened) {
+        m_payPageOpened = false;
+        emit busyChanged();
+    }
     _load();
 }
 
@@ -214,7 +219,7 @@ void OrderDetailState::selectMethod(qint64 id) {
 }
 
 void OrderDetailState::checkout() {
-    if (!m_methodId || m_paying || m_cancelling || !pending())
+    if (!m_methodId || m_paying || m_cancelling || m_payPageOpened || !pending())
         return;
     _checkout();
 }
@@ -227,6 +232,7 @@ QCoro::Task<> OrderDetailState::_checkout() {
     if (!self)
         co_return;
     m_paying = false;
+    m_payPageOpened = step == CheckoutStep::OpenPage;
     emit busyChanged();
     if (step == CheckoutStep::Paid)
         _load();
