@@ -81,6 +81,21 @@ private slots:
         QCOMPARE(seen, QStringList({"3 orange", "2 green", "1 grey"}));
     }
 
+    // Plugins send the times as text: the list shows the real time, not 1970-01-01.
+    void listTimesSentAsText() {
+        m_world->panel.control({{"wrong_types", true}});
+        TicketPageState page;
+        QSignalSpy finished(&page, &TicketPageState::loadFinished);
+        page.load();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(page.tickets().size(), 3);
+        for (const QVariant& t : page.tickets()) {
+            const QString shown = t.toMap()["updatedText"].toString();
+            QVERIFY2(!shown.isEmpty() && !shown.startsWith(QStringLiteral("1970")),
+                     qPrintable(shown));
+        }
+    }
+
     void listFailureAndRetry() {
         m_world->panel.control({{"error_status", 500},
                                 {"error_message", "维护中"},
