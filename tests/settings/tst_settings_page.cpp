@@ -622,8 +622,12 @@ private slots:
         const QVariantMap first = page.records().first().toMap();
         QCOMPARE(first.value("rate").toString(), QStringLiteral("1.00x"));
         QCOMPARE(page.records().at(1).toMap().value("rate").toString(), QStringLiteral("0.80x"));
+        // The panel's day: today on its Asia/Shanghai clock, whatever this machine's zone.
         QCOMPARE(first.value("date").toString(),
-                 QDateTime::currentDateTime().date().toString(QStringLiteral("yyyy-MM-dd")));
+                 QDateTime::currentDateTimeUtc()
+                     .toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
+                     .date()
+                     .toString(QStringLiteral("yyyy-MM-dd")));
         QCOMPARE(first.value("download").toString(), formatTraffic(456'789'012));
 
         // A failure shows the panel's words; a retry that works clears them.
