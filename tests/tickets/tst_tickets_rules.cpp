@@ -26,28 +26,27 @@ private slots:
         QTest::addColumn<QString>("tone");
         const QString open = "ticket.status_open", replied = "ticket.status_replied",
                       closed = "ticket.status_closed";
-        // The panels' TicketService: V2Board and XBoard store 0 when staff answer and 1
-        // when the user writes (new tickets start at 1); XiaoV2Board the other way round.
-        for (const char* flavour : {"V2Board", "XBoard"}) {
-            QTest::addRow("%s staff answered (0)", flavour)
-                << flavour << 0LL << 0LL << replied << "green";
-            QTest::addRow("%s user wrote last (1)", flavour)
-                << flavour << 0LL << 1LL << open << "orange";
-            QTest::addRow("%s closed, flag 0", flavour)
-                << flavour << 1LL << 0LL << closed << "grey";
+        // The panels' TicketService: V2Board stores 0 when staff answer and 1 when the user
+        // writes (new tickets start at 1); XiaoV2Board and XBoard (since its reply-status
+        // fix) the other way round.
+        QTest::newRow("V2Board staff answered (0)")
+            << "V2Board" << 0LL << 0LL << replied << "green";
+        QTest::newRow("V2Board user wrote last (1)") << "V2Board" << 0LL << 1LL << open << "orange";
+        QTest::newRow("V2Board closed, flag 0") << "V2Board" << 1LL << 0LL << closed << "grey";
+        for (const char* flavour : {"XiaoV2Board", "XBoard"}) {
+            QTest::addRow("%s staff answered (1)", flavour)
+                << flavour << 0LL << 1LL << replied << "green";
+            QTest::addRow("%s new ticket (0)", flavour)
+                << flavour << 0LL << 0LL << open << "orange";
+            QTest::addRow("%s closed, flag 1", flavour)
+                << flavour << 1LL << 1LL << closed << "grey";
+            QTest::addRow("%s flag 2", flavour) << flavour << 0LL << 2LL << open << "orange";
         }
-        QTest::newRow("XiaoV2Board staff answered (1)")
-            << "XiaoV2Board" << 0LL << 1LL << replied << "green";
-        QTest::newRow("XiaoV2Board new ticket (0)")
-            << "XiaoV2Board" << 0LL << 0LL << open << "orange";
-        QTest::newRow("XiaoV2Board closed, flag 1")
-            << "XiaoV2Board" << 1LL << 1LL << closed << "grey";
         // Only the exact staff value reads as replied.
         QTest::newRow("V2Board flag 2") << "V2Board" << 0LL << 2LL << open << "orange";
-        QTest::newRow("XiaoV2Board flag 2") << "XiaoV2Board" << 0LL << 2LL << open << "orange";
-        QTest::newRow("xiaov2board in lower case reads like V2Board")
-            << "xiaov2board" << 0LL << 1LL << open << "orange";
-        QTest::newRow("unset flavour") << "" << 0LL << 0LL << replied << "green";
+        QTest::newRow("v2board in lower case reads like the forks")
+            << "v2board" << 0LL << 0LL << open << "orange";
+        QTest::newRow("unset flavour") << "" << 0LL << 1LL << replied << "green";
         // Status 2 is not closed.
         QTest::newRow("status 2 is open") << "V2Board" << 2LL << 1LL << open << "orange";
     }
@@ -63,6 +62,22 @@ private slots:
         // The configured flavour gives the same reading.
         config::overrideForTest(QStringLiteral("backend_type"), backend);
         QVERIFY(ticketStatusLook(status, replyStatus) == look);
+    }
+
+    // An XBoard older than its reply-status fix writes the flag the V2Board way; the
+    // build says so with "ticket_reply_flag".
+    void configuredReplyFlag() {
+        QCOMPARE(QString::fromLatin1(ticketStatusLook(0, 0, "XBoard", "0").label),
+                 QStringLiteral("ticket.status_replied"));
+        QCOMPARE(QString::fromLatin1(ticketStatusLook(0, 1, "XBoard", "0").label),
+                 QStringLiteral("ticket.status_open"));
+        QCOMPARE(QString::fromLatin1(ticketStatusLook(0, 1, "XBoard", "yes").label),
+                 QStringLiteral("ticket.status_replied"));
+        config::overrideForTest(QStringLiteral("backend_type"), QStringLiteral("XBoard"));
+        config::overrideForTest(QStringLiteral("ticket_reply_flag"), QStringLiteral("0"));
+        QCOMPARE(QString::fromLatin1(ticketStatusLook(0, 0).label),
+                 QStringLiteral("ticket.status_replied"));
+        config::overrideForTest(QStringLiteral("ticket_reply_flag"), std::nullopt);
     }
 
     void createButtonNeedsExactTrue_data() {
