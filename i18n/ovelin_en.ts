@@ -279,6 +279,10 @@
             <source>deposit.title</source>
             <translation>Top up balance</translation>
         </message>
+        <message id="deposit.whole_yuan_only">
+            <source>deposit.whole_yuan_only</source>
+            <translation>Enter a whole number of yuan</translation>
+        </message>
         <message id="error_page.close_app">
             <source>error_page.close_app</source>
             <translation>Close the app</translation>
@@ -515,6 +519,10 @@
             <source>invite.withdraw_amount</source>
             <translation>Choose a method and enter an account</translation>
         </message>
+        <message id="invite.withdraw_closed">
+            <source>invite.withdraw_closed</source>
+            <translation>Withdrawals are switched off</translation>
+        </message>
         <message id="invite.withdraw_success">
             <source>invite.withdraw_success</source>
             <translation>Withdrawal requested</translation>
@@ -554,6 +562,10 @@
         <message id="orders.status_cancelled">
             <source>orders.status_cancelled</source>
             <translation>Cancelled</translation>
+        </message>
+        <message id="orders.status_credited">
+            <source>orders.status_credited</source>
+            <translation>Credited</translation>
         </message>
         <message id="orders.status_paid">
             <source>orders.status_paid</source>
@@ -719,6 +731,10 @@
             <source>purchase.refund_amount</source>
             <translation>Refund</translation>
         </message>
+        <message id="purchase.refund_to_balance">
+            <source>purchase.refund_to_balance</source>
+            <translation>Refunded to balance</translation>
+        </message>
         <message id="purchase.reset_traffic">
             <source>purchase.reset_traffic</source>
             <translation>Traffic reset</translation>
@@ -813,7 +829,7 @@
         </message>
         <message id="redeem.reward_traffic">
             <source>redeem.reward_traffic</source>
-            <translation>%1 MB of traffic</translation>
+            <translation>%1 of traffic</translation>
         </message>
         <message id="redeem.submit">
             <source>redeem.submit</source>
@@ -847,13 +863,17 @@
             <source>redeem.success_plan</source>
             <translation>Redeemed: a plan for %1 days</translation>
         </message>
+        <message id="redeem.success_plan_unlimited">
+            <source>redeem.success_plan_unlimited</source>
+            <translation>Redeemed: a plan that does not expire</translation>
+        </message>
         <message id="redeem.success_reset">
             <source>redeem.success_reset</source>
             <translation>Redeemed: your traffic has been reset</translation>
         </message>
         <message id="redeem.success_traffic">
             <source>redeem.success_traffic</source>
-            <translation>Redeemed: %1 GB of traffic added</translation>
+            <translation>Redeemed: %1 of traffic added</translation>
         </message>
         <message id="redeem.title">
             <source>redeem.title</source>

@@ -279,6 +279,10 @@
             <source>deposit.title</source>
             <translation>잔액 충전</translation>
         </message>
+        <message id="deposit.whole_yuan_only">
+            <source>deposit.whole_yuan_only</source>
+            <translation>원 단위 정수로 입력하세요</translation>
+        </message>
         <message id="error_page.close_app">
             <source>error_page.close_app</source>
             <translation>앱 닫기</translation>
@@ -515,6 +519,10 @@
             <source>invite.withdraw_amount</source>
             <translation>출금 방법을 선택하고 계정을 입력하세요</translation>
         </message>
+        <message id="invite.withdraw_closed">
+            <source>invite.withdraw_closed</source>
+            <translation>현재 출금을 지원하지 않습니다</translation>
+        </message>
         <message id="invite.withdraw_success">
             <source>invite.withdraw_success</source>
             <translation>출금 신청이 접수되었습니다</translation>
@@ -554,6 +562,10 @@
         <message id="orders.status_cancelled">
             <source>orders.status_cancelled</source>
             <translation>취소됨</translation>
+        </message>
+        <message id="orders.status_credited">
+            <source>orders.status_credited</source>
+            <translation>차감 완료</translation>
         </message>
         <message id="orders.status_paid">
             <source>orders.status_paid</source>
@@ -719,6 +731,10 @@
             <source>purchase.refund_amount</source>
             <translation>환불 금액</translation>
         </message>
+        <message id="purchase.refund_to_balance">
+            <source>purchase.refund_to_balance</source>
+            <translation>잔액으로 환불</translation>
+        </message>
         <message id="purchase.reset_traffic">
             <source>purchase.reset_traffic</source>
             <translation>트래픽 초기화</translation>
@@ -813,7 +829,7 @@
         </message>
         <message id="redeem.reward_traffic">
             <source>redeem.reward_traffic</source>
-            <translation>트래픽 %1 MB</translation>
+            <translation>트래픽 %1</translation>
         </message>
         <message id="redeem.submit">
             <source>redeem.submit</source>
@@ -847,13 +863,17 @@
             <source>redeem.success_plan</source>
             <translation>교환 완료: %1일 요금제 획득</translation>
         </message>
+        <message id="redeem.success_plan_unlimited">
+            <source>redeem.success_plan_unlimited</source>
+            <translation>교환 완료: 기한 없는 요금제 획득</translation>
+        </message>
         <message id="redeem.success_reset">
             <source>redeem.success_reset</source>
             <translation>교환 완료: 트래픽이 초기화됨</translation>
         </message>
         <message id="redeem.success_traffic">
             <source>redeem.success_traffic</source>
-            <translation>교환 완료: 트래픽 %1 GB 추가</translation>
+            <translation>교환 완료: 트래픽 %1 추가</translation>
         </message>
         <message id="redeem.title">
             <source>redeem.title</source>

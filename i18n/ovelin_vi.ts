@@ -279,6 +279,10 @@
             <source>deposit.title</source>
             <translation>Nạp số dư</translation>
         </message>
+        <message id="deposit.whole_yuan_only">
+            <source>deposit.whole_yuan_only</source>
+            <translation>Hãy nhập số nguyên (nhân dân tệ)</translation>
+        </message>
         <message id="error_page.close_app">
             <source>error_page.close_app</source>
             <translation>Đóng ứng dụng</translation>
@@ -515,6 +519,10 @@
             <source>invite.withdraw_amount</source>
             <translation>Chọn phương thức và nhập tài khoản</translation>
         </message>
+        <message id="invite.withdraw_closed">
+            <source>invite.withdraw_closed</source>
+            <translation>Hiện không hỗ trợ rút tiền</translation>
+        </message>
         <message id="invite.withdraw_success">
             <source>invite.withdraw_success</source>
             <translation>Đã gửi yêu cầu rút tiền</translation>
@@ -554,6 +562,10 @@
         <message id="orders.status_cancelled">
             <source>orders.status_cancelled</source>
             <translation>Đã hủy</translation>
+        </message>
+        <message id="orders.status_credited">
+            <source>orders.status_credited</source>
+            <translation>Đã khấu trừ</translation>
         </message>
         <message id="orders.status_paid">
             <source>orders.status_paid</source>
@@ -719,6 +731,10 @@
             <source>purchase.refund_amount</source>
             <translation>Số tiền hoàn</translation>
         </message>
+        <message id="purchase.refund_to_balance">
+            <source>purchase.refund_to_balance</source>
+            <translation>Hoàn vào số dư</translation>
+        </message>
         <message id="purchase.reset_traffic">
             <source>purchase.reset_traffic</source>
             <translation>Đặt lại lưu lượng</translation>
@@ -813,7 +829,7 @@
         </message>
         <message id="redeem.reward_traffic">
             <source>redeem.reward_traffic</source>
-            <translation>%1 MB lưu lượng</translation>
+            <translation>%1 lưu lượng</translation>
         </message>
         <message id="redeem.submit">
             <source>redeem.submit</source>
@@ -847,13 +863,17 @@
             <source>redeem.success_plan</source>
             <translation>Đổi thành công: nhận gói %1 ngày</translation>
         </message>
+        <message id="redeem.success_plan_unlimited">
+            <source>redeem.success_plan_unlimited</source>
+            <translation>Đổi thành công: nhận gói không thời hạn</translation>
+        </message>
         <message id="redeem.success_reset">
             <source>redeem.success_reset</source>
             <translation>Đổi thành công: lưu lượng đã được đặt lại</translation>
         </message>
         <message id="redeem.success_traffic">
             <source>redeem.success_traffic</source>
-            <translation>Đổi thành công: thêm %1 GB lưu lượng</translation>
+            <translation>Đổi thành công: thêm %1 lưu lượng</translation>
         </message>
         <message id="redeem.title">
             <source>redeem.title</source>

@@ -279,6 +279,10 @@
             <source>deposit.title</source>
             <translation>餘額充值</translation>
         </message>
+        <message id="deposit.whole_yuan_only">
+            <source>deposit.whole_yuan_only</source>
+            <translation>請輸入整數金額（元）</translation>
+        </message>
         <message id="error_page.close_app">
             <source>error_page.close_app</source>
             <translation>關閉應用</translation>
@@ -515,6 +519,10 @@
             <source>invite.withdraw_amount</source>
             <translation>請選擇提現方式並填寫帳號</translation>
         </message>
+        <message id="invite.withdraw_closed">
+            <source>invite.withdraw_closed</source>
+            <translation>暫不支援提現</translation>
+        </message>
         <message id="invite.withdraw_success">
             <source>invite.withdraw_success</source>
             <translation>提現申請已提交</translation>
@@ -554,6 +562,10 @@
         <message id="orders.status_cancelled">
             <source>orders.status_cancelled</source>
             <translation>已取消</translation>
+        </message>
+        <message id="orders.status_credited">
+            <source>orders.status_credited</source>
+            <translation>已折抵</translation>
         </message>
         <message id="orders.status_paid">
             <source>orders.status_paid</source>
@@ -719,6 +731,10 @@
             <source>purchase.refund_amount</source>
             <translation>退款金額</translation>
         </message>
+        <message id="purchase.refund_to_balance">
+            <source>purchase.refund_to_balance</source>
+            <translation>退回餘額</translation>
+        </message>
         <message id="purchase.reset_traffic">
             <source>purchase.reset_traffic</source>
             <translation>重置流量</translation>
@@ -813,7 +829,7 @@
         </message>
         <message id="redeem.reward_traffic">
             <source>redeem.reward_traffic</source>
-            <translation>流量 %1 MB</translation>
+            <translation>流量 %1</translation>
         </message>
         <message id="redeem.submit">
             <source>redeem.submit</source>
@@ -847,13 +863,17 @@
             <source>redeem.success_plan</source>
             <translation>兌換成功，獲得 %1 天套餐</translation>
         </message>
+        <message id="redeem.success_plan_unlimited">
+            <source>redeem.success_plan_unlimited</source>
+            <translation>兌換成功，獲得長期有效的套餐</translation>
+        </message>
         <message id="redeem.success_reset">
             <source>redeem.success_reset</source>
             <translation>兌換成功，流量已重置</translation>
         </message>
         <message id="redeem.success_traffic">
             <source>redeem.success_traffic</source>
-            <translation>兌換成功，增加 %1 GB 流量</translation>
+            <translation>兌換成功，增加 %1 流量</translation>
         </message>
         <message id="redeem.title">
             <source>redeem.title</source>

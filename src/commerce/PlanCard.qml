@@ -69,7 +69,7 @@ AppCard {
 
         Text {
             objectName: "planFree"
-            visible: card.plan.free === true
+            visible: card.plan.buyable !== true
             width: parent.width
             horizontalAlignment: Text.AlignRight
             text: card.plan.buyText || ""
@@ -79,7 +79,7 @@ AppCard {
 
         AppButton {
             objectName: "planBuyButton"
-            visible: card.plan.free !== true
+            visible: card.plan.buyable === true
             width: parent.width
             text: card.plan.buyText || ""
             onClicked: card.buyRequested(card.plan, card.plan.offerKey, card.plan.offerPrice)
