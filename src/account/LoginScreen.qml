@@ -13,6 +13,8 @@ AuthFormLayout {
     buttonText: qsTrId("auth.login_button")
     busy: login.busy
     onSubmitted: login.submit()
+    // The keyboard starts in the first field.
+    Component.onCompleted: emailField.forceActiveFocus()
 
     LoginController {
         id: login

@@ -34,6 +34,7 @@ ApplicationWindow {
     Loader {
         id: screenLoader
         anchors.fill: parent
+        focus: true
         sourceComponent: {
             switch (StartupApp.screen) {
             case "error":
@@ -68,6 +69,16 @@ ApplicationWindow {
         StackView {
             id: stack
 
+            // Keys reach the page on top; Escape that nothing on it took closes the page
+            // (a sheet closes itself first, since it holds the keyboard while open).
+            focus: true
+            Keys.onEscapePressed: function (event) {
+                if (stack.depth > 1) {
+                    event.accepted = true
+                    Navigator.pop()
+                }
+            }
+
             // A string, not a url value: StackView only loads files named by strings.
             function viewUrl(view) { return String(Qt.resolvedUrl(view + ".qml")) }
 
@@ -93,7 +104,7 @@ ApplicationWindow {
 
     ToastOverlay {
         parent: T.Overlay.overlay
-        anchors.fill: parent
+        width: parent.width
         z: 1000
     }
 }

@@ -1,0 +1,85 @@
+"""A screen reader's walk through the real client: every pressable item and every field
+has a name on each screen it reaches, and signing in, connecting and choosing a node work
+through accessible actions alone (focus a field and type, press, toggle)."""
+import pyatspi
+
+from desktop_session import (DEMO_EMAIL, DEMO_PASSWORD, Failure, Session, log, run)
+
+
+def check_named(s, screen):
+    unnamed = s.unnamed_pressables()
+    if unnamed:
+        raise Failure(f"{screen}: unnamed controls: {unnamed}")
+    count = sum(1 for n in s.nodes() if n.pressable)
+    log(f"  {screen}: {count} pressable items, all named")
+    return count
+
+
+def sign_in_connect_and_choose(bin_dir):
+    with Session(bin_dir) as s:
+        fields = s.sign_in_screen_fields()
+        email = next(f for f in fields if f.role == pyatspi.ROLE_ENTRY)
+        password = next(f for f in fields if f.role == pyatspi.ROLE_PASSWORD_TEXT)
+        if email.name != "E-mail address" or password.name != "Password":
+            raise Failure(f"sign-in fields read as {email.name!r} and {password.name!r}")
+        check_named(s, "sign-in")
+        show = s.find(role=pyatspi.ROLE_PUSH_BUTTON, name="Show password")
+        if show is None:
+            raise Failure("the password's eye button is not announced")
+
+        email.do("SetFocus")
+        s.wait_for(lambda: s.focused() and s.focused().name == "E-mail address", 5,
+                   "focus on the e-mail field")
+        s.type(DEMO_EMAIL)
+        password.do("SetFocus")
+        s.wait_for(lambda: s.focused() and s.focused().name == "Password", 5,
+                   "focus on the password field")
+        s.type(DEMO_PASSWORD)
+        s.find(role=pyatspi.ROLE_PUSH_BUTTON, name="Sign in").do("Press")
+
+        row = s.wait_node_row_ready()
+        tabs = s.find_all(role=pyatspi.ROLE_PAGE_TAB)
+        if [t.name for t in tabs] != ["Home", "Plans", "Settings"] or not tabs[0].selected:
+            raise Failure(f"tab bar reads {[(t.name, t.selected) for t in tabs]}")
+        check_named(s, "home")
+        if not row.description:
+            raise Failure(f"the node row does not tell its latency: {row}")
+
+        proxy = s.find(role=pyatspi.ROLE_CHECK_BOX, name="System proxy")
+        if proxy is None or proxy.checked:
+            raise Failure(f"system proxy switch: {proxy}")
+        proxy.do("Toggle")
+        s.wait_for(lambda: s.find(role=pyatspi.ROLE_CHECK_BOX, name="System proxy",
+                                  pred=lambda n: n.checked), 20, "the system proxy on")
+
+        row.do("Press")
+        dialog = s.wait_for(lambda: s.dialog(r"^Select node$"), 10, "the node selector")
+        lines = s.wait_for(lambda: s.find_all(role=pyatspi.ROLE_LIST_ITEM, root=dialog), 10,
+                           "the node lines")
+        check_named(s, "node selector")
+        chosen = [line for line in lines if line.selected]
+        if len(chosen) != 1 or "Selected" not in chosen[0].description:
+            raise Failure(f"the selected line is not told apart: {chosen}")
+        for line in lines:
+            if "Latency" not in line.description and "latency" not in line.description:
+                raise Failure(f"a node line does not read its latency: {line} {line.description!r}")
+        target = next(line for line in lines[1:] if not line.selected)
+        log(f"  choosing {target.name!r}")
+        target.do("Press")
+        s.wait_for(lambda: s.dialog(r"^Select node$") is None, 10, "the selector to close")
+        s.wait_for(lambda: s.find(role=pyatspi.ROLE_PUSH_BUTTON,
+                                  name="Current node: " + target.name), 20,
+                   "the node row to read the chosen node")
+
+        # The other two pages, as a screen reader user reaches them: press their tabs.
+        for tab_name in ("Plans", "Settings"):
+            s.find(role=pyatspi.ROLE_PAGE_TAB, name=tab_name).do("Press")
+            s.wait_for(lambda: s.find(role=pyatspi.ROLE_PAGE_TAB, name=tab_name,
+                                      pred=lambda n: n.selected), 10, f"the {tab_name} tab")
+            s.wait_for(lambda: len([n for n in s.nodes() if n.pressable]) > 3, 20,
+                       f"the {tab_name} page's controls")
+            check_named(s, tab_name)
+
+
+if __name__ == "__main__":
+    run([("sign_in_connect_and_choose", sign_in_connect_and_choose)])
