@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Ovelin
 
 // Sign-in: e-mail and password, the ways to registration and password reset, and the
@@ -14,7 +15,7 @@ AuthFormLayout {
     busy: login.busy
     onSubmitted: login.submit()
     // The keyboard starts in the first field.
-    Component.onCompleted: emailField.forceActiveFocus()
+    T.StackView.onActivated: emailField.forceActiveFocus()
 
     LoginController {
         id: login

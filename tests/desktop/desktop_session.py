@@ -51,16 +51,27 @@ class Node:
         self.focused = states.contains(pyatspi.STATE_FOCUSED)
         self.checked = states.contains(pyatspi.STATE_CHECKED)
         self.selected = states.contains(pyatspi.STATE_SELECTED)
+        self.focusable = states.contains(pyatspi.STATE_FOCUSABLE)
         try:
             action = acc.queryAction()
             self.actions = [action.getName(i) for i in range(action.nActions)]
         except NotImplementedError:
             self.actions = []
         try:
-            e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            self.extents = (e.x, e.y, e.width, e.height)
+            self.extents = self._extents(acc)
         except NotImplementedError:
-            self.extents = None
+            # Qt lists the component interface only for an item that had a size when the
+            # object was first described; ask again for one laid out since.
+            acc.clear_cache()
+            try:
+                self.extents = self._extents(acc)
+            except NotImplementedError:
+                self.extents = None
+
+    @staticmethod
+    def _extents(acc):
+        e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return (e.x, e.y, e.width, e.height)
 
     @property
     def pressable(self):
@@ -209,7 +220,10 @@ class Session:
             except Exception:
                 continue
         if self.client.poll() is not None:
-            raise Failure(f"the client ended with {self.client.returncode}")
+            self.client_log.flush()
+            with open(os.path.join(self.home, "client.log"), errors="replace") as f:
+                tail = f.read()[-3000:]
+            raise Failure(f"the client ended with {self.client.returncode}:\n{tail}")
         return None
 
     def nodes(self, root=None, showing_only=True):
@@ -274,11 +288,15 @@ class Session:
         raise Failure(f"timed out waiting for {what}" + (f" ({last_error})" if last_error else ""))
 
     def focused(self):
-        return self.find(pred=lambda n: n.focused)
+        # The innermost focused object: its focus scopes report focus too.
+        found = self.find_all(pred=lambda n: n.focused)
+        return found[-1] if found else None
 
     def unnamed_pressables(self):
+        # Qt never reads the name of a password field (it keeps its description).
         return [n for n in self.nodes() if (n.pressable or n.role in TEXT_ROLES)
-                and not n.name.strip()]
+                and not n.name.strip()
+                and not (n.role == pyatspi.ROLE_PASSWORD_TEXT and n.description.strip())]
 
     # --- real input through the X server ----------------------------------------------
     def xdo(self, *args):
@@ -316,10 +334,11 @@ class Session:
                              40, "the home page's node row")
 
     def wait_node_row_ready(self):
-        # The row takes taps once the core runs and the node names are known.
+        # The row takes taps once the core runs and the node names are known; until then
+        # it is no tab stop (and not focusable to assistive technology either).
         return self.wait_for(lambda: self.find(role=pyatspi.ROLE_PUSH_BUTTON,
                                                name_re=r"^Current node",
-                                               pred=lambda n: "Press" in n.actions),
+                                               pred=lambda n: n.focusable and n.description),
                              60, "an active node row")
 
     def dialog(self, name_re=None):
@@ -337,7 +356,9 @@ def run(tests):
             log(f"PASS {name} ({time.monotonic() - start:.1f} s)")
         except Exception as e:  # report every case, then fail
             failed.append(name)
-            log(f"FAIL {name}: {e}")
+            import traceback
+            log(f"FAIL {name}: {e!r}")
+            traceback.print_exc()
     if failed:
         log("failed:", ", ".join(failed))
         sys.exit(1)

@@ -27,7 +27,7 @@ def keyboard_only(bin_dir):
         wait_focus(s, lambda n: n.name == "E-mail address", "focus in the e-mail field")
         s.type(DEMO_EMAIL)
         s.key("Tab")
-        wait_focus(s, lambda n: n.name == "Password", "Tab to the password field")
+        wait_focus(s, lambda n: n.description == "Password", "Tab to the password field")
         s.key("shift+Tab")
         wait_focus(s, lambda n: n.name == "E-mail address", "Shift+Tab back")
         s.key("Tab")

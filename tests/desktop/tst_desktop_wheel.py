@@ -14,14 +14,16 @@ from desktop_session import Failure, Session, log, run
 
 def top_of(s, name, root=None):
     """The screen y of the first line called `name`, or None once it is gone."""
-    node = s.find(name=name, root=root)
+    node = s.find(name=name, root=root, pred=lambda n: n.extents is not None
+                  and n.role != pyatspi.ROLE_DIALOG)
     return node.extents[1] if node is not None else None
 
 
 def expect_scrolled(s, marker, before, what, root=None):
+    """One wheel click moved the line `marker` up on the screen, and it is still there."""
     def moved():
         now = top_of(s, marker, root)
-        return now is None or now <= before - 40
+        return now is not None and now <= before - 5
     s.wait_for(moved, 5, f"{what} to scroll under the wheel (line {marker!r} stayed at {before})")
     log(f"  {what}: {marker!r} moved from y={before} to {top_of(s, marker, root)}")
 
@@ -35,7 +37,7 @@ def sign_in(s):
 
 
 def wheel_everywhere(bin_dir):
-    os.environ["OVELIN_WINDOW_SIZE"] = "400x600"
+    os.environ["OVELIN_WINDOW_SIZE"] = "400x540"
     with Session(bin_dir) as s:
         sign_in(s)
         row = s.wait_node_row_ready()
@@ -49,7 +51,7 @@ def wheel_everywhere(bin_dir):
         marker, before = lines[0].name, top_of(s, lines[0].name, dialog)
         listing = s.find(role=pyatspi.ROLE_LIST, root=dialog)
         x, y = listing.centre
-        s.wheel(x, y, 4)
+        s.wheel(x, y, 1)
         expect_scrolled(s, marker, before, "node selector", dialog)
         # Back up again.
         s.wheel(x, y, 12, down=False)
@@ -61,31 +63,33 @@ def wheel_everywhere(bin_dir):
         s.click(s.find(role=pyatspi.ROLE_PAGE_TAB, name="Settings"))
         s.wait_for(lambda: s.find(role=pyatspi.ROLE_PAGE_TAB, name="Settings",
                                   pred=lambda n: n.selected), 10, "the settings tab")
-        tiles = s.wait_for(lambda: [n for n in s.nodes() if n.pressable
-                                    and n.role != pyatspi.ROLE_PAGE_TAB], 10, "settings rows")
+        tiles = s.wait_for(lambda: [n for n in s.nodes() if n.pressable and n.name
+                                    and n.extents and n.role != pyatspi.ROLE_PAGE_TAB], 10,
+                           "settings rows")
         time.sleep(0.5)
         marker = tiles[0].name
         before = top_of(s, marker)
         fx, fy, fw, fh = s.frame.extents
-        s.wheel(fx + fw // 2, fy + fh // 2, 5)
+        s.wheel(fx + fw // 2, fy + fh // 2, 1)
         expect_scrolled(s, marker, before, "settings page")
 
         # The buy sheet, a scrolling column in a modal sheet.
         s.click(s.find(role=pyatspi.ROLE_PAGE_TAB, name="Plans"))
-        buy = s.wait_for(lambda: s.find(role=pyatspi.ROLE_PUSH_BUTTON,
-                                        pred=lambda n: n.name.startswith("Buy")
-                                        or n.name.startswith("Subscribe")), 20,
+        # A plan card's button reads its price ("From ¥15").
+        buy = s.wait_for(lambda: s.find(role=pyatspi.ROLE_PUSH_BUTTON, name_re=r"^From ",
+                                        pred=lambda n: n.extents is not None), 20,
                          "a plan's buy button")
         s.click(buy)
         sheet = s.wait_for(lambda: s.find(role=pyatspi.ROLE_DIALOG), 10, "the buy sheet")
         time.sleep(0.8)
-        inside = [n for n in s.nodes(sheet) if n.name and n.extents and n is not sheet]
+        # The first control of the scrolling body (the billing periods).
+        inside = [n for n in s.nodes(sheet) if n.pressable and n.name and n.extents]
         if not inside:
-            raise Failure("the buy sheet shows nothing named")
+            raise Failure("the buy sheet shows no named control")
         first = min(inside, key=lambda n: n.extents[1])
         marker, before = first.name, first.extents[1]
         sx, sy, sw, sh = sheet.extents
-        s.wheel(sx + sw // 2, sy + sh // 2, 5)
+        s.wheel(sx + sw // 2, sy + sh // 2, 1)
         expect_scrolled(s, marker, before, "buy sheet", sheet)
 
 

@@ -50,8 +50,10 @@ Rectangle {
                           | (root.hidden ? (Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                                             | Qt.ImhNoAutoUppercase) : Qt.ImhNone)
         onAccepted: root.submitted()
+        // Qt reads no name for a password edit to assistive technology; the hint reaches
+        // it as the field's description as well.
         Accessible.name: root.hint
-        Accessible.passwordEdit: root.hidden
+        Accessible.description: root.hint
     }
 
     // Keyboard focus shows as a ring around the whole field.
