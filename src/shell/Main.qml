@@ -17,6 +17,29 @@ ApplicationWindow {
     color: Theme.background
     font.family: Theme.fontFamily
 
+    // Keyboard focus that lands outside the shown part of a scrolling page or sheet brings
+    // its item into view, clear of the floating tab bar at the bottom.
+    onActiveFocusItemChanged: {
+        const item = activeFocusItem
+        if (item === null)
+            return
+        for (let view = item.parent; view !== null; view = view.parent) {
+            if (view["contentY"] === undefined || view["contentItem"] === undefined)
+                continue
+            const top = item.mapToItem(view, 0, 0).y
+            const clearance = 96
+            const low = view["originY"]
+            const high = low + Math.max(0, view["contentHeight"] - view.height)
+            let y = view["contentY"]
+            if (top < 8)
+                y += top - 8
+            else if (top + item.height > view.height - clearance)
+                y += top + item.height - view.height + clearance
+            view["contentY"] = Math.max(low, Math.min(high, y))
+            return
+        }
+    }
+
     // Fixed size and the close behaviour are in place before the window is first shown.
     Component.onCompleted: DesktopWindow.attach(window)
 

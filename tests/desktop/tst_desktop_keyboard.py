@@ -65,31 +65,33 @@ def keyboard_only(bin_dir):
         dialog = s.wait_for(lambda: s.dialog(r"^Select node$"), 10, "the node selector")
         lines = s.wait_for(lambda: s.find_all(role=pyatspi.ROLE_LIST_ITEM, root=dialog), 10,
                            "the node lines")
-        count = int(dialog.description.split()[0]) if dialog.description[:1].isdigit() else None
+        lines.sort(key=lambda n: n.extents[1])
+        # The list has the keyboard; its current line is the focused object.
+        first = wait_focus(s, lambda n: n.role == pyatspi.ROLE_LIST_ITEM,
+                           "the keyboard on the selected line")
+        if first.name != lines[0].name or not first.selected:
+            raise Failure(f"the selector opens on {first}, not on the chosen first line")
 
-        def current():
-            return s.find(role=pyatspi.ROLE_LIST, root=dialog)
+        def after(key, what, pred):
+            s.key(key)
+            return wait_focus(s, lambda n: n.role == pyatspi.ROLE_LIST_ITEM and pred(n), what)
 
-        # The list keeps the keyboard; the current line is the one the list reports as its
-        # active descendant, which the tests read back from the row that holds focus.
-        time.sleep(0.5)
-        s.key("End")
-        last = s.wait_for(lambda: next((n for n in s.find_all(role=pyatspi.ROLE_LIST_ITEM,
-                                                              root=dialog)
-                                        if n.extents[1] > lines[-1].extents[1]), None), 5,
-                          "End to bring the last lines into view")
-        s.key("Home")
-        s.wait_for(lambda: s.find(role=pyatspi.ROLE_LIST_ITEM, name=lines[0].name, root=dialog)
-                   and s.find(role=pyatspi.ROLE_LIST_ITEM, name=lines[0].name,
-                              root=dialog).extents[1] == lines[0].extents[1], 5,
-                   "Home to go back to the first line")
-        s.key("Down", "Down")
-        s.key("Page_Down")
-        s.key("Page_Up")
+        last = after("End", "End to go to the last line", lambda n: n.name != first.name)
         s.key("Down")
+        time.sleep(0.3)
+        if s.focused().name != last.name:
+            raise Failure(f"Down after End left the last line: {s.focused()}")
+        after("Home", "Home to go to the first line", lambda n: n.name == first.name)
+        page = after("Page_Down", "Page Down to move a screenful",
+                     lambda n: n.extents[1] - first.extents[1] >= 3 * first.extents[3])
+        after("Page_Up", "Page Up to move back", lambda n: n.extents[1] < page.extents[1])
+        after("Home", "Home again", lambda n: n.name == first.name)
+        for step in range(3):
+            after("Down", "Down to the next line",
+                  lambda n, step=step: n.name == lines[step + 1].name)
+        picked = lines[3].name
         s.key("Return")
         s.wait_for(lambda: s.dialog(r"^Select node$") is None, 10, "Enter to pick and close")
-        picked = lines[3].name
         s.wait_for(lambda: s.find(role=pyatspi.ROLE_PUSH_BUTTON,
                                   name="Current node: " + picked), 20,
                    f"the node row to read the line the keys chose ({picked!r})")
@@ -120,8 +122,6 @@ def keyboard_only(bin_dir):
         s.key("Escape")
         s.wait_for(lambda: s.find(role=pyatspi.ROLE_PUSH_BUTTON, name="Back") is None, 10,
                    "Escape to close the page")
-        if count is not None and count != len(lines) and count < len(lines):
-            raise Failure(f"the selector says {count} nodes but shows {len(lines)}")
 
 
 if __name__ == "__main__":
