@@ -56,7 +56,7 @@ Rectangle {
                 readonly property bool selected: index === root._selected
                 width: root.segmentWidth
                 height: 26
-                activeFocusOnTab: !root.busy
+                activeFocusOnTab: !root.busy || activeFocus
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: root.labels[segment.index] || ""
                 Accessible.checkable: true

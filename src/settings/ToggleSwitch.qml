@@ -18,7 +18,7 @@ Item {
     implicitHeight: 26
 
     readonly property bool _active: interactive && !busy
-    activeFocusOnTab: _active
+    activeFocusOnTab: _active || activeFocus
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: root.checked

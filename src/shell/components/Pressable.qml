@@ -50,7 +50,9 @@ Item {
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height
 
-    activeFocusOnTab: active && tabStop
+    // Qt refuses to drop the tab stop of the focused item (a button turning busy under
+    // Enter); it goes once the focus has moved on.
+    activeFocusOnTab: (active || activeFocus) && tabStop
     Accessible.role: Accessible.Button
     Accessible.name: _shownTexts(holder)
     Accessible.focusable: active
