@@ -43,6 +43,10 @@
             <source>a11y.node_list</source>
             <translation>Node list</translation>
         </message>
+        <message id="a11y.page_of">
+            <source>a11y.page_of</source>
+            <translation>%1 of %2</translation>
+        </message>
         <message id="a11y.refresh_subscription">
             <source>a11y.refresh_subscription</source>
             <translation>Refresh subscription</translation>

@@ -43,6 +43,10 @@
             <source>a11y.node_list</source>
             <translation>노드 목록</translation>
         </message>
+        <message id="a11y.page_of">
+            <source>a11y.page_of</source>
+            <translation>%2개 중 %1번째</translation>
+        </message>
         <message id="a11y.refresh_subscription">
             <source>a11y.refresh_subscription</source>
             <translation>구독 새로 고침</translation>

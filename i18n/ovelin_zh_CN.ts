@@ -43,6 +43,10 @@
             <source>a11y.node_list</source>
             <translation>节点列表</translation>
         </message>
+        <message id="a11y.page_of">
+            <source>a11y.page_of</source>
+            <translation>第 %1 条，共 %2 条</translation>
+        </message>
         <message id="a11y.refresh_subscription">
             <source>a11y.refresh_subscription</source>
             <translation>刷新订阅</translation>

@@ -43,6 +43,10 @@
             <source>a11y.node_list</source>
             <translation>節點列表</translation>
         </message>
+        <message id="a11y.page_of">
+            <source>a11y.page_of</source>
+            <translation>第 %1 則，共 %2 則</translation>
+        </message>
         <message id="a11y.refresh_subscription">
             <source>a11y.refresh_subscription</source>
             <translation>重新整理訂閱</translation>

@@ -42,6 +42,11 @@ def sign_in_connect_and_choose(bin_dir):
         if [t.name for t in tabs] != ["Home", "Plans", "Settings"] or not tabs[0].selected:
             raise Failure(f"tab bar reads {[(t.name, t.selected) for t in tabs]}")
         check_named(s, "home")
+        # The subscription's figures are read out: traffic used of total, and the expiry.
+        s.wait_for(lambda: s.find(role=pyatspi.ROLE_LABEL, name_re=r"GB / .*GB"), 10,
+                   "the traffic figures as text")
+        s.wait_for(lambda: s.find(role=pyatspi.ROLE_LABEL, name_re=r"\d{4}-\d{2}-\d{2}"), 10,
+                   "the expiry as text")
         if not row.description:
             raise Failure(f"the node row does not tell its latency: {row}")
 
@@ -79,6 +84,9 @@ def sign_in_connect_and_choose(bin_dir):
             s.wait_for(lambda: len([n for n in s.nodes() if n.pressable]) > 3, 20,
                        f"the {tab_name} page's controls")
             check_named(s, tab_name)
+        # Settings rows that only inform read their value.
+        s.wait_for(lambda: s.find(role=pyatspi.ROLE_LABEL, name_re=r"^Balance: "), 10,
+                   "the balance as text")
 
 
 if __name__ == "__main__":
