@@ -27,6 +27,12 @@ def sign_in_connect_and_choose(bin_dir):
         if show is None:
             raise Failure("the password's eye button is not announced")
 
+        # Signing in with empty fields raises a toast, which is an alert with its text.
+        s.find(role=pyatspi.ROLE_PUSH_BUTTON, name="Sign in").do("Press")
+        toast = s.wait_for(lambda: s.find(pred=lambda n: n.role in (
+            pyatspi.ROLE_ALERT, pyatspi.ROLE_NOTIFICATION) and n.name), 10, "the toast as an alert")
+        log(f"  toast: {toast.role_name} {toast.name!r}")
+
         email.do("SetFocus")
         s.wait_for(lambda: s.focused() and s.focused().name == "E-mail address", 5,
                    "focus on the e-mail field")
