@@ -1,9 +1,11 @@
 """A screen reader's walk through the real client: every pressable item and every field
 has a name on each screen it reaches, and signing in, connecting and choosing a node work
 through accessible actions alone (focus a field and type, press, toggle)."""
+import time
+
 import pyatspi
 
-from desktop_session import (DEMO_EMAIL, DEMO_PASSWORD, Failure, Session, log, run)
+from desktop_session import DEMO_EMAIL, DEMO_PASSWORD, Failure, Session, log, run
 
 
 def check_named(s, screen):
@@ -93,6 +95,31 @@ def sign_in_connect_and_choose(bin_dir):
         # Settings rows that only inform read their value.
         s.wait_for(lambda: s.find(role=pyatspi.ROLE_LABEL, name_re=r"^Balance: "), 10,
                    "the balance as text")
+
+        # Every page and sheet behind the settings rows (those that stay in the client),
+        # each closed again with Escape.
+        for row_name in ("Top up", "Redeem gift card", "My orders", "Traffic log",
+                         "My tickets", "Invite friends", "Change password", "Advanced",
+                         "Language English"):
+            def tile_in_view(row_name=row_name):
+                found = s.find(role=pyatspi.ROLE_PUSH_BUTTON, name=row_name,
+                               pred=lambda n: n.extents is not None)
+                if found is None:  # further down the page: scroll as a user would
+                    fx, fy, fw, fh = s.frame.extents
+                    s.wheel(fx + fw // 2, fy + fh // 3, 1)
+                return found
+            tile = s.wait_for(tile_in_view, 15, f"the settings row {row_name!r}")
+            tile.do("Press")
+            s.wait_for(lambda: s.find(role=pyatspi.ROLE_PAGE_TAB) is None
+                       or s.find(role=pyatspi.ROLE_DIALOG) is not None, 10,
+                       f"the page or sheet of {row_name!r}")
+            time.sleep(1)
+            check_named(s, row_name)
+            s.key("Escape")
+            s.wait_for(lambda: s.find(role=pyatspi.ROLE_PAGE_TAB, name="Settings",
+                                      pred=lambda n: n.selected)
+                       and s.find(role=pyatspi.ROLE_DIALOG) is None, 10,
+                       f"Escape to close {row_name!r}")
 
 
 if __name__ == "__main__":
