@@ -29,6 +29,21 @@ def sign_in_connect_and_choose(bin_dir):
         if show is None:
             raise Failure("the password's eye button is not announced")
 
+        # Registration and password reset, each left again with Escape.
+        for link in ("No account? Sign up", "Forgot password?"):
+            s.find(role=pyatspi.ROLE_PUSH_BUTTON, name=link).do("Press")
+            s.wait_for(lambda: s.find(role=pyatspi.ROLE_PUSH_BUTTON, name="Back"), 10,
+                       f"the screen behind {link!r}")
+            time.sleep(0.5)
+            check_named(s, link)
+            s.key("Escape")
+            s.wait_for(lambda: s.find(role=pyatspi.ROLE_PUSH_BUTTON, name="Back") is None
+                       and s.find(role=pyatspi.ROLE_PUSH_BUTTON, name=link), 10,
+                       f"Escape back from {link!r}")
+        email, password = [next(f for f in s.sign_in_screen_fields() if pick(f))
+                           for pick in (lambda f: f.name == "E-mail address",
+                                        lambda f: f.role == pyatspi.ROLE_PASSWORD_TEXT)]
+
         # Signing in with empty fields raises a toast, which is an alert with its text.
         s.find(role=pyatspi.ROLE_PUSH_BUTTON, name="Sign in").do("Press")
         toast = s.wait_for(lambda: s.find(pred=lambda n: n.role in (
