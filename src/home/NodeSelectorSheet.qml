@@ -209,7 +209,8 @@ Item {
                 height: root.rowHeight
                 action: function () { root.choose(line.name) }
                 tabStop: false
-                focusRadius: 8
+                focusRadius: 10
+                focusInset: 4
                 showFocus: ListView.isCurrentItem && ListView.view.activeFocus
                 Accessible.role: Accessible.ListItem
                 Accessible.name: line.name

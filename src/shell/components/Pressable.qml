@@ -14,6 +14,9 @@ Item {
     readonly property bool active: enabled && typeof action === "function"
     // Corner radius of the focus ring; follow the shape of the child.
     property real focusRadius: 12
+    // How far the ring sits inside the item's edges (negative: outside, the default); a
+    // line of a clipped list draws it inside.
+    property real focusInset: -3
     // Items shown inside a list take focus through the list's own keys, not Tab.
     property bool tabStop: true
     // Whether the focus ring shows; a list shows it on its current line instead.
@@ -106,8 +109,8 @@ Item {
     Rectangle {
         objectName: "focusRing"
         anchors.fill: parent
-        anchors.margins: -3
-        radius: root.focusRadius + 3
+        anchors.margins: root.focusInset
+        radius: Math.max(0, root.focusRadius - root.focusInset)
         color: "transparent"
         border.width: 2
         border.color: Theme.primary
