@@ -46,15 +46,19 @@ excluded='^(tst_home_stall|tst_home_connection|tst_singbox_service)$'
 #   event loop is gone at exit.
 # - tst_core_host: the output lines a supervised core prints while it is destroyed are
 #   reported lost (left open: the core host is being reworked).
+# - the desktop sessions (label desktop): the whole client, whose QML engine keeps the
+#   views' objects in its JavaScript heap, which LeakSanitizer cannot see.
 leaks_unseen='^(tst_home_e2e|tst_core_host)$'
 if [ $run_suite = 1 ]; then
   if [ $# -gt 0 ]; then
     ctest --test-dir "$asan_dir" --output-on-failure --timeout 900 -LE fuzz "$@"
   else
-    ctest --test-dir "$asan_dir" --output-on-failure --timeout 900 -LE fuzz \
+    ctest --test-dir "$asan_dir" --output-on-failure --timeout 900 -LE 'fuzz|desktop' \
       -E "$excluded|$leaks_unseen"
     ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" \
       ctest --test-dir "$asan_dir" --output-on-failure --timeout 900 -R "$leaks_unseen"
+    ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" \
+      ctest --test-dir "$asan_dir" --output-on-failure --timeout 900 -L desktop
   fi
 fi
 if [ $run_fuzz = 1 ]; then
