@@ -42,13 +42,13 @@ fi
 #   read. Left out until that crash is understood and mended.
 excluded='^(tst_home_stall|tst_home_connection|tst_singbox_service)$'
 # Run without the leak check:
-# - tst_home_e2e: the node poll's pending sleeps still hold their coroutine frames when the
-#   event loop is gone at exit.
+# - tst_home_e2e, tst_settings_e2e(_keyring): the home page's node poll still has its
+#   coroutine frames (and the node names they hold) pending when the event loop is gone.
 # - tst_core_host: the output lines a supervised core prints while it is destroyed are
 #   reported lost (left open: the core host is being reworked).
 # - the desktop sessions (label desktop): the whole client, whose QML engine keeps the
 #   views' objects in its JavaScript heap, which LeakSanitizer cannot see.
-leaks_unseen='^(tst_home_e2e|tst_core_host)$'
+leaks_unseen='^(tst_home_e2e|tst_settings_e2e|tst_settings_e2e_keyring|tst_core_host)$'
 if [ $run_suite = 1 ]; then
   if [ $# -gt 0 ]; then
     ctest --test-dir "$asan_dir" --output-on-failure --timeout 900 -LE fuzz "$@"
