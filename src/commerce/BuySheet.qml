@@ -126,6 +126,9 @@ Item {
                             width: chipColumn.implicitWidth + 28
                             height: 56
                             action: function () { root.controller.selectPeriod(chip.modelData.key) }
+                            Accessible.role: Accessible.RadioButton
+                            Accessible.checkable: true
+                            Accessible.checked: chip.selected
 
                             Rectangle {
                                 anchors.fill: parent
