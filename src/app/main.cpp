@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/startup_wiring.h"
 #include "platform/exit_requests.h"
 #include "platform/graphics_probe.h"
@@ -11,6 +12,9 @@
 #include <QQuickWindow>
 
 int main(int argc, char** argv) {
+    // Options that only print are answered before anything of the client exists.
+    if (const auto exitCode = ovelin::runCommandLineOnly(argc, argv))
+        return *exitCode;
     // Without a graphics device, Qt Quick's software renderer draws this interface at a
     // fraction of the memory of OpenGL emulated on the CPU. (The chat's web engine runs in
     // the chat program, which chooses the same way for itself.)

@@ -1,6 +1,8 @@
 #include "commerce/plan_offer.h"
 
+#include "panel/models/money.h"
 #include "panel/models/period.h"
+#include "shell/localization.h"
 
 namespace ovelin {
 
@@ -96,6 +98,23 @@ PlanData planFromVariant(const QVariantMap& map) {
             *fields[i] = fen;
     }
     return plan;
+}
+
+QVariantMap planCardData(const PlanData& plan) {
+    QVariantMap card = planToVariant(plan);
+    card.insert(QStringLiteral("trafficPack"), isTrafficPack(plan));
+    const QList<PeriodOffer> offers = cardOffers(plan);
+    const std::optional<PeriodOffer> cheapest = cheapestOffer(plan);
+    card.insert(QStringLiteral("free"), !cheapest.has_value());
+    card.insert(QStringLiteral("offerKey"), cheapest ? cheapest->key : QString());
+    card.insert(QStringLiteral("offerPrice"), cheapest ? cheapest->price : 0);
+    QString buyText = trId("purchase.free");
+    if (cheapest) {
+        const QString price = formatPriceCny(cheapest->price);
+        buyText = offers.size() > 1 ? trId("purchase.from_price").arg(price) : price;
+    }
+    card.insert(QStringLiteral("buyText"), buyText);
+    return card;
 }
 
 } // namespace ovelin

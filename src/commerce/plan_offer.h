@@ -41,4 +41,8 @@ QString canonicalPeriodKey(const QString& key);
 QVariantMap planToVariant(const PlanData& plan);
 PlanData planFromVariant(const QVariantMap& map);
 
+// A plan card's data (see PurchasePageState::shownPlans): the plan as above, plus
+// trafficPack, free, offerKey, offerPrice and the price button's text buyText.
+QVariantMap planCardData(const PlanData& plan);
+
 } // namespace ovelin
