@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setOrganizationName(QStringLiteral("Ovelin"));
     app.setApplicationName(ovelin::config::value(u"title", QStringLiteral("Ovelin")));
+#ifdef OVELIN_APP_ID
+    QGuiApplication::setDesktopFileName(QStringLiteral(OVELIN_APP_ID));
+#endif
     // Closing the window hides it; the client lives on in the tray until it is asked to go.
     app.setQuitOnLastWindowClosed(false);
 
