@@ -104,6 +104,8 @@ class TstCheckPanelTool : public QObject {
 private slots:
     void readsEveryFamily_data();
     void readsEveryFamily();
+    void wrongTypes_data();
+    void wrongTypes();
     void findsWhatCannotBeRead_data();
     void findsWhatCannotBeRead();
     void refusals_data();
@@ -182,6 +184,50 @@ void TstCheckPanelTool::readsEveryFamily() {
     // Only the sign-in was sent; nothing was made, paid, cancelled or answered.
     QCOMPARE(changingRequests(panel),
              QStringList{QStringLiteral("POST /api/v1/passport/auth/login")});
+}
+
+void TstCheckPanelTool::wrongTypes_data() {
+    QTest::addColumn<QString>("backend");
+    for (const char* backend : {"V2Board", "XiaoV2Board", "XBoard"})
+        QTest::newRow(backend) << QString::fromLatin1(backend);
+}
+
+// The fake panel's wrong-types switch, turned on once the sign-in has been answered (its
+// sign-in answer under the switch carries no token at all): numbers sent as text are read;
+// what no reader can use is listed, and only that.
+void TstCheckPanelTool::wrongTypes() {
+    QFETCH(QString, backend);
+
+    FakePanel panel({QStringLiteral("--flavour"), backend});
+    panel.control({{"delay_ms", 1500}, {"delay_path", "/api/v1/passport/auth/login"}});
+    QTemporaryDir home;
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    tool.setProcessEnvironment(env);
+    tool.start(ovelin::test::binDir() + QStringLiteral("/ovelin-tool"), checkArgs(panel, backend));
+    QVERIFY(QTest::qWaitFor(
+        [&panel] {
+            for (const Json& r : panel.requests())
+                if (r.value("path", "") == "/api/v1/passport/auth/login")
+                    return true;
+            return false;
+        },
+        10000));
+    panel.control({{"wrong_types", true}, {"delay_ms", 0}});
+    QVERIFY(tool.waitForFinished(60000));
+    const Json doc = Json::parse(tool.readAllStandardOutput().toStdString(), nullptr, false);
+    QVERIFY(!doc.is_discarded());
+    QCOMPARE(doc["sign_in"]["ok"], true);
+    // A plan sent as its name and a reset day sent as a word cannot be read by anyone; the
+    // card shows "unknown plan" and no reset day, and says so.
+    QCOMPARE(QString::fromStdString(problemFields(doc)),
+             QStringLiteral("user/getSubscribe data.reset_day; user/getSubscribe data.plan; "
+                            "user/order/fetch data[1].status; "));
+    QCOMPARE(tool.exitCode(), 1);
+    // Numbers as text: the quota and the balance read as the screens show them.
+    QCOMPARE(doc["subscribe"]["total_text"], "100.00 GB");
+    QCOMPARE(doc["user"]["balance_text"], "¥12.50");
 }
 
 void TstCheckPanelTool::findsWhatCannotBeRead_data() {
