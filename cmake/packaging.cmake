@@ -2,9 +2,9 @@
 # scripts/package-deb.sh configures, builds and packages in one go).
 #
 # Layout: the client and the chat program it starts from its own folder in
-# /usr/lib/<package>/, /usr/bin/ovelin pointing there; the core and the rule sets in
-# /usr/share/ovelin/assets/singbox/, where the client looks beside ../share/ovelin; the menu
-# entry, icons and AppStream metainfo under /usr/share.
+# /usr/lib/<package>/, /usr/bin/ovelin pointing there; the core and the rule sets beside them
+# in assets/singbox/, where the client looks first; the menu entry, icons and AppStream
+# metainfo under /usr/share.
 
 include(GNUInstallDirs)
 
@@ -64,7 +64,7 @@ file(CREATE_LINK "../${OVELIN_INSTALL_APPDIR}/ovelin" "${pkg_stage}/ovelin" SYMB
 install(FILES "${pkg_stage}/ovelin" DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
 # --- Core and rule sets ------------------------------------------------------------------
-set(core_dir "${CMAKE_INSTALL_DATADIR}/ovelin/assets/singbox")
+set(core_dir "${OVELIN_INSTALL_APPDIR}/assets/singbox")
 if(OVELIN_DEVELOPMENT_PACKAGE)
     install(PROGRAMS "$<TARGET_FILE:fake-core>" DESTINATION "${core_dir}" RENAME sing-box)
     # Installed as a file, not as a target: stripped here like the programs above.

@@ -71,7 +71,28 @@ done
 [ -f "/usr/share/metainfo/$app_id.metainfo.xml" ] || fail "no metainfo"
 # The chat program beside the client and the core where the client looks for it.
 [ -x /usr/lib/ovelin/ovelin-chat ] || fail "no ovelin-chat beside the client"
-[ -x /usr/share/ovelin/assets/singbox/sing-box ] || fail "no core"
+[ -x /usr/lib/ovelin/assets/singbox/sing-box ] || fail "no core"
+
+# The installed client starts, loads its screens and installs the packaged core into the
+# user's data folder. It runs in a network namespace of its own: nothing leaves the machine
+# (the panel is then unreachable, which the error screen handles).
+if unshare --net true 2>/dev/null; then
+    run_home=$(mktemp -d)
+    set +e
+    env -i PATH=/usr/bin:/bin HOME="$run_home" XDG_RUNTIME_DIR="$run_home" QT_QPA_PLATFORM=offscreen \
+        unshare --net timeout 8 /usr/bin/ovelin >"$run_home/out.log" 2>&1
+    status=$?
+    set -e
+    [ "$status" -eq 124 ] || { cat "$run_home/out.log" >&2; fail "the client ended with $status"; }
+    ! grep -Eq 'module "[^"]+" is not installed|QQmlApplicationEngine failed' "$run_home/out.log" \
+        || { cat "$run_home/out.log" >&2; fail "a QML module is missing"; }
+    core=$(find "$run_home/.local/share" -name core -type f | head -n 1)
+    [ -n "$core" ] && cmp -s "$core" /usr/lib/ovelin/assets/singbox/sing-box \
+        || fail "the client did not install the packaged core"
+    rm -rf "$run_home"
+else
+    echo "test-package: no network namespace here; the client's start is not tried"
+fi
 
 # Removing the package removes the client's autostart entries (here root's) and no others.
 home=$(getent passwd root | cut -d: -f6)
