@@ -117,10 +117,13 @@ private slots:
 void TstCheckPanelTool::readsEveryFamily_data() {
     QTest::addColumn<QString>("backend");
     QTest::addColumn<QStringList>("panelArgs");
-    QTest::addColumn<QStringList>("toolArgs");
+    QTest::addColumn<QStringList>("toolArgs"); // "<text": text given on standard input
 
     for (const char* backend : {"V2Board", "XiaoV2Board", "XBoard"})
         QTest::newRow(backend) << QString::fromLatin1(backend) << QStringList{} << QStringList{};
+    QTest::newRow("password on standard input")
+        << QStringLiteral("V2Board") << QStringList{}
+        << QStringList{QStringLiteral("--password-stdin"), QStringLiteral("<demo123456")};
     QTest::newRow("XBoard behind the encrypted gateway")
         << QStringLiteral("XBoard")
         << QStringList{QStringLiteral("--secret"), QStringLiteral("gate-secret"),
@@ -134,7 +137,17 @@ void TstCheckPanelTool::readsEveryFamily() {
     QFETCH(QStringList, toolArgs);
 
     FakePanel panel(QStringList{QStringLiteral("--flavour"), backend} + panelArgs);
-    const Run run = runTool(checkArgs(panel, backend) + toolArgs);
+    QStringList args = checkArgs(panel, backend);
+    QByteArray input;
+    for (const QString& arg : toolArgs) {
+        if (arg.startsWith(QLatin1Char('<')))
+            input = arg.mid(1).toUtf8() + "\n";
+        else
+            args << arg;
+    }
+    if (!input.isEmpty())
+        args.remove(args.indexOf(QStringLiteral("--password")), 2);
+    const Run run = runTool(args, input);
     QVERIFY2(!run.doc.is_discarded(), run.out.left(400).constData());
     const Json& doc = run.doc;
     // Status 4 (credited after a plan change) is the one value the order screens do not know
@@ -292,6 +305,8 @@ void TstCheckPanelTool::refusals_data() {
                            "XBoard",      "--email", "demo@ovelin.test"};
     QTest::newRow("wrong password") << base + QStringList{"--password", "wrong-password"} << true;
     QTest::newRow("no password") << base << false;
+    QTest::newRow("wrong password on standard input")
+        << base + QStringList{"--password-stdin", "<wrong-password"} << true;
     QTest::newRow("unknown family")
         << QStringList{"check-panel", "--api", "{api}",      "--backend", "SSPanel",
                        "--email",     "a@b.c", "--password", "x"}
@@ -308,7 +323,13 @@ void TstCheckPanelTool::refusals() {
 
     FakePanel panel({QStringLiteral("--flavour"), QStringLiteral("XBoard")});
     args.replaceInStrings(QStringLiteral("{api}"), panel.baseUrl());
-    const Run run = runTool(args);
+    // "<text" stands for standard input.
+    QByteArray input;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i].startsWith(QLatin1Char('<')))
+            input = args.takeAt(i--).mid(1).toUtf8() + "\n";
+    }
+    const Run run = runTool(args, input);
     QCOMPARE(run.exitCode, 2);
     if (signInTried) {
         QVERIFY2(!run.doc.is_discarded(), run.out.constData());

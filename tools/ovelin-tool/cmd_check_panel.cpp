@@ -46,7 +46,8 @@ using tool::PanelReport;
 
 const char* const kUsage =
     "usage: ovelin-tool check-panel --api URL --backend V2Board|XiaoV2Board|XBoard\n"
-    "         --email E --password P [--locale zh-CN] [--encrypt-secret S] [--api-prefix P]\n"
+    "         --email E (--password P | --password-stdin) [--locale zh-CN]\n"
+    "         [--encrypt-secret S] [--api-prefix P]\n"
     "  --api             the panel's base URL (the part before the API prefix)\n"
     "  --encrypt-secret  the panel sits behind the encrypted gateway with this secret\n"
     "Prints one JSON document; exit 0 when everything was read, 1 with problems, 2 when\n"
@@ -623,12 +624,25 @@ std::optional<Options> parse(QStringList args, QString& problem) {
     const auto api = tool::takeOption(args, QStringLiteral("api"));
     const auto backend = tool::takeOption(args, QStringLiteral("backend"));
     const auto email = tool::takeOption(args, QStringLiteral("email"));
-    const auto password = tool::takeOption(args, QStringLiteral("password"));
+    auto password = tool::takeOption(args, QStringLiteral("password"));
+    // A password on the command line is visible to every local user (ps); this reads it
+    // from the first line of standard input instead.
+    if (!password && tool::takeFlag(args, QStringLiteral("password-stdin"))) {
+        const auto input = tool::readInput(QStringLiteral("-"));
+        if (input) {
+            QString line = QString::fromUtf8(*input).section(QLatin1Char('\n'), 0, 0);
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+            if (!line.isEmpty())
+                password = line;
+        }
+    }
     const auto locale = tool::takeOption(args, QStringLiteral("locale"));
     o.encryptSecret = tool::takeOption(args, QStringLiteral("encrypt-secret"));
     o.apiPrefix = tool::takeOption(args, QStringLiteral("api-prefix"));
     if (!api || !backend || !email || !password) {
-        problem = QStringLiteral("--api, --backend, --email and --password are required");
+        problem = QStringLiteral("--api, --backend, --email and --password (or --password-stdin) "
+                                 "are required");
         return std::nullopt;
     }
     const QUrl url(*api);
