@@ -3,7 +3,8 @@
 #
 #   scripts/package-deb.sh [--build-dir DIR] [-- CMAKE_OPTIONS...]
 #
-# Without --build-dir a release build in build-release/ (no tests) is configured and built.
+# Without --build-dir a release build in build-release/ (no tests) is configured from exactly
+# the options given and built.
 # With an existing build folder (scripts/test.sh passes its own) its configuration is kept and
 # only what the package holds is brought up to date. Options after "--" go to CMake, e.g. a
 # service's release:
@@ -29,6 +30,9 @@ done
 
 if [ -z "$build" ]; then
     build="$ROOT/build-release"
+    # Configured from exactly these options each time (the objects stay and are reused), so
+    # that an earlier service's brand or core never carries over.
+    rm -f "$build/CMakeCache.txt"
     cmake -S "$ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOVELIN_BUILD_TESTS=OFF \
         "${cmake_args[@]}"
 elif [ ! -f "$build/CMakeCache.txt" ] || [ ${#cmake_args[@]} -gt 0 ]; then
