@@ -108,7 +108,11 @@ add_custom_command(
     COMMENT "Drawing the application icon at the hicolor sizes"
     VERBATIM)
 add_custom_target(ovelin-icons ALL DEPENDS ${icon_outputs})
-install(DIRECTORY "${icon_tree}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
+# File by file: the drawing folder may still hold the icons of an earlier application id.
+foreach(size IN LISTS OVELIN_ICON_SIZES)
+    install(FILES "${icon_tree}/${size}x${size}/apps/${OVELIN_APP_ID}.png"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+endforeach()
 install(FILES "${icon_svg}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
         RENAME "${OVELIN_APP_ID}.svg")
 
