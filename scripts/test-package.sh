@@ -41,6 +41,42 @@ desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$metainfo"
 app_id=$(basename "$desktop" .desktop)
 
+# The prerm script with a stand-in client: a logged-in user's session (here root's, with a
+# bus socket of its own) is given --restore-proxy, and only when the client offers it.
+control="$unpacked/control"
+dpkg-deb -e "$deb" "$control"
+made_bus=""
+made_dir=""
+if [ ! -e /run/user/0/bus ]; then
+    [ -d /run/user/0 ] || { mkdir -p /run/user/0 && made_dir=/run/user/0; }
+    python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' /run/user/0/bus
+    made_bus=/run/user/0/bus
+fi
+for offers in yes no; do
+    stub="$unpacked/stub-$offers"
+    mkdir -p "$stub"
+    cat >"$stub/ovelin" <<STUB
+#!/bin/sh
+if [ "\$1" = --help ]; then
+    [ "$offers" = yes ] && echo "  --restore-proxy   put the user's own proxy back"
+    exit 0
+fi
+echo "\$(id -un) \$* \$DBUS_SESSION_BUS_ADDRESS \$XDG_RUNTIME_DIR" >>"$stub/calls"
+STUB
+    chmod +x "$stub/ovelin"
+    sed "s|^CLIENT=.*|CLIENT=\"$stub/ovelin\"|" "$control/prerm" >"$stub/prerm"
+    sh "$stub/prerm" remove || fail "prerm failed"
+    calls=$(cat "$stub/calls" 2>/dev/null || true)
+    if [ "$offers" = yes ]; then
+        printf '%s\n' "$calls" | grep -Fxq "root --restore-proxy unix:path=/run/user/0/bus /run/user/0" \
+            || fail "prerm did not restore the logged-in user's proxy: '$calls'"
+    else
+        [ -z "$calls" ] || fail "prerm ran a client that has no --restore-proxy: '$calls'"
+    fi
+done
+[ -z "$made_bus" ] || rm -f "$made_bus"
+[ -z "$made_dir" ] || rmdir "$made_dir"
+
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
 
 # The client answers without a window.
