@@ -43,7 +43,9 @@ QCoro::Task<> RedeemState::_submit(QString code) {
         const Json body = co_await apiClient().post(call.route, request);
         if (!self)
             co_return;
-        const QString message = wallet::giftCardSuccessMessage(body, m_xboard);
+        const Json data = extractData(body).value_or(Json());
+        const QString message =
+            m_xboard ? wallet::_xboardSuccessMessage(data) : wallet::_xiaoSuccessMessage(data);
         m_submitting = false;
         emit submittingChanged();
         emit closeRequested();

@@ -188,11 +188,6 @@ QString _xboardSuccessMessage(const Json& data) {
     return trId("redeem.success_aggregate").arg(parts.join(trId("redeem.reward_sep")));
 }
 
-QString giftCardSuccessMessage(const Json& body, bool xboard) {
-    const Json data = extractData(body).value_or(Json());
-    return xboard ? _xboardSuccessMessage(data) : _xiaoSuccessMessage(data);
-}
-
 qint64 _statInt(const Json& stat, int i) {
     if (!stat.is_array() || i < 0 || std::size_t(i) >= stat.size())
         return 0;

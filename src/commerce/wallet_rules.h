@@ -65,9 +65,6 @@ QString _errorMessage(const std::exception_ptr& failure);
 // RecordParseError for a `type` that is neither a number nor absent.
 QString _xiaoSuccessMessage(const Json& data);
 QString _xboardSuccessMessage(const Json& data);
-// What the redeem page says for a successful answer `body` of the family's call; throws
-// what the family's wording throws.
-QString giftCardSuccessMessage(const Json& body, bool xboard);
 
 // --- Invitations and commission -----------------------------------------------------
 
