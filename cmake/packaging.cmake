@@ -56,7 +56,7 @@ string(TIMESTAMP OVELIN_RELEASE_DATE "%Y-%m-%d" UTC)
 
 # --- Programs ----------------------------------------------------------------------------
 # The window names its menu entry, so that docks and Wayland show the entry's icon.
-target_compile_definitions(ovelin-client PRIVATE OVELIN_APP_ID="${OVELIN_APP_ID}")
+target_compile_definitions(ovelin PRIVATE OVELIN_APP_ID="${OVELIN_APP_ID}")
 install(TARGETS ovelin-client ovelin-chat RUNTIME DESTINATION "${OVELIN_INSTALL_APPDIR}")
 set(pkg_stage "${CMAKE_BINARY_DIR}/packaging")
 file(MAKE_DIRECTORY "${pkg_stage}")

@@ -21,6 +21,9 @@ PACKAGES=(
   appstream  # the package test validates the AppStream metainfo
   dpkg-dev  # dpkg-shlibdeps computes the Debian package's Depends
   g++-mingw-w64-x86-64-posix wine64
+  xdotool  # real pointer and key input in the desktop tests
+  at-spi2-core  # accessibility bus and registry for the screen-reader test
+  python3-pyatspi  # the screen-reader test reads the client's accessibility tree
 )
 
 missing=()

@@ -150,11 +150,9 @@ void TstCheckPanelTool::readsEveryFamily() {
     const Run run = runTool(args, input);
     QVERIFY2(!run.doc.is_discarded(), run.out.left(400).constData());
     const Json& doc = run.doc;
-    // Status 4 (credited after a plan change) is the one value the order screens do not know
-    // yet; everything else reads.
-    QCOMPARE(QString::fromStdString(problemFields(doc)),
-             QStringLiteral("user/order/fetch data[1].status; "));
-    QCOMPARE(run.exitCode, 1);
+    // Every field of every call reads.
+    QCOMPARE(QString::fromStdString(problemFields(doc)), QString());
+    QCOMPARE(run.exitCode, 0);
     QCOMPARE(doc["sign_in"]["ok"], true);
 
     QCOMPARE(doc["subscribe"]["plan_name"], "Pro 月付");
@@ -174,7 +172,7 @@ void TstCheckPanelTool::readsEveryFamily() {
     const Json& orders = doc["orders"];
     QCOMPARE(column(orders, "status"), (std::vector<std::string>{"0", "4", "1", "2", "3", "3"}));
     QCOMPARE(column(orders, "status_key"),
-             (std::vector<std::string>{"orders.status_pending", "orders.status_pending",
+             (std::vector<std::string>{"orders.status_pending", "orders.status_credited",
                                        "orders.status_paid", "orders.status_cancelled",
                                        "orders.status_paid", "orders.status_paid"}));
     QCOMPARE(orders[0]["total_fen"], 14000);
@@ -235,12 +233,19 @@ void TstCheckPanelTool::wrongTypes() {
     // A plan sent as its name and a reset day sent as a word cannot be read by anyone; the
     // card shows "unknown plan" and no reset day, and says so.
     QCOMPARE(QString::fromStdString(problemFields(doc)),
-             QStringLiteral("user/getSubscribe data.reset_day; user/getSubscribe data.plan; "
-                            "user/order/fetch data[1].status; "));
+             QStringLiteral("user/getSubscribe data.reset_day; user/getSubscribe data.plan; "));
     QCOMPARE(tool.exitCode(), 1);
-    // Numbers as text: the quota and the balance read as the screens show them.
+    // Numbers as text: the quota, the balance, the commission and the tickets read as the
+    // screens show them.
     QCOMPARE(doc["subscribe"]["total_text"], "100.00 GB");
     QCOMPARE(doc["user"]["balance_text"], "¥12.50");
+    QCOMPARE(column(doc["commission"], "amount_text"),
+             (std::vector<std::string>{"+¥12.34", "+¥30.00", "+¥81.11"}));
+    QCOMPARE(column(doc["tickets"], "status_key"),
+             (std::vector<std::string>{"ticket.status_open", "ticket.status_replied",
+                                       "ticket.status_closed"}));
+    for (const Json& ticket : doc["tickets"])
+        QVERIFY(ticket["updated_text"].get<std::string>().rfind("20", 0) == 0);
 }
 
 void TstCheckPanelTool::findsWhatCannotBeRead_data() {
@@ -351,6 +356,14 @@ void TstCheckPanelTool::giftCardMessage_data() {
     QTest::newRow("XiaoV2Board balance")
         << "XiaoV2Board" << QStringList{} << QByteArray(R"({"data":{"type":1,"value":1050}})")
         << "Redeemed: ¥10.50 added to your balance";
+    QTest::newRow("XiaoV2Board reward beside the data")
+        << "XiaoV2Board" << QStringList{} << QByteArray(R"({"data":true,"type":3,"value":10})")
+        << "Redeemed: 10.00 GB of traffic added";
+    QTest::newRow("XBoard rewards as text")
+        << "XBoard" << QStringList{}
+        << QByteArray(R"({"status":"success","data":{"rewards":{"balance":"500",
+                          "transfer_enable":10737418240}}})")
+        << "Redeemed: ¥5 balance, 10.00 GB of traffic";
     QTest::newRow("XBoard rewards")
         << "XBoard" << QStringList{} << QByteArray(R"({"status":"success","message":"操作成功",
                           "data":{"message":"ok","rewards":{"balance":1000}},"error":null})")

@@ -36,6 +36,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -384,15 +385,13 @@ QCoro::Task<> PanelWalk::orders() {
                 const OrderRecord order = OrderRecord::fromJson(*detail);
                 const QString at = QStringLiteral("data(trade_no=%1)").arg(tradeNo);
                 m_report.checkNumber(detailCall, at, *detail, "total_amount", order.totalAmount);
+                // As the page: the fee the panel charged once the order is past payment,
+                // before that the fee of the method it preselects, the first.
                 qint64 fee = 0;
-                if (order.isPending()) {
-                    // The page preselects the first method.
-                    if (!m_methods.isEmpty() && order.totalAmount > 0)
-                        fee = m_methods.first().totalFee(order.totalAmount);
-                } else {
-                    fee = json_read::readAmount(json_read::field(*detail, "handling_amount"))
-                              .value_or(0);
-                }
+                if (!order.isPending())
+                    fee = std::max<qint64>(0, order.handlingAmount.value_or(0));
+                else if (!m_methods.isEmpty() && order.totalAmount > 0)
+                    fee = m_methods.first().totalFee(order.totalAmount);
                 Json rows = Json::array();
                 for (const QVariant& row : orderInfoRows(order, fee)) {
                     const QVariantMap r = row.toMap();
@@ -467,8 +466,7 @@ QCoro::Task<> PanelWalk::invite() {
         Json methods = Json::array();
         for (const QString& method : wallet::withdrawMethods(*config))
             methods.push_back(text(method));
-        const Json& closed = json_read::field(*config, "withdraw_close");
-        m_report.set("withdraw", {{"closed", closed.is_number() && closed == 1},
+        m_report.set("withdraw", {{"closed", wallet::withdrawClosed(*config)},
                                   {"methods", std::move(methods)}});
     }
 }

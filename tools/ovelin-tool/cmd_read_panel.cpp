@@ -3,7 +3,6 @@
 #include "tool_command.h"
 
 #include "commerce/wallet_rules.h"
-#include "panel/api_client.h"
 #include "panel/bounded_json.h"
 #include "panel/http_error.h"
 #include "shell/app_config.h"
@@ -33,9 +32,7 @@ QString giftCardMessage(const Json& body, int status, bool xboard) {
         if (status < 200 || status > 299)
             throw HttpError(HttpErrorKind::BadStatus, QStringLiteral("status %1").arg(status),
                             HttpResponse{status, body, body.is_string()});
-        // As the redeem page words a successful answer.
-        const Json data = extractData(body).value_or(Json());
-        return xboard ? wallet::_xboardSuccessMessage(data) : wallet::_xiaoSuccessMessage(data);
+        return wallet::giftCardSuccessMessage(body, xboard);
     } catch (...) {
         return wallet::_errorMessage(std::current_exception());
     }
