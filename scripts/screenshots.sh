@@ -4,6 +4,38 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+
+# --- README pictures ---------------------------------------------------------------------
+# scripts/screenshots.sh --docs [build-dir]: the main screens in English into docs/screenshots/
+# (the README shows them); nothing else is rendered.
+if [ "${1:-}" = "--docs" ]; then
+    BUILD="${2:-$ROOT/build}"
+    DOCS="$ROOT/docs/screenshots"
+    if [ ! -f "$BUILD/build.ninja" ]; then
+        cmake -S "$ROOT" -B "$BUILD" -G Ninja
+    fi
+    cmake --build "$BUILD" --target screenshot-tool -j2
+    mkdir -p "$DOCS"
+    export QT_QPA_PLATFORM=offscreen
+    docs=( # scene theme file
+        "home-portrait light home-light.png"
+        "home-portrait dark home-dark.png"
+        "node-sheet light node-selector.png"
+        "purchase light plans.png"
+        "buy-sheet-plan light buy-sheet.png"
+        "order-list light orders.png"
+        "settings-xiao light settings.png"
+        "tickets light tickets.png"
+    )
+    for entry in "${docs[@]}"; do
+        read -r scene theme file <<<"$entry"
+        "$BUILD/bin/screenshot-tool" --scene "$scene" --theme "$theme" --locale en \
+            --out "$DOCS/$file" >/dev/null
+        echo "$DOCS/$file"
+    done
+    exit 0
+fi
+# --- end of the README pictures ----------------------------------------------------------
 BUILD="${1:-$ROOT/build}"
 OUT="$BUILD/screenshots"
 
