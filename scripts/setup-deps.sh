@@ -18,6 +18,8 @@ PACKAGES=(
   libbenchmark-dev libgtest-dev clang libclang-rt-14-dev clang-format imagemagick curl
   openssl valgrind
   g++-mingw-w64-x86-64-posix wine64
+  # Colour emoji for the tests and screenshots, and the copy the client ships as fallback.
+  fonts-noto-color-emoji
 )
 
 missing=()

@@ -96,9 +96,9 @@ Item {
                 width: parent.width
                 spacing: 14
 
-                Text {
+                FlagText {
                     width: parent.width
-                    text: root.controller.planName
+                    plainText: root.controller.planName
                     wrapMode: Text.Wrap
                     color: Theme.text
                     font.pixelSize: 20

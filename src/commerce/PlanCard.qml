@@ -22,13 +22,13 @@ AppCard {
             width: parent.width
             height: Math.max(nameText.implicitHeight, quota.height)
 
-            Text {
+            FlagText {
                 id: nameText
                 anchors.left: parent.left
                 anchors.right: quota.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: card.plan.name || ""
+                plainText: card.plan.name || ""
                 elide: Text.ElideRight
                 color: Theme.text
                 font.pixelSize: 17

@@ -168,12 +168,12 @@ AppCard {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 6 * root.uiScale
 
-                    Text {
+                    FlagText {
                         id: planName
                         objectName: "planName"
                         width: Math.min(implicitWidth, parent.width - refresh.width - parent.spacing)
                         anchors.verticalCenter: parent.verticalCenter
-                        text: root.view.planName ? root.view.planName : qsTrId("home.unknown_plan")
+                        plainText: root.view.planName ? root.view.planName : qsTrId("home.unknown_plan")
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         color: Theme.text

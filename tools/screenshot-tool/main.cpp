@@ -140,6 +140,8 @@ const std::map<QString, QString>& galleryScenes() {
         {"home-switches-off", "qrc:/screenshot/HomeOffDemo.qml"},
         {"home-switches-on", "qrc:/screenshot/HomeOnDemo.qml"},
         {"node-sheet", "qrc:/screenshot/NodeSheetDemo.qml"},
+        {"node-sheet-flags", "qrc:/screenshot/NodeSheetFlagsDemo.qml"},
+        {"notice-emoji", "qrc:/screenshot/NoticeEmojiDemo.qml"},
         {"rich-content", "qrc:/screenshot/RichContentDemo.qml"},
         {"home-portrait", "qrc:/screenshot/HomePortraitDemo.qml"},
         {"home-landscape-phone", "qrc:/screenshot/HomeLandscapePhoneDemo.qml"},
