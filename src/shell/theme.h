@@ -66,6 +66,13 @@ class Theme : public QObject {
     OVELIN_THEME_COLOR(errorSoft)
     OVELIN_THEME_COLOR(success)
     OVELIN_THEME_COLOR(warning)
+    OVELIN_THEME_COLOR(onWarning)
+    OVELIN_THEME_COLOR(successToast)
+    OVELIN_THEME_COLOR(onSuccessToast)
+    OVELIN_THEME_COLOR(errorToast)
+    OVELIN_THEME_COLOR(onErrorToast)
+    OVELIN_THEME_COLOR(infoToast)
+    OVELIN_THEME_COLOR(onInfoToast)
 
 public:
     static Theme* instance();

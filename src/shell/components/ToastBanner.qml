@@ -28,12 +28,12 @@ Item {
         leave.start()
     }
 
-    readonly property color foreground: kind === AppToast.Success ? "#2E7D32"
-                                        : kind === AppToast.Error ? "#C62828"
-                                        : Theme.dark ? "#64B5F6" : "#1565C0"
-    readonly property color background: kind === AppToast.Success ? (Theme.dark ? "#1B3A1E" : "#E8F5E9")
-                                        : kind === AppToast.Error ? (Theme.dark ? "#3A1B1B" : "#FFEBEE")
-                                        : (Theme.dark ? "#1B2A3A" : "#E3F2FD")
+    readonly property color foreground: kind === AppToast.Success ? Theme.onSuccessToast
+                                        : kind === AppToast.Error ? Theme.onErrorToast
+                                        : Theme.onInfoToast
+    readonly property color background: kind === AppToast.Success ? Theme.successToast
+                                        : kind === AppToast.Error ? Theme.errorToast
+                                        : Theme.infoToast
 
     x: 20
     width: parent ? parent.width - 40 : 0
