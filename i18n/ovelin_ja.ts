@@ -29,7 +29,7 @@
         </message>
         <message id="auth.code_hint">
             <source>auth.code_hint</source>
-            <translation>メールの認証コードを入力</translation>
+            <translation>メールの認証コード</translation>
         </message>
         <message id="auth.code_sent">
             <source>auth.code_sent</source>

@@ -29,7 +29,7 @@
         </message>
         <message id="auth.code_hint">
             <source>auth.code_hint</source>
-            <translation>이메일 인증 코드를 입력하세요</translation>
+            <translation>이메일 인증 코드</translation>
         </message>
         <message id="auth.code_sent">
             <source>auth.code_sent</source>

@@ -29,7 +29,7 @@
         </message>
         <message id="auth.code_hint">
             <source>auth.code_hint</source>
-            <translation>Nhập mã xác minh e-mail</translation>
+            <translation>Mã xác minh e-mail</translation>
         </message>
         <message id="auth.code_sent">
             <source>auth.code_sent</source>
