@@ -32,6 +32,7 @@ Item {
     }
 
     Text {
+        objectName: "pageTitle"
         anchors.left: back.right
         anchors.leftMargin: 6
         anchors.right: actionRow.left
