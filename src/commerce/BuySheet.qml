@@ -22,8 +22,9 @@ Item {
     // Set by showAppBottomSheet.
     property AppBottomSheet sheet: null
 
-    // The sheet may take nearly the whole window; its bottom follows the on-screen keyboard.
-    readonly property real maxHeight: (Window.height > 0 ? Window.height : 647) * 0.92
+    // As tall as the sheet may grow (85 % of the window), so that the step's button and
+    // total stay inside it; its bottom follows the on-screen keyboard.
+    readonly property real maxHeight: (Window.height > 0 ? Window.height : 647) * 0.85
     readonly property real _keyboard: Qt.inputMethod.visible // qmllint disable type
                                       ? Qt.inputMethod.keyboardRectangle.height : 0
 

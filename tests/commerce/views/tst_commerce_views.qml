@@ -148,6 +148,23 @@ Item {
             tryVerify(function () { return findChild(root.Window.contentItem, "buySheet") === null })
         }
 
+        // A long plan scrolls inside the sheet; the sheet's own content never outgrows the
+        // sheet, which would cut off the total and the button below it.
+        function test_longBuySheetFitsItsSheet() {
+            const plan = Object.assign({}, root.proPlan, { name: "Pro 月付 ".repeat(60) })
+            BuySheets.showBuySheet(root, plan, 1500, "month_price", false)
+            let sheet = null
+            tryVerify(function () {
+                sheet = findChild(root.Window.contentItem, "buySheet")
+                return sheet !== null && sheet.sheet !== null && sheet.sheet.opened
+            })
+            verify(sheet.implicitHeight > 0.8 * root.Window.height, sheet.implicitHeight + " " + root.Window.height)
+            verify(sheet.implicitHeight <= sheet.sheet.height + 0.5,
+                   sheet.implicitHeight + " > " + sheet.sheet.height)
+            sheet.sheet.dismiss(undefined)
+            tryVerify(function () { return findChild(root.Window.contentItem, "buySheet") === null })
+        }
+
         function test_orderList() {
             const state = ordersState
             const page = make(ordersPage, state)
