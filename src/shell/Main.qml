@@ -77,6 +77,10 @@ ApplicationWindow {
             initialItem: viewUrl(StartupApp.screen === "auth" ? "DashboardScreen"
                                  : StartupApp.screen === "error" ? "ErrorScreen" : "LoginScreen")
 
+            // Every pushed page starts with a 52-high bar (PageHeader, CommercePageBar, the
+            // forms' back bar): toasts keep clear of it.
+            onDepthChanged: toasts.topClearance = depth > 1 ? 52 : 0 // qmllint disable unqualified
+
             Connections {
                 target: Navigator
                 function onPushRequested(view, properties) {
@@ -92,6 +96,7 @@ ApplicationWindow {
     }
 
     ToastOverlay {
+        id: toasts
         parent: T.Overlay.overlay
         anchors.fill: parent
         z: 1000

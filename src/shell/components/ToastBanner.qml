@@ -38,7 +38,9 @@ Item {
     x: 20
     width: parent ? parent.width - 40 : 0
     height: row.implicitHeight + 24
-    y: 12 - (1 - easeOutCubic(progress)) * (height + 12)
+    // Where the banner rests: 12 below the top, or below the page's bar (ToastOverlay).
+    property real restY: 12
+    y: restY - (1 - easeOutCubic(progress)) * (height + restY)
     opacity: easeOut(progress)
 
     function easeOutCubic(t) { return 1 - Math.pow(1 - t, 3) }
