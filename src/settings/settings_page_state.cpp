@@ -48,7 +48,11 @@ bool openWebLink(const QString& url) {
 SettingsPageState::SettingsPageState(QObject* parent)
     : QObject(parent)
     , m_entries(settings::visibleEntries(settings::entryInputsFromConfig(false),
-                                         settings::availablePages())) {}
+                                         settings::availablePages())) {
+    // The read-outs build their "loading" text here; the tab outlives a language change.
+    connect(Localization::instance(), &Localization::localeChanged, this,
+            &SettingsPageState::accountChanged);
+}
 
 SettingsPageState::~SettingsPageState() = default;
 
