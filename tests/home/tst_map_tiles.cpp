@@ -9,6 +9,7 @@
 #include "support/test_support.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -147,6 +148,44 @@ private slots:
             const bool abovePole = view.pointOf(85.06, 139.69).y() > p.y();
             QVERIFY2(abovePole || std::any_of(tiles.begin(), tiles.end(), inTile),
                      qPrintable(QStringLiteral("(%1, %2) uncovered").arg(p.x()).arg(p.y())));
+        }
+    }
+
+    // On a fractional scale factor the tiles meet without a seam: drawn white on black at
+    // the screen's ratio, no pixel of the covered view is left grey.
+    void tilesMeetWithoutSeams_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("1.25") << 1.25;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+
+    void tilesMeetWithoutSeams() {
+        QFETCH(double, ratio);
+        const TileMapProjection view{35.68, 139.69, 5.4, 400, 647};
+        QImage canvas(QSize(int(400 * ratio), int(647 * ratio)), QImage::Format_RGB32);
+        canvas.setDevicePixelRatio(ratio);
+        canvas.fill(Qt::black);
+        QImage white(512, 512, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QPainter painter(&canvas);
+        // As the item paints: smooth and antialiased, so a tile edge off the pixel grid
+        // covers its last pixel only in part.
+        painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+        for (const auto& t : view.visibleTiles()) {
+            const QRectF r = MapTileLayer::snappedToDevicePixels(t.rect, ratio);
+            for (const qreal edge : {r.left(), r.top(), r.right(), r.bottom()})
+                QVERIFY(std::abs(edge * ratio - std::round(edge * ratio)) < 1e-6);
+            QVERIFY(std::abs(r.left() - t.rect.left()) <= 0.5 / ratio + 1e-9);
+            painter.drawImage(r, white);
+        }
+        painter.end();
+        const double pole = view.pointOf(85.06, 139.69).y() * ratio;
+        for (int y = std::max(0, int(std::ceil(pole))); y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                if (canvas.pixel(x, y) != qRgb(255, 255, 255))
+                    QFAIL(qPrintable(QStringLiteral("seam at (%1, %2)").arg(x).arg(y)));
+            }
         }
     }
 
