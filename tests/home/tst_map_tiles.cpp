@@ -9,7 +9,6 @@
 #include "support/test_support.h"
 
 #include <QBuffer>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -151,40 +150,38 @@ private slots:
         }
     }
 
-    // On a fractional scale factor the tiles meet without a seam: drawn white on black at
-    // the screen's ratio, no pixel of the covered view is left grey.
-    void tilesMeetWithoutSeams_data() {
+    // On a fractional scale factor the tiles of a view meet on whole device pixels: each
+    // edge on the pixel grid, neighbours sharing their edge, none moved by more than half
+    // a device pixel (a tile edge between pixels left a grey seam across the map at 1.5).
+    void tilesMeetOnDevicePixels_data() {
         QTest::addColumn<double>("ratio");
-        QTest::newRow("1.25") << 1.25;
-        QTest::newRow("1.5") << 1.5;
-        QTest::newRow("2") << 2.0;
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("1.25, between levels") << 1.25 << 5.4;
+        QTest::newRow("1.5, whole zoom") << 1.5 << 6.0;
+        QTest::newRow("1.5, between levels") << 1.5 << 5.4;
+        QTest::newRow("2, between levels") << 2.0 << 5.7;
     }
 
-    void tilesMeetWithoutSeams() {
+    void tilesMeetOnDevicePixels() {
         QFETCH(double, ratio);
-        const TileMapProjection view{35.68, 139.69, 5.4, 400, 647};
-        QImage canvas(QSize(int(400 * ratio), int(647 * ratio)), QImage::Format_RGB32);
-        canvas.setDevicePixelRatio(ratio);
-        canvas.fill(Qt::black);
-        QImage white(512, 512, QImage::Format_RGB32);
-        white.fill(Qt::white);
-        QPainter painter(&canvas);
-        // As the item paints: smooth and antialiased, so a tile edge off the pixel grid
-        // covers its last pixel only in part.
-        painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
-        for (const auto& t : view.visibleTiles()) {
-            const QRectF r = MapTileLayer::snappedToDevicePixels(t.rect, ratio);
-            for (const qreal edge : {r.left(), r.top(), r.right(), r.bottom()})
-                QVERIFY(std::abs(edge * ratio - std::round(edge * ratio)) < 1e-6);
-            QVERIFY(std::abs(r.left() - t.rect.left()) <= 0.5 / ratio + 1e-9);
-            painter.drawImage(r, white);
-        }
-        painter.end();
-        const double pole = view.pointOf(85.06, 139.69).y() * ratio;
-        for (int y = std::max(0, int(std::ceil(pole))); y < canvas.height(); ++y) {
-            for (int x = 0; x < canvas.width(); ++x) {
-                if (canvas.pixel(x, y) != qRgb(255, 255, 255))
-                    QFAIL(qPrintable(QStringLiteral("seam at (%1, %2)").arg(x).arg(y)));
+        QFETCH(double, zoom);
+        const TileMapProjection view{35.68, 139.69, zoom, 400, 647};
+        const auto tiles = view.visibleTiles();
+        QVERIFY(tiles.size() > 1);
+        auto onGrid = [ratio](qreal v) {
+            return std::abs(v * ratio - std::round(v * ratio)) < 1e-6;
+        };
+        for (const auto& a : tiles) {
+            const QRectF r = MapTileLayer::snappedToDevicePixels(a.rect, ratio);
+            QVERIFY(onGrid(r.left()) && onGrid(r.top()) && onGrid(r.right()) && onGrid(r.bottom()));
+            QVERIFY(std::abs(r.left() - a.rect.left()) <= 0.5 / ratio + 1e-9);
+            QVERIFY(std::abs(r.bottom() - a.rect.bottom()) <= 0.5 / ratio + 1e-9);
+            for (const auto& b : tiles) {
+                const QRectF s = MapTileLayer::snappedToDevicePixels(b.rect, ratio);
+                if (b.z == a.z && b.y == a.y && b.x == a.x + 1)
+                    QCOMPARE(s.left(), r.right());
+                if (b.z == a.z && b.x == a.x && b.y == a.y + 1)
+                    QCOMPARE(s.top(), r.bottom());
             }
         }
     }
