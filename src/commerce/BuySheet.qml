@@ -287,7 +287,8 @@ Item {
 
                     PaymentMethodRow {
                         required property var modelData
-                        width: parent.width
+                        // A closing sheet takes the rows' column away before the rows.
+                        width: parent ? parent.width : 0
                         name: modelData.name
                         note: modelData.feeText
                         selected: modelData.id === root.controller.methodId
