@@ -22,6 +22,9 @@ Item {
     // Set by showAppBottomSheet.
     property AppBottomSheet sheet: null
 
+    Accessible.role: Accessible.Dialog
+    Accessible.name: root.controller !== null ? root.controller.planName : ""
+
     // As tall as the sheet may grow (85 % of the window), so that the step's button and
     // total stay inside it; its bottom follows the on-screen keyboard.
     readonly property real maxHeight: (Window.height > 0 ? Window.height : 647) * 0.85

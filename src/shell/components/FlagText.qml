@@ -10,5 +10,7 @@ Text {
     readonly property bool hasFlags: InlineFlags.has(plainText)
 
     text: hasFlags ? InlineFlags.styled(plainText, font.pixelSize) : plainText
+    // Screen readers read the words, not the image markup.
+    Accessible.name: plainText
     textFormat: hasFlags ? Text.StyledText : Text.PlainText
 }

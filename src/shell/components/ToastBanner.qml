@@ -35,6 +35,11 @@ Item {
                                         : kind === AppToast.Error ? Theme.errorToast
                                         : Theme.infoToast
 
+    // An alert: screen readers speak it as it appears.
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: banner.text
+    Accessible.onPressAction: banner.dismiss()
+
     x: 20
     width: parent ? parent.width - 40 : 0
     height: row.implicitHeight + 24
