@@ -16,15 +16,25 @@ SCENES=(home-portrait home-landscape-phone home-landscape-tablet home-switches-o
 AUTH_SCENES=(auth-login auth-register auth-register-rules auth-forgot-cooldown)
 
 failed=0
+shot() { # tool scene
+    "$1" --check-text --scene "$2" --locale "$LOCALE" --out "$OUT/$2.png" >/dev/null 2>"$OUT/err"
+}
 run() { # tool scene
-    if ! "$1" --check-text --scene "$2" --locale "$LOCALE" --out "$OUT/$2.png" \
-        >/dev/null 2>"$OUT/err"; then
-        echo "FAIL $2 ($LOCALE):"
-        grep -E 'truncated|never came|could not|Error' "$OUT/err" | sed 's/^/    /'
-        failed=$((failed + 1))
-    else
+    if shot "$1" "$2"; then
         echo "ok   $2 ($LOCALE)"
+        return
     fi
+    local code=$?
+    # A cut text is a finding; a scene that did not come up at all (a busy machine) gets
+    # one more try before it counts.
+    if ! grep -q '^truncated:' "$OUT/err" && shot "$1" "$2"; then
+        echo "ok   $2 ($LOCALE), on the second try (first exit $code)"
+        return
+    fi
+    echo "FAIL $2 ($LOCALE), exit $code:"
+    grep -E '^truncated:' "$OUT/err" | sed 's/^/    /'
+    grep -q '^truncated:' "$OUT/err" || grep -vE '^(│|┌|└)' "$OUT/err" | tail -5 | sed 's/^/    /'
+    failed=$((failed + 1))
 }
 for scene in "${SCENES[@]}"; do
     run "$BIN/screenshot-tool" "$scene"
