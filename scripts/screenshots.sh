@@ -65,6 +65,15 @@ done
 for locale in zh-CN zh-HK ja ko vi; do
     shoot settings-xiao light "$locale" "settings-xiao-light-${locale/-/_}.png"
 done
+# Flag emoji and colour emoji as users see them (an emoji font is installed by setup-deps).
+for theme in light dark; do
+    shoot node-sheet-flags "$theme" zh-CN "node-sheet-flags-$theme-zh_CN.png"
+    shoot notice-emoji "$theme" ja "notice-emoji-$theme-ja.png"
+done
+# High density: home and settings at twice the scale.
+for scene in home settings; do
+    QT_SCALE_FACTOR=2 shoot "$scene" light en "$scene-light-x2.png"
+done
 # Sign-in, registration and reset, in the shapes the panel's announced rules give them.
 cmake --build "$BUILD" --target account-screenshots -j2
 TOOL="$BUILD/bin/account-screenshots"
@@ -74,6 +83,10 @@ for scene in $("$TOOL" --list); do
     done
 done
 shoot auth-register-rules light zh-CN auth-register-rules-light-zh_CN.png
+# The sign-in links in the longer languages.
+for locale in ja vi; do
+    shoot auth-login light "$locale" "auth-login-light-$locale.png"
+done
 rm -f "$OUT/.last-error"
 echo "screenshots in $OUT"
 if [ ${#failed[@]} -gt 0 ]; then

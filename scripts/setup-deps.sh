@@ -24,6 +24,8 @@ PACKAGES=(
   xdotool  # real pointer and key input in the desktop tests
   at-spi2-core  # accessibility bus and registry for the screen-reader test
   python3-pyatspi  # the screen-reader test reads the client's accessibility tree
+  # Colour emoji for the tests and screenshots, and the copy the client ships as fallback.
+  fonts-noto-color-emoji
 )
 
 missing=()

@@ -14,7 +14,12 @@ namespace ovelin {
 using Json = nlohmann::ordered_json;
 
 PurchasePageState::PurchasePageState(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent) {
+    // The cards' price buttons are texts built here ("¥15 起", "免费"): the tab lives on
+    // through a language change, so they are built again in the new language.
+    connect(Localization::instance(), &Localization::localeChanged, this,
+            &PurchasePageState::rebuildShown);
+}
 
 void PurchasePageState::setFilter(int filter) {
     if (filter == m_filter || (filter != 0 && filter != 1))
