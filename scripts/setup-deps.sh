@@ -17,6 +17,7 @@ PACKAGES=(
   gsettings-desktop-schemas libglib2.0-bin
   libbenchmark-dev libgtest-dev clang libclang-rt-14-dev clang-format imagemagick curl
   openssl valgrind
+  libhttp-parser-dev # control-API answers read on the UI thread's own sockets
   g++-mingw-w64-x86-64-posix wine64
 )
 

@@ -143,15 +143,37 @@ QCoro::Task<SharedNodeList> HomePageState::nodesFor(SubscribeData record) {
 QCoro::Task<> HomePageState::startCore(SharedNodeList nodes, QString signature) {
     QPointer self(this);
     _nodes = nodes;
+    // The selector poll asks the core as soon as it is launched, beside the start check:
+    // the node shows as soon as the core answers. A launch again within the same start (the
+    // retry after a cache clean-up) begins a new poll for the new process.
+    const bool wasRunning = _coreRunning;
+    int launches = 0;
+    const QMetaObject::Connection launched = connect(
+        SingboxService::notifier(), &SingboxServiceSignals::coreLaunched, this, [this, &launches] {
+            ++launches;
+            m_coreLaunched = true;
+            _fetchSelectorInfo();
+        });
+    std::exception_ptr failure;
     try {
         co_await SingboxService::connectWithNodes(std::move(nodes));
     } catch (...) {
-        appLogger.w(QStringLiteral("[Home] load core config failed: ") +
-                    describeError(std::current_exception()));
-        co_return;
+        failure = std::current_exception();
     }
     if (!self)
         co_return;
+    disconnect(launched);
+    m_coreLaunched = false;
+    if (failure) {
+        appLogger.w(QStringLiteral("[Home] load core config failed: ") + describeError(failure));
+        // A core that answered and then failed its start check is gone: only what this
+        // start showed is taken back.
+        if (!wasRunning && _coreRunning) {
+            beginSelectorEpoch();
+            setCoreRunning(false);
+        }
+        co_return;
+    }
     setCoreRunning(true);
     _nodesKey = signature;
     if (_systemProxy) {
@@ -163,7 +185,8 @@ QCoro::Task<> HomePageState::startCore(SharedNodeList nodes, QString signature) 
         if (!self)
             co_return;
     }
-    _fetchSelectorInfo();
+    if (launches == 0)
+        _fetchSelectorInfo();
     scheduleRuleSetRefresh();
 }
 

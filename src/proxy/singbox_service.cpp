@@ -189,6 +189,7 @@ QCoro::Task<> invokeStart(QString binaryPath, QString plainPath) {
         throw CoreStartError(trId("singbox.start_failed"));
     scheduleConfigCleanup();
     changed();
+    emit SingboxService::notifier()->coreLaunched();
 }
 
 QCoro::Task<bool> stillRunningAfterCheckDelay() {
