@@ -33,6 +33,9 @@
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace ovelin {
 
@@ -179,6 +182,18 @@ public:
     StartUnderway(const StartUnderway&) = delete;
     StartUnderway& operator=(const StartUnderway&) = delete;
 };
+
+// Building, encrypting and writing a large configuration needs several copies of its text
+// for a moment; freed, they would stay in the worker's arena for the whole run. Given back
+// to the system off the UI thread.
+QCoro::Task<> givePeakBack() {
+#ifdef __GLIBC__
+    auto trim = [] { return malloc_trim(0); };
+    co_await onWorkerThread(std::move(trim));
+#else
+    co_return;
+#endif
+}
 
 QCoro::Task<> invokeStart(QString binaryPath, QString plainPath) {
     CoreHost& host = coreHost();
@@ -485,6 +500,7 @@ QCoro::Task<> SingboxService::startWithConfig(QString configJson) {
     std::exception_ptr failure;
     try {
         co_await onWorkerThread(std::move(write));
+        co_await givePeakBack();
         std::optional<CoreHostError> hostError;
         try {
             co_await startAndVerify(binaryPath, plainPath);

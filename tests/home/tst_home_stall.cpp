@@ -288,6 +288,42 @@ private slots:
         state.closeNodeSheet();
         await(SingboxService::stop());
     }
+    // Resident memory at rest, 30 s after connecting, with the node list shown: the figure
+    // of the controller side of the client (no window, no map) for small and large accounts.
+    void restingMemory_data() {
+        QTest::addColumn<QStringList>("panelArgs");
+        QTest::newRow("demo account") << QStringList();
+        QTest::newRow("5000 nodes")
+            << QStringList{QStringLiteral("--node-variant"), QStringLiteral("5000")};
+        QTest::newRow("20000 nodes")
+            << QStringList{QStringLiteral("--node-variant"), QStringLiteral("20000")};
+    }
+    void restingMemory() {
+        QFETCH(QStringList, panelArgs);
+        const qint64 rssBefore = processStatus("VmRSS:");
+        HomeFixture f(0.05, panelArgs);
+        f.signIn();
+        appLogger.setConsoleEnabled(false);
+        QElapsedTimer clock;
+        clock.start();
+        {
+            HomePageState state;
+            QVERIFY(runUntilReady(state, 120000));
+            QTRY_VERIFY_WITH_TIMEOUT(!state.latencyLoading(), 120000);
+            qint64 peak = processStatus("VmHWM:");
+            QEventLoop rest;
+            QTimer::singleShot(int(std::max<qint64>(0, 30000 - clock.elapsed())), &rest,
+                               &QEventLoop::quit);
+            rest.exec();
+            peak = processStatus("VmHWM:");
+            appLogger.setConsoleEnabled(true);
+            qInfo("%lld nodes: resident memory at rest %lld MiB (%lld MiB before the account, "
+                  "peak so far %lld MiB)",
+                  qint64(state.nodeNames().size()), processStatus("VmRSS:") / 1024,
+                  rssBefore / 1024, peak / 1024);
+        }
+        await(SingboxService::stop());
+    }
 };
 
 QTEST_MAIN(TstHomeStall)
