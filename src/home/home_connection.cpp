@@ -19,6 +19,7 @@
 #include "shell/timings.h"
 #include "shell/worker_thread.h"
 
+#include <QCoro/QCoroSignal>
 #include <QTimer>
 
 namespace ovelin {
@@ -164,6 +165,7 @@ QCoro::Task<> HomePageState::startCore(SharedNodeList nodes, QString signature) 
         co_return;
     disconnect(launched);
     m_coreLaunched = false;
+    emit coreStartSettled();
     if (failure) {
         appLogger.w(QStringLiteral("[Home] load core config failed: ") + describeError(failure));
         // A core that answered and then failed its start check is gone: only what this
@@ -230,6 +232,16 @@ QCoro::Task<> HomePageState::_toggleTunMode() {
         co_return;
     QPointer self(this);
     setTunSwitching(true);
+    if (m_coreLaunched) {
+        // The node list shows while the start's check still runs: the restart waits for it.
+        co_await qCoro(this, &HomePageState::coreStartSettled);
+        if (!self)
+            co_return;
+        if (!_coreRunning) {
+            setTunSwitching(false);
+            co_return;
+        }
+    }
     const bool previous = SingboxService::tunEnabled();
     const bool requested = !previous;
     SingboxService::setTunEnabled(requested);

@@ -194,6 +194,8 @@ signals:
     void ipLocationChanged();
     void sheetChanged();
     void sheetTestingChanged();
+    // A start of this page has ended, well or not (its check included).
+    void coreStartSettled();
 
 private:
     struct Sheet {

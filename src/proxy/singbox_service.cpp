@@ -62,6 +62,9 @@ struct State {
     // Numbers the starts; a failing start removes the plain copy only if no newer one began.
     quint64 startSerial = 0;
     int startsUnderway = 0;
+    // Counts the stops asked for: a core stopped on purpose during a start's check is not
+    // an early exit to diagnose and start again.
+    quint64 stopSerial = 0;
     std::optional<QString> configKey;
 };
 
@@ -264,10 +267,15 @@ QCoro::Task<bool> retryAfterCacheCleanup(QString binaryPath, QString plainPath) 
 
 // Steps from the host's start to the verdict; platform errors are left to the caller.
 QCoro::Task<> startAndVerify(QString binaryPath, QString plainPath) {
+    const quint64 stops = state().stopSerial;
     co_await invokeStart(binaryPath, plainPath);
     const bool running = co_await stillRunningAfterCheckDelay();
     if (running)
         co_return;
+    if (state().stopSerial != stops) {
+        appLogger.d(QStringLiteral("[SingboxService] stopped during the start check"));
+        throw CoreStartError(trId("singbox.start_failed"));
+    }
     const Diagnosis diagnosis = co_await diagnoseEarlyExit(binaryPath, plainPath);
     if (diagnosis.passed) {
         const bool recovered = co_await retryAfterCacheCleanup(binaryPath, plainPath);
@@ -370,6 +378,7 @@ void SingboxService::resetForTest() {
     state().plainConfigVersion = previous.plainConfigVersion + 1;
     state().startSerial = previous.startSerial + 1;
     state().startsUnderway = previous.startsUnderway;
+    state().stopSerial = previous.stopSerial;
 }
 
 void SingboxService::setControlApiForTest(const QString& address, const QString& secret) {
@@ -541,6 +550,7 @@ QCoro::Task<bool> SingboxService::restartCore() {
 // --- Stopping ------------------------------------------------------------------------------
 
 QCoro::Task<> SingboxService::stop() {
+    ++state().stopSerial;
     TrafficMonitor::stop();
     // Whatever reads it is about to go; at start-up this also removes a copy that a crash
     // of an earlier run left behind.
