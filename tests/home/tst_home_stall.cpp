@@ -4,7 +4,9 @@
 #include "event_loop_probe.h"
 #include "home_fixture.h"
 
+#include "shell/allocator_tuning.h"
 #include "shell/app_logger.h"
+#include "shell/log_buffer.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -126,6 +128,9 @@ class TstHomeStall : public QObject {
     Q_OBJECT
 
 private slots:
+    // The allocator as the client sets it up.
+    void initTestCase() { tuneAllocatorForLargeLists(); }
+
     void largeAccountKeepsTheLoopTurning_data() {
         QTest::addColumn<QStringList>("panelArgs");
         // The panel's own node list, and the subscription body when the panel has none.
@@ -219,6 +224,7 @@ private slots:
         HomeFixture f(1.0, panelArgs);
         appLogger.setConsoleEnabled(false);
         QElapsedTimer clock;
+        const QDateTime signedInAt = QDateTime::currentDateTime();
         clock.start();
         f.signIn();
         HomePageState state;
@@ -240,6 +246,20 @@ private slots:
               "under 2 %% CPU over 2 s from %lld ms after the name",
               qint64(state.nodeNames().size()), qPrintable(state.currentNode()), nameMs, latencyMs,
               idleMs);
+        // Where the time went: the first log line of each step, after the sign-in.
+        QStringList steps;
+        for (const char* step :
+             {"[SingboxService] connectWithNodes:", "[SingboxService] startWithConfig called",
+              "[SelectorInfo] start polling", "[SelectorInfo] now="}) {
+            for (const LogEntry& entry : LogBuffer::instance().entries())
+                if (entry.message.startsWith(QLatin1String(step))) {
+                    steps << QStringLiteral("%1 at %2 ms")
+                                 .arg(QLatin1String(step))
+                                 .arg(signedInAt.msecsTo(entry.time));
+                    break;
+                }
+        }
+        qInfo("steps: %s", qPrintable(steps.join(QStringLiteral("; "))));
         QVERIFY(nameMs >= 0);
         await(SingboxService::stop());
     }
@@ -301,7 +321,8 @@ private slots:
     void restingMemory() {
         QFETCH(QStringList, panelArgs);
         const qint64 rssBefore = processStatus("VmRSS:");
-        HomeFixture f(0.05, panelArgs);
+        // The client's own waits: a core with 20,000 nodes takes a while to open its API.
+        HomeFixture f(1.0, panelArgs);
         f.signIn();
         appLogger.setConsoleEnabled(false);
         QElapsedTimer clock;
