@@ -1,7 +1,6 @@
 #include "app/startup_wiring.h"
 #include "platform/exit_requests.h"
 #include "platform/graphics_probe.h"
-#include "shell/allocator_tuning.h"
 #include "shell/app_config.h"
 #include "shell/app_logger.h"
 #include "shell/localization.h"
@@ -13,7 +12,6 @@
 #include <QQuickWindow>
 
 int main(int argc, char** argv) {
-    ovelin::tuneAllocatorForLargeLists();
     ovelin::routeQtMessages();
     // Without a graphics device, Qt Quick's software renderer draws this interface at a
     // fraction of the memory of OpenGL emulated on the CPU. (The chat's web engine runs in

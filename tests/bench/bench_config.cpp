@@ -2,7 +2,6 @@
 // 80 ms, and 100,000 about ten times that.
 #include "proxy/singbox_config_builder.h"
 #include "proxy_config/demo_node_records.h"
-#include "shell/allocator_tuning.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,13 +47,4 @@ BENCHMARK(BM_BuildDocument)
 
 } // namespace
 
-// The allocator as the client sets it up (see tuneAllocatorForLargeLists).
-int main(int argc, char** argv) {
-    ovelin::tuneAllocatorForLargeLists();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

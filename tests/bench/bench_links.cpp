@@ -2,7 +2,6 @@
 //
 //   bench_links --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include "links/singbox_subscription.h"
-#include "shell/allocator_tuning.h"
 #include "shell/app_logger.h"
 
 #include <benchmark/benchmark.h>
@@ -221,13 +220,4 @@ BENCHMARK(BM_ParseSubscriptionOnly)->Arg(10000)->Arg(100000)->Unit(benchmark::kM
 BENCHMARK(BM_ConvertPanelNodes)->Args({10000, 0})->Args({100000, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertPanelNodesOnly)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The allocator as the client sets it up (see tuneAllocatorForLargeLists).
-int main(int argc, char** argv) {
-    ovelin::tuneAllocatorForLargeLists();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
