@@ -19,7 +19,6 @@
 #include "shell/timings.h"
 #include "shell/worker_thread.h"
 
-#include <QCoro/QCoroSignal>
 #include <QTimer>
 
 namespace ovelin {
@@ -147,7 +146,6 @@ QCoro::Task<> HomePageState::startCore(SharedNodeList nodes, QString signature) 
     // The selector poll asks the core as soon as it is launched, beside the start check:
     // the node shows as soon as the core answers. A launch again within the same start (the
     // retry after a cache clean-up) begins a new poll for the new process.
-    const bool wasRunning = _coreRunning;
     int launches = 0;
     const QMetaObject::Connection launched = connect(
         SingboxService::notifier(), &SingboxServiceSignals::coreLaunched, this, [this, &launches] {
@@ -165,19 +163,17 @@ QCoro::Task<> HomePageState::startCore(SharedNodeList nodes, QString signature) 
         co_return;
     disconnect(launched);
     m_coreLaunched = false;
-    emit coreStartSettled();
     if (failure) {
         appLogger.w(QStringLiteral("[Home] load core config failed: ") + describeError(failure));
-        // A core that answered and then failed its start check is gone: only what this
-        // start showed is taken back.
-        if (!wasRunning && _coreRunning) {
-            beginSelectorEpoch();
-            setCoreRunning(false);
-        }
+        emit coreStartSettled();
         co_return;
     }
     setCoreRunning(true);
     _nodesKey = signature;
+    // A poll that already has the core's answer shows it now.
+    emit coreStartSettled();
+    if (!self)
+        co_return;
     if (_systemProxy) {
         // The new core listens on a new port: point the system proxy at it.
         try {
@@ -232,16 +228,6 @@ QCoro::Task<> HomePageState::_toggleTunMode() {
         co_return;
     QPointer self(this);
     setTunSwitching(true);
-    if (m_coreLaunched) {
-        // The node list shows while the start's check still runs: the restart waits for it.
-        co_await qCoro(this, &HomePageState::coreStartSettled);
-        if (!self)
-            co_return;
-        if (!_coreRunning) {
-            setTunSwitching(false);
-            co_return;
-        }
-    }
     const bool previous = SingboxService::tunEnabled();
     const bool requested = !previous;
     SingboxService::setTunEnabled(requested);

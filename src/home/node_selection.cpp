@@ -11,6 +11,7 @@
 #include "shell/preferences.h"
 #include "shell/timings.h"
 
+#include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTimer>
 #include <QElapsedTimer>
 
@@ -145,8 +146,13 @@ QCoro::Task<> HomePageState::_fetchSelectorInfo() {
                 co_return;
             if (!self)
                 co_return;
-            // The core answers: it is up, even while its start check is still to come.
-            setCoreRunning(true);
+            if (m_coreLaunched) {
+                // The core answered while its start is still being checked: what it said is
+                // shown once the start has ended well.
+                co_await qCoro(this, &HomePageState::coreStartSettled);
+                if (!selectorAlive(self, epoch))
+                    co_return;
+            }
             setCurrentNode(*restored);
             setNodeNames(members);
             if (m_savedNodeDelay && *restored == m_savedNodeDelay->first)

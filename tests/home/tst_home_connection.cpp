@@ -230,28 +230,6 @@ private slots:
         QVERIFY(waitUntilReady(state));
     }
 
-    // The node list shows while the start's check still runs: a tap on enhanced mode then
-    // waits for the start to end instead of stopping a core whose start is being checked.
-    void enhancedModeDuringTheStartCheck() {
-        HomeFixture f;
-        mutableTimingsForTest().coreStartCheck = 1500ms;
-        f.signIn();
-        HomePageState state;
-        QSignalSpy settled(&state, &HomePageState::coreStartSettled);
-        QVERIFY(waitUntilReady(state));
-        QCOMPARE(settled.count(), 0);
-        const int starts = f.coreStarts();
-        state.toggleTunMode();
-        QVERIFY(state.tunSwitching());
-        QTRY_VERIFY_WITH_TIMEOUT(!state.tunSwitching(), 20000);
-        QCOMPARE(settled.count(), 1);
-        QCOMPARE(f.coreStarts(), starts + 1);
-        QVERIFY(SingboxService::runningWithTun());
-        QVERIFY(!f.logged(QStringLiteral("[Home] load core config failed")));
-        QVERIFY(!f.logged(QStringLiteral("sing-box check")));
-        QVERIFY(waitUntilReady(state));
-    }
-
     void enhancedModeFailure_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("fault");

@@ -4,7 +4,6 @@
 #include "event_loop_probe.h"
 #include "home_fixture.h"
 
-#include "shell/allocator_tuning.h"
 #include "shell/app_logger.h"
 #include "shell/log_buffer.h"
 
@@ -128,9 +127,6 @@ class TstHomeStall : public QObject {
     Q_OBJECT
 
 private slots:
-    // The allocator as the client sets it up.
-    void initTestCase() { tuneAllocatorForLargeLists(); }
-
     void largeAccountKeepsTheLoopTurning_data() {
         QTest::addColumn<QStringList>("panelArgs");
         // The panel's own node list, and the subscription body when the panel has none.
