@@ -19,6 +19,9 @@ PACKAGES=(
   openssl valgrind
   libhttp-parser-dev # control-API answers read on the UI thread's own sockets
   g++-mingw-w64-x86-64-posix wine64
+  xdotool  # real pointer and key input in the desktop tests
+  at-spi2-core  # accessibility bus and registry for the screen-reader test
+  python3-pyatspi  # the screen-reader test reads the client's accessibility tree
 )
 
 missing=()

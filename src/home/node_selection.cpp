@@ -67,8 +67,9 @@ QCoro::Task<std::optional<qint64>> liveLatency(QString name, std::chrono::millis
 
 } // namespace
 
-bool HomePageState::selectorAlive(const QPointer<HomePageState>& self, int epoch) const {
-    return self && (_coreRunning || m_coreLaunched) && _selectorEpoch == epoch;
+// Static: it is asked after every suspension, when `this` may already be gone.
+bool HomePageState::selectorAlive(const QPointer<HomePageState>& self, int epoch) {
+    return self && (self->_coreRunning || self->m_coreLaunched) && self->_selectorEpoch == epoch;
 }
 
 // A just-launched core opens its control API a moment later: the first question goes out
