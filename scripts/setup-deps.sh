@@ -20,6 +20,7 @@ PACKAGES=(
   desktop-file-utils  # the package test validates the menu entry
   appstream  # the package test validates the AppStream metainfo
   dpkg-dev  # dpkg-shlibdeps computes the Debian package's Depends
+  libhttp-parser-dev # control-API answers read on the UI thread's own sockets
   g++-mingw-w64-x86-64-posix wine64
   xdotool  # real pointer and key input in the desktop tests
   at-spi2-core  # accessibility bus and registry for the screen-reader test
