@@ -42,3 +42,4 @@ fi
 if [ "${OVELIN_SKIP_SANITIZE:-0}" != "1" ] || [ "${OVELIN_SKIP_FUZZ:-0}" != "1" ]; then
   BUILD_DIR="$BUILD_DIR" JOBS="$JOBS" scripts/test-sanitizers.sh
 fi
+# --- end of the sanitizers and fuzzers block ----------------------------------------------
