@@ -46,9 +46,10 @@ excluded='^(tst_home_stall|tst_home_connection|tst_singbox_service)$'
 #   coroutine frames (and the node names they hold) pending when the event loop is gone.
 # - tst_core_host: the output lines a supervised core prints while it is destroyed are
 #   reported lost (left open: the core host is being reworked).
-# - the desktop sessions (label desktop): the whole client, whose QML engine keeps the
-#   views' objects in its JavaScript heap, which LeakSanitizer cannot see.
-leaks_unseen='^(tst_home_e2e|tst_settings_e2e|tst_settings_e2e_keyring|tst_core_host)$'
+# - the desktop sessions (label desktop) and text_fits_*: the whole client or the screenshot
+#   tool, whose QML engine keeps the views' objects in its JavaScript heap, which
+#   LeakSanitizer cannot see.
+leaks_unseen='^(tst_home_e2e|tst_settings_e2e|tst_settings_e2e_keyring|tst_core_host|text_fits_.*)$'
 if [ $run_suite = 1 ]; then
   if [ $# -gt 0 ]; then
     ctest --test-dir "$asan_dir" --output-on-failure --timeout 900 -LE fuzz "$@"
