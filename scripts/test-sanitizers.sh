@@ -40,16 +40,17 @@ fi
 #   one) inside QCoro 0.8's awaiter of QProcess::finished, while the core check runs after a
 #   core that ended at once; libQCoro6Core is not instrumented, so ASan shows only a null
 #   read. Left out until that crash is understood and mended.
-excluded='^(tst_home_stall|tst_home_connection|tst_singbox_service)$'
+# - text_fits_*: every scene of the screenshot tool in six languages takes 40 s to over
+#   300 s per language under ASan; the views it draws run here in the view tests.
+excluded='^(tst_home_stall|tst_home_connection|tst_singbox_service|text_fits_.*)$'
 # Run without the leak check:
 # - tst_home_e2e, tst_settings_e2e(_keyring): the home page's node poll still has its
 #   coroutine frames (and the node names they hold) pending when the event loop is gone.
 # - tst_core_host: the output lines a supervised core prints while it is destroyed are
 #   reported lost (left open: the core host is being reworked).
-# - the desktop sessions (label desktop) and text_fits_*: the whole client or the screenshot
-#   tool, whose QML engine keeps the views' objects in its JavaScript heap, which
-#   LeakSanitizer cannot see.
-leaks_unseen='^(tst_home_e2e|tst_settings_e2e|tst_settings_e2e_keyring|tst_core_host|text_fits_.*)$'
+# - the desktop sessions (label desktop): the whole client, whose QML engine keeps the
+#   views' objects in its JavaScript heap, which LeakSanitizer cannot see.
+leaks_unseen='^(tst_home_e2e|tst_settings_e2e|tst_settings_e2e_keyring|tst_core_host)$'
 if [ $run_suite = 1 ]; then
   if [ $# -gt 0 ]; then
     ctest --test-dir "$asan_dir" --output-on-failure --timeout 900 -LE fuzz "$@"
