@@ -256,13 +256,13 @@ Item {
                         }
                     }
 
-                    Text {
+                    FlagText {
                         anchors.left: marker.right
                         anchors.leftMargin: 12
                         anchors.right: bars.left
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
-                        text: line.name
+                        plainText: line.name
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         color: line.selected ? Theme.primary : Theme.text

@@ -298,6 +298,12 @@ bool speaksOfMissingFile(const QString& message) {
 QCoro::Task<> recoverFromHostError(CoreHostError error, QString plainPath) {
     if (error.code() == QStringLiteral("AUTH_CANCELLED"))
         throw CoreStartError(trId("singbox.auth_cancelled"));
+    if (error.code() == corehost::kElevationFailed) {
+        // The platform's own words are for the log; the user is told what to do.
+        appLogger.w(QStringLiteral("[SingboxService] elevation failed: ") + error.message() +
+                    QStringLiteral(" ") + error.details());
+        throw CoreStartError(trId("singbox.elevation_unavailable"));
+    }
     const QString message = error.message().trimmed();
     const QString details = error.details().trimmed();
     const QString msg = !message.isEmpty()   ? message

@@ -313,6 +313,11 @@ private slots:
         QTest::newRow("nothing said") << "LAUNCH_FAILED"
                                       << "  "
                                       << "" << startDetail(trId("singbox.unknown_error"));
+        // The platform's English never reaches the user; the text says what to do.
+        QTest::newRow("no elevation helper")
+            << "ELEVATION_FAILED"
+            << "Cannot ask for administrator rights: pkexec is unavailable"
+            << "execvp: No such file or directory" << trId("singbox.elevation_unavailable");
     }
     void hostErrorsBecomeMessages() {
         QFETCH(QString, code);
