@@ -18,6 +18,7 @@ PACKAGES=(
   libbenchmark-dev libgtest-dev clang libclang-rt-14-dev clang-format imagemagick curl
   openssl valgrind
   g++-mingw-w64-x86-64-posix wine64
+  libkf5config-bin # kreadconfig5/kwriteconfig5: KDE's proxy keys, tested for real
 )
 
 missing=()

@@ -1,3 +1,4 @@
+#include "app/restore_proxy.h"
 #include "app/startup_wiring.h"
 #include "platform/exit_requests.h"
 #include "platform/graphics_probe.h"
@@ -11,14 +12,16 @@
 #include <QQuickWindow>
 
 int main(int argc, char** argv) {
+    // The login-time guard's restore runs without a window and exits.
+    if (const auto code = ovelin::runRestoreProxyIfAsked(argc, argv))
+        return *code;
     // Without a graphics device, Qt Quick's software renderer draws this interface at a
     // fraction of the memory of OpenGL emulated on the CPU. (The chat's web engine runs in
     // the chat program, which chooses the same way for itself.)
     if (!ovelin::sceneGraphBackendChosenByEnvironment() && !ovelin::hasHardwareGraphics())
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication app(argc, argv);
-    app.setOrganizationName(QStringLiteral("Ovelin"));
-    app.setApplicationName(ovelin::config::value(u"title", QStringLiteral("Ovelin")));
+    ovelin::setApplicationNames();
     // Closing the window hides it; the client lives on in the tray until it is asked to go.
     app.setQuitOnLastWindowClosed(false);
 

@@ -4,6 +4,7 @@
 #include "panel/api_client.h"
 #include "panel/api_discovery.h"
 #include "platform/system_proxy.h"
+#include "proxy/core_supervisor.h"
 #include "proxy/singbox_binary.h"
 #include "proxy/singbox_service.h"
 #include "proxy/tray_service.h"
@@ -17,6 +18,8 @@
 namespace ovelin {
 
 void installStartupWiring() {
+    // A core that dies on its own gives the user their proxy back and is started again.
+    CoreSupervisor::instance()->setEnabled(true);
     auto& steps = startupSteps();
     steps.setupWindow = [] {
         return setupDesktopWindow(config::value(u"title", QStringLiteral("Demo App")));

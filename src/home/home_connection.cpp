@@ -143,15 +143,22 @@ QCoro::Task<SharedNodeList> HomePageState::nodesFor(SubscribeData record) {
 QCoro::Task<> HomePageState::startCore(SharedNodeList nodes, QString signature) {
     QPointer self(this);
     _nodes = nodes;
+    std::exception_ptr failure;
     try {
         co_await SingboxService::connectWithNodes(std::move(nodes));
     } catch (...) {
-        appLogger.w(QStringLiteral("[Home] load core config failed: ") +
-                    describeError(std::current_exception()));
+        failure = std::current_exception();
+    }
+    if (failure) {
+        appLogger.w(QStringLiteral("[Home] load core config failed: ") + describeError(failure));
+        // The card says why instead of "preparing" for ever.
+        if (self && !SingboxService::isRunning())
+            setCoreProblem(extractErrorMessage(failure, trId("singbox.start_failed")), true);
         co_return;
     }
     if (!self)
         co_return;
+    setCoreProblem({}, false);
     setCoreRunning(true);
     _nodesKey = signature;
     if (_systemProxy) {

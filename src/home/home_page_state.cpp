@@ -4,9 +4,11 @@
 #include "home/home_page_state.h"
 
 #include "home/subscription_view.h"
+#include "proxy/core_supervisor.h"
 #include "proxy/singbox_service.h"
 #include "proxy/tray_service.h"
 #include "shell/desktop_window.h"
+#include "shell/localization.h"
 #include "shell/preferences.h"
 #include "shell/timings.h"
 
@@ -33,6 +35,7 @@ HomePageState::HomePageState(QObject* parent)
     : HomePageState(Idle{}, parent) {
     connect(SingboxService::notifier(), &SingboxServiceSignals::stateChanged, this,
             &HomePageState::tunEnabledChanged);
+    followCoreSupervisor();
     startUp();
 }
 
@@ -102,6 +105,51 @@ void HomePageState::registerTrayCallbacks() {
         if (self)
             self->setCurrentNode(name);
     });
+}
+
+void HomePageState::followCoreSupervisor() {
+    CoreSupervisor* supervisor = CoreSupervisor::instance();
+    connect(supervisor, &CoreSupervisor::coreDied, this,
+            [this](const QString& reason) { onCoreDied(reason); });
+    connect(supervisor, &CoreSupervisor::recovered, this, &HomePageState::onCoreRecovered);
+    connect(supervisor, &CoreSupervisor::givenUp, this, [this](const QString& reason) {
+        setCoreProblem(trId("home.core_gave_up").arg(reason), true);
+    });
+}
+
+void HomePageState::onCoreDied(const QString& reason) {
+    // The supervisor has put the user's own proxy back: nothing may claim it is on.
+    beginSelectorEpoch();
+    setCoreRunning(false);
+    setSystemProxy(false);
+    setCoreProblem(trId("home.core_stopped").arg(reason), false);
+    _syncTrayState();
+}
+
+void HomePageState::onCoreRecovered(bool proxyOn) {
+    setCoreProblem({}, false);
+    setCoreRunning(true);
+    setSystemProxy(proxyOn);
+    _syncTrayState();
+    _fetchSelectorInfo();
+    _fetchIpLocation();
+}
+
+void HomePageState::retryCore() {
+    setCoreProblem({}, false);
+    if (CoreSupervisor::instance()->gaveUp())
+        CoreSupervisor::instance()->retryNow();
+    else
+        _fetchSubscribe();
+}
+
+void HomePageState::setCoreProblem(QString text, bool canRetry) {
+    if (m_coreProblem == text && m_coreCanRetry == canRetry)
+        return;
+    m_coreProblem = std::move(text);
+    m_coreCanRetry = canRetry;
+    emit coreProblemChanged();
+    updateConnectionState();
 }
 
 void HomePageState::_syncTrayState() {
@@ -218,7 +266,7 @@ void HomePageState::updateConnectionState() {
     else if (!_subscribeData->plan_id)
         next = QStringLiteral("no_subscription");
     else if (!_coreRunning)
-        next = QStringLiteral("preparing");
+        next = m_coreProblem.isEmpty() ? QStringLiteral("preparing") : QStringLiteral("stopped");
     else if (m_nodes.count() == 0)
         next = QStringLiteral("fetching_nodes");
     else

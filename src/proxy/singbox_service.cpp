@@ -59,6 +59,7 @@ struct State {
     // Numbers the starts; a failing start removes the plain copy only if no newer one began.
     quint64 startSerial = 0;
     int startsUnderway = 0;
+    quint64 stops = 0;
     std::optional<QString> configKey;
 };
 
@@ -138,6 +139,18 @@ void writeOwnerOnly(const QString& path, const QByteArray& bytes) {
                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
                          file.write(bytes) == bytes.size() && file.flush();
     if (!written)
+        throw CoreStartError(trId("singbox.start_failed_detail")
+                                 .arg(trId("singbox.config_write_failed")
+                                          .arg(path + QStringLiteral(": ") + file.errorString())));
+}
+
+// A copy left from before must go: writing afresh over it would only report "File exists"
+// and hide why it could not be removed.
+void removeOld(const QString& path) {
+    QFile file(path);
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+        return;
+    if (!file.remove())
         throw CoreStartError(trId("singbox.start_failed_detail")
                                  .arg(trId("singbox.config_write_failed")
                                           .arg(path + QStringLiteral(": ") + file.errorString())));
@@ -354,6 +367,7 @@ void SingboxService::resetForTest() {
     state().plainConfigVersion = previous.plainConfigVersion + 1;
     state().startSerial = previous.startSerial + 1;
     state().startsUnderway = previous.startsUnderway;
+    state().stops = previous.stops + 1;
 }
 
 void SingboxService::setControlApiForTest(const QString& address, const QString& secret) {
@@ -475,8 +489,12 @@ QCoro::Task<> SingboxService::startWithConfig(QString configJson) {
     // and writing a large configuration takes a while: a worker thread does it.
     auto write = [configJson = std::move(configJson), configPath, plainPath,
                   key = _getConfigKey()] {
-        QFile::remove(configPath);
-        QFile::remove(plainPath);
+        if (const QString problem = appSupportDirectoryProblem(); !problem.isEmpty())
+            throw CoreStartError(
+                trId("singbox.start_failed_detail")
+                    .arg(trId("singbox.data_folder_failed").arg(appSupportDirectory(), problem)));
+        removeOld(configPath);
+        removeOld(plainPath);
         writeOwnerOnly(configPath, CryptoHelper::encrypt(configJson, key).toUtf8());
         writeOwnerOnly(plainPath, configJson.toUtf8());
         return true;
@@ -524,6 +542,7 @@ QCoro::Task<bool> SingboxService::restartCore() {
 // --- Stopping ------------------------------------------------------------------------------
 
 QCoro::Task<> SingboxService::stop() {
+    ++state().stops;
     TrafficMonitor::stop();
     // Whatever reads it is about to go; at start-up this also removes a copy that a crash
     // of an earlier run left behind.
@@ -555,6 +574,14 @@ void SingboxService::_killOrphanedDesktopProcesses() {
     } catch (...) {
         // Leftovers are best effort: a core we cannot see or kill is not the caller's failure.
     }
+}
+
+bool SingboxService::startUnderway() {
+    return state().startsUnderway > 0;
+}
+
+quint64 SingboxService::stopCount() {
+    return state().stops;
 }
 
 bool SingboxService::isRunning() {
