@@ -1119,6 +1119,14 @@
             <source>singbox.core_exit_signal</source>
             <translation>signal %1</translation>
         </message>
+        <message id="singbox.core_not_answering">
+            <source>singbox.core_not_answering</source>
+            <translation>the core does not answer</translation>
+        </message>
+        <message id="singbox.core_not_running">
+            <source>singbox.core_not_running</source>
+            <translation>not running after the machine woke or the network changed</translation>
+        </message>
         <message id="singbox.data_folder_failed">
             <source>singbox.data_folder_failed</source>
             <translation>Cannot use the data folder %1: %2</translation>

@@ -1119,6 +1119,14 @@
             <source>singbox.core_exit_signal</source>
             <translation>シグナル %1</translation>
         </message>
+        <message id="singbox.core_not_answering">
+            <source>singbox.core_not_answering</source>
+            <translation>コアが応答しません</translation>
+        </message>
+        <message id="singbox.core_not_running">
+            <source>singbox.core_not_running</source>
+            <translation>スリープ解除またはネットワーク変更後にコアが動作していません</translation>
+        </message>
         <message id="singbox.data_folder_failed">
             <source>singbox.data_folder_failed</source>
             <translation>データフォルダー %1 を使用できません：%2</translation>

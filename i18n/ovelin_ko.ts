@@ -1119,6 +1119,14 @@
             <source>singbox.core_exit_signal</source>
             <translation>시그널 %1</translation>
         </message>
+        <message id="singbox.core_not_answering">
+            <source>singbox.core_not_answering</source>
+            <translation>코어가 응답하지 않음</translation>
+        </message>
+        <message id="singbox.core_not_running">
+            <source>singbox.core_not_running</source>
+            <translation>절전 해제 또는 네트워크 변경 후 코어가 실행되지 않음</translation>
+        </message>
         <message id="singbox.data_folder_failed">
             <source>singbox.data_folder_failed</source>
             <translation>데이터 폴더 %1을(를) 사용할 수 없습니다: %2</translation>

@@ -1119,6 +1119,14 @@
             <source>singbox.core_exit_signal</source>
             <translation>tín hiệu %1</translation>
         </message>
+        <message id="singbox.core_not_answering">
+            <source>singbox.core_not_answering</source>
+            <translation>lõi không phản hồi</translation>
+        </message>
+        <message id="singbox.core_not_running">
+            <source>singbox.core_not_running</source>
+            <translation>không chạy sau khi máy thức dậy hoặc mạng thay đổi</translation>
+        </message>
         <message id="singbox.data_folder_failed">
             <source>singbox.data_folder_failed</source>
             <translation>Không thể dùng thư mục dữ liệu %1: %2</translation>

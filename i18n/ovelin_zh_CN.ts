@@ -1119,6 +1119,14 @@
             <source>singbox.core_exit_signal</source>
             <translation>信号 %1</translation>
         </message>
+        <message id="singbox.core_not_answering">
+            <source>singbox.core_not_answering</source>
+            <translation>核心无响应</translation>
+        </message>
+        <message id="singbox.core_not_running">
+            <source>singbox.core_not_running</source>
+            <translation>唤醒后核心未运行</translation>
+        </message>
         <message id="singbox.data_folder_failed">
             <source>singbox.data_folder_failed</source>
             <translation>无法使用数据文件夹 %1：%2</translation>

@@ -1119,6 +1119,14 @@
             <source>singbox.core_exit_signal</source>
             <translation>訊號 %1</translation>
         </message>
+        <message id="singbox.core_not_answering">
+            <source>singbox.core_not_answering</source>
+            <translation>核心無回應</translation>
+        </message>
+        <message id="singbox.core_not_running">
+            <source>singbox.core_not_running</source>
+            <translation>喚醒後核心未運行</translation>
+        </message>
         <message id="singbox.data_folder_failed">
             <source>singbox.data_folder_failed</source>
             <translation>無法使用資料夾 %1：%2</translation>

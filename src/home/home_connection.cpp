@@ -16,6 +16,7 @@
 #include "shell/app_toast.h"
 #include "shell/error_text.h"
 #include "shell/localization.h"
+#include "shell/preferences.h"
 #include "shell/timings.h"
 #include "shell/worker_thread.h"
 
@@ -143,11 +144,26 @@ QCoro::Task<SharedNodeList> HomePageState::nodesFor(SubscribeData record) {
 QCoro::Task<> HomePageState::startCore(SharedNodeList nodes, QString signature) {
     QPointer self(this);
     _nodes = nodes;
+    const bool restore = std::exchange(m_restoreSwitches, false);
+    const bool tun = restore && Preferences::boolean(QStringLiteral("last_enhanced_mode"), false);
     std::exception_ptr failure;
     try {
-        co_await SingboxService::connectWithNodes(std::move(nodes));
+        co_await SingboxService::connectWithNodes(nodes, tun);
     } catch (...) {
         failure = std::current_exception();
+    }
+    if (failure && tun) {
+        // Enhanced mode may be refused at login (no one to answer the prompt): connect
+        // without it rather than not at all.
+        appLogger.w(QStringLiteral("[Home] last enhanced mode not restored: ") +
+                    describeError(failure));
+        failure = nullptr;
+        SingboxService::setTunEnabled(false);
+        try {
+            co_await SingboxService::connectWithNodes(nodes, false);
+        } catch (...) {
+            failure = std::current_exception();
+        }
     }
     if (failure) {
         appLogger.w(QStringLiteral("[Home] load core config failed: ") + describeError(failure));
@@ -161,15 +177,23 @@ QCoro::Task<> HomePageState::startCore(SharedNodeList nodes, QString signature) 
     setCoreProblem({}, false);
     setCoreRunning(true);
     _nodesKey = signature;
+    if (restore && Preferences::boolean(QStringLiteral("last_system_proxy"), false))
+        setSystemProxy(true);
     if (_systemProxy) {
         // The new core listens on a new port: point the system proxy at it.
+        bool pointed = true;
         try {
             co_await SingboxService::setSystemProxy();
         } catch (...) {
+            pointed = false;
         }
         if (!self)
             co_return;
+        if (restore && !pointed)
+            setSystemProxy(false);
     }
+    if (restore)
+        _syncTrayState();
     _fetchSelectorInfo();
     scheduleRuleSetRefresh();
 }
@@ -203,6 +227,7 @@ QCoro::Task<> HomePageState::_toggleHttpProxy() {
             setSystemProxy(previous);
         co_return;
     }
+    Preferences::setBool(QStringLiteral("last_system_proxy"), next);
     if (!self)
         co_return;
     _fetchIpLocation();
@@ -233,6 +258,7 @@ QCoro::Task<> HomePageState::_toggleTunMode() {
         failure = std::current_exception();
     }
     if (!failure) {
+        Preferences::setBool(QStringLiteral("last_enhanced_mode"), requested);
         if (!self)
             co_return;
         setCoreRunning(true);

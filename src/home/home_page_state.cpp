@@ -4,6 +4,7 @@
 #include "home/home_page_state.h"
 
 #include "home/subscription_view.h"
+#include "platform/system_events.h"
 #include "proxy/core_supervisor.h"
 #include "proxy/singbox_service.h"
 #include "proxy/tray_service.h"
@@ -58,6 +59,7 @@ HomePageState::~HomePageState() {
 }
 
 void HomePageState::startUp() {
+    m_restoreSwitches = Preferences::boolean(QStringLiteral("launch_at_login"), false);
     listenToWindowVisibility();
     restoreSavedNode();
     _fetchSubscribe();
@@ -95,6 +97,7 @@ void HomePageState::registerTrayCallbacks() {
         if (!self)
             return;
         self->setSystemProxy(on);
+        Preferences::setBool(QStringLiteral("last_system_proxy"), on);
         self->_fetchIpLocation();
     });
     TrayService::setOnTunToggleRequested([self](bool) {
@@ -115,6 +118,24 @@ void HomePageState::followCoreSupervisor() {
     connect(supervisor, &CoreSupervisor::givenUp, this, [this](const QString& reason) {
         setCoreProblem(trId("home.core_gave_up").arg(reason), true);
     });
+    connect(SystemEvents::instance(), &SystemEvents::wokeOrMoved, this,
+            [this] { onWokeOrMoved(); });
+}
+
+QCoro::Task<> HomePageState::onWokeOrMoved() {
+    QPointer self(this);
+    if (!_coreRunning)
+        co_return;
+    const bool alive = co_await CoreSupervisor::instance()->checkAlive();
+    // A restart under way refreshes all of it once the core runs again.
+    if (!self || !alive || !_coreRunning)
+        co_return;
+    const QStringList names = nodeNames();
+    if (!names.isEmpty()) {
+        setLatencyLoading(true);
+        measureLiveLatencies(names, _selectorEpoch);
+    }
+    _fetchIpLocation();
 }
 
 void HomePageState::onCoreDied(const QString& reason) {

@@ -220,6 +220,9 @@ private:
     void followCoreSupervisor();
     void onCoreDied(const QString& reason);
     void onCoreRecovered(bool proxyOn);
+    // After a resume or a network change: the core alive (or restarted), the latencies
+    // measured again, the location looked up again.
+    QCoro::Task<> onWokeOrMoved();
     void listenToWindowVisibility();
     void restoreSavedNode();
     void setUpNoticeTimers();
@@ -313,6 +316,9 @@ private:
     QString m_connectionState;
     QString m_coreProblem;
     bool m_coreCanRetry = false;
+    // Launch at login: the first start puts back the last switches (system proxy, enhanced
+    // mode) as the user left them.
+    bool m_restoreSwitches = false;
     Sheet m_sheet;
     // Latency asks of the current poll and of the open sheet; withdrawn when superseded.
     std::shared_ptr<AskGroup> m_pollAsks = std::make_shared<AskGroup>();

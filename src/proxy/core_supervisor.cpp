@@ -2,6 +2,7 @@
 
 #include "platform/core_host.h"
 #include "platform/system_proxy.h"
+#include "proxy/singbox_clash_api.h"
 #include "proxy/singbox_service.h"
 #include "shell/app_logger.h"
 #include "shell/localization.h"
@@ -84,9 +85,32 @@ void CoreSupervisor::onCoreExited(int exitCode, bool requested) {
     handleDeath(reason);
 }
 
-QCoro::Task<> CoreSupervisor::handleDeath(QString reason) {
+QCoro::Task<bool> CoreSupervisor::checkAlive() {
+    QPointer self(this);
+    if (!m_enabled || SingboxService::startUnderway())
+        co_return true;
+    if (!SingboxService::isRunning()) {
+        appLogger.w(QStringLiteral("[CoreSupervisor] the core is gone after a resume or a "
+                                   "network change"));
+        co_await handleDeath(trId("singbox.core_not_running"));
+        co_return false;
+    }
+    const quint64 stops = SingboxService::stopCount();
+    const auto answer = co_await SingboxClashApi::fetchClashConfig();
+    if (!self)
+        co_return false;
+    if (answer || SingboxService::stopCount() != stops || !SingboxService::isRunning())
+        co_return true;
+    appLogger.w(QStringLiteral("[CoreSupervisor] the core runs but its control API does not "
+                               "answer; replacing it"));
+    co_await handleDeath(trId("singbox.core_not_answering"), true);
+    co_return false;
+}
+
+QCoro::Task<> CoreSupervisor::handleDeath(QString reason, bool replaceRunning) {
     QPointer self(this);
     const quint64 generation = ++m_generation;
+    m_replaceRunning = replaceRunning;
     m_gaveUp = false;
     m_reason = reason;
     m_stopsSeen = SingboxService::stopCount();
@@ -128,7 +152,8 @@ QCoro::Task<> CoreSupervisor::tryRestart(quint64 generation) {
     QPointer self(this);
     if (generation != m_generation || !m_enabled)
         co_return;
-    if (SingboxService::stopCount() != m_stopsSeen || SingboxService::isRunning()) {
+    if (SingboxService::stopCount() != m_stopsSeen ||
+        (SingboxService::isRunning() && !m_replaceRunning)) {
         // Someone stopped or started the core meanwhile: it is theirs now.
         appLogger.i(QStringLiteral("[CoreSupervisor] the core was stopped or started since; "
                                    "no restart"));
@@ -162,6 +187,7 @@ QCoro::Task<> CoreSupervisor::tryRestart(quint64 generation) {
     appLogger.i(QStringLiteral("[CoreSupervisor] the core runs again; system proxy ") +
                 (proxyOn ? QStringLiteral("pointed at it") : QStringLiteral("left off")));
     m_reason.clear();
+    m_replaceRunning = false;
     emit recovered(proxyOn);
 }
 

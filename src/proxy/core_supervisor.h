@@ -36,6 +36,9 @@ public:
 
     // Tries a restart now, the count of tries starting over.
     void retryNow();
+    // After a resume or a network change: true when the core runs and its control API
+    // answers; otherwise it is handled as a death (proxy restored, restarts) and false.
+    QCoro::Task<bool> checkAlive();
     // Forgets everything (tests); pending tries are cancelled.
     void resetForTest();
 
@@ -56,7 +59,7 @@ signals:
 private:
     explicit CoreSupervisor(QObject* parent);
     void onCoreExited(int exitCode, bool requested);
-    QCoro::Task<> handleDeath(QString reason);
+    QCoro::Task<> handleDeath(QString reason, bool replaceRunning = false);
     void scheduleTry();
     QCoro::Task<> tryRestart(quint64 generation);
     void giveUp();
@@ -65,6 +68,8 @@ private:
     bool m_enabled = false;
     bool m_gaveUp = false;
     bool m_proxyWanted = false;
+    // The core to restart still runs but does not answer: the restart replaces it.
+    bool m_replaceRunning = false;
     // Bumped by a reset or a retry: a try of an older round does nothing.
     quint64 m_generation = 0;
     // The stop count of the core service when this round began: a stop made by someone

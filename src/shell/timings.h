@@ -30,6 +30,8 @@ struct Timings {
     milliseconds coreRestartSecond{5000};
     milliseconds coreRestartThird{30000};
     milliseconds coreRestartWindow{300000};
+    // After a resume or a network change, the last of a burst is acted on this much later.
+    milliseconds networkSettle{2000};
     milliseconds ruleSetRefreshDelay{5000};
     // Connection time-out of a rule-set download: until the answer's head arrives.
     milliseconds ruleSetDownloadTimeout{15000};

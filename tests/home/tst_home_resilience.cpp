@@ -5,8 +5,12 @@
 #include "home_fixture.h"
 
 #include "app/startup_wiring.h"
+#include "platform/login_items.h"
+#include "platform/system_events.h"
 #include "platform/system_proxy_linux.h"
 #include "proxy/core_supervisor.h"
+#include "shell/app_config.h"
+#include "shell/preferences.h"
 #include "shell/startup_app.h"
 #include "support/private_desktop_session.h"
 
@@ -212,6 +216,91 @@ private slots:
         QTest::qWait(1000);
         QCOMPARE(tries.size(), 4); // the retry's, none since
         QVERIFY(!SingboxService::isRunning());
+    }
+
+    // A data folder the start cannot write: the card says so, with the system's reason, instead
+    // of "preparing" for ever; once it is fixed the retry connects.
+    void unusableDataFolderIsShown() {
+        HomeFixture f;
+        // A leftover plain copy that cannot be removed (a folder in its place).
+        QVERIFY(QDir().mkpath(f.core.plainConfigPath() + QStringLiteral("/inside")));
+        f.signIn();
+        HomePageState state;
+        QTRY_COMPARE_WITH_TIMEOUT(state.connectionState(), QStringLiteral("stopped"), 30000);
+        QVERIFY2(state.coreProblem().contains(f.core.plainConfigPath()),
+                 qPrintable(state.coreProblem()));
+        QVERIFY2(!state.coreProblem().contains(QStringLiteral("File exists")),
+                 qPrintable(state.coreProblem()));
+        QVERIFY(state.coreCanRetry());
+
+        QVERIFY(QDir(f.core.plainConfigPath()).removeRecursively());
+        state.retryCore();
+        QVERIFY(waitUntilReady(state));
+        QCOMPARE(state.coreProblem(), QString());
+    }
+
+    // Launch at login: the client started by the login entry signs in from the keychain and
+    // puts back the last switches.
+    void launchAtLoginRestoresTheLastSwitches() {
+        HomeFixture f;
+        RunningClient client;
+        config::overrideForTest(QStringLiteral("fallback_api"), f.panel.baseUrl());
+        resetApiClientForTest();
+        f.signIn();
+        Preferences::setBool(QStringLiteral("launch_at_login"), true);
+        Preferences::setBool(QStringLiteral("last_system_proxy"), true);
+        Preferences::setBool(QStringLiteral("last_enhanced_mode"), true);
+
+        StartupApp app(nullptr);
+        await(app._bootstrap());
+        QCOMPARE(app.screenName(), QStringLiteral("auth"));
+        QVERIFY(LoginItems::launchAtLogin()); // the start keeps the entry current
+        HomePageState state;
+        QVERIFY(waitUntilReady(state));
+        QVERIFY(state.systemProxy());
+        QVERIFY(state.tunEnabled());
+        QCOMPARE(f.systemProxy(),
+                 QStringLiteral("127.0.0.1:%1").arg(SingboxService::mixedPort().value()));
+        QVERIFY(TrayService::systemProxyOn());
+        QVariantMap lastStart;
+        for (const auto& call : f.core.host.calls())
+            if (call.method == QStringLiteral("start"))
+                lastStart = call.arguments;
+        QCOMPARE(lastStart.value(QStringLiteral("tunMode")), QVariant(true));
+        await(app._cleanupAndExit());
+        QCOMPARE(f.systemProxy(), QString());
+    }
+
+    // After a resume (or a network change) the client checks the core: a healthy one gets
+    // its latencies measured and the location looked up again; one that no longer answers
+    // (stopped by the system) is replaced, the user's proxy given back meanwhile.
+    void resumeChecksTheCore() {
+        HomeFixture f;
+        RunningClient client;
+        f.signIn();
+        HomePageState state;
+        QVERIFY(waitUntilReady(state));
+        QTRY_VERIFY_WITH_TIMEOUT(!state.latencyLoading(), 20000);
+        await(state._toggleHttpProxy());
+        const int port = SingboxService::mixedPort().value();
+
+        const qsizetype probes = f.connectivity.requests.size();
+        const qsizetype lookups = f.geolocation.requests.size();
+        SystemEvents::instance()->noteResume();
+        QTRY_VERIFY_WITH_TIMEOUT(f.connectivity.requests.size() > probes, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.geolocation.requests.size() > lookups, 10000);
+        QCOMPARE(f.coreStarts(), 1);
+
+        const QList<qint64> cores = f.core.coreProcesses();
+        QCOMPARE(cores.size(), 1);
+        QCOMPARE(::kill(pid_t(cores.first()), SIGSTOP), 0);
+        QSignalSpy died(CoreSupervisor::instance(), &CoreSupervisor::coreDied);
+        SystemEvents::instance()->noteNetworkChange();
+        QTRY_VERIFY_WITH_TIMEOUT(died.size() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(state.coreRunning() && state.systemProxy(), 10000);
+        QCOMPARE(SingboxService::mixedPort(), std::optional(port));
+        QCOMPARE(f.systemProxy(), QStringLiteral("127.0.0.1:%1").arg(port));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.core.coreProcesses().contains(cores.first()), 10000);
     }
 
 private:
