@@ -5,7 +5,10 @@
 #include "platform/recording_system_proxy_backend.h"
 #include "platform/system_proxy.h"
 #include "platform/system_proxy_linux.h"
+#include "settings/settings_page_state.h"
 #include "shell/app_config.h"
+#include "shell/app_toast.h"
+#include "shell/localization.h"
 #include "shell/preferences.h"
 #include "shell/timings.h"
 #include "support/private_desktop_session.h"
@@ -14,6 +17,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "platform/app_paths.h"
@@ -139,6 +143,39 @@ private slots:
         QVERIFY(LoginItems::setLaunchAtLogin(false, &error));
         QVERIFY(!QFile::exists(path));
         QVERIFY(LoginItems::setLaunchAtLogin(false, &error)); // already off
+    }
+
+    // The settings switch: on writes the entry and remembers it, off removes both; a failure
+    // leaves the switch as it was and says why.
+    void settingsSwitch() {
+        Localization::instance()->init();
+        Localization::instance()->setLocale(QStringLiteral("en"));
+        LoginItems::setProgramForTest(QStringLiteral("/usr/bin/ovelin"));
+        SettingsPageState page;
+        QSignalSpy changed(&page, &SettingsPageState::launchAtLoginChanged);
+        QSignalSpy toasts(AppToast::instance(), &AppToast::toastRequested);
+        QVERIFY(!page.launchAtLogin());
+        page.setLaunchAtLogin(true);
+        QVERIFY(page.launchAtLogin());
+        QVERIFY(LoginItems::launchAtLogin());
+        QCOMPARE(Preferences::find(QStringLiteral("launch_at_login")),
+                 std::optional(QStringLiteral("true")));
+        page.setLaunchAtLogin(false);
+        QVERIFY(!page.launchAtLogin());
+        QVERIFY(!LoginItems::launchAtLogin());
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(toasts.size(), 0);
+
+        const QString blocker = m_base.filePath(QStringLiteral("blocker"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        LoginItems::setAutostartDirectoryForTest(blocker + QStringLiteral("/autostart"));
+        page.setLaunchAtLogin(true);
+        QVERIFY(!page.launchAtLogin());
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(toasts.size(), 1);
+        QVERIFY(toasts.first().at(1).toString().contains(blocker));
     }
 
     // A folder that cannot be made says why.
