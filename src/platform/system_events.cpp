@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QNetworkInformation>
 
+#include <memory>
+#include <utility>
+
 #ifdef Q_OS_WIN
 #include <QAbstractNativeEventFilter>
 #include <windows.h>
@@ -105,10 +108,23 @@ void SystemEvents::listenToNetwork() {
         return;
     }
     QNetworkInformation* info = QNetworkInformation::instance();
+    // A backend's first report after loading (from "unknown" to what is) is no change of
+    // the network; only a move from one known state to another is.
+    auto known = std::make_shared<std::pair<QNetworkInformation::Reachability,
+                                            QNetworkInformation::TransportMedium>>(
+        info->reachability(), info->transportMedium());
     connect(info, &QNetworkInformation::reachabilityChanged, this,
-            &SystemEvents::noteNetworkChange);
+            [this, known](QNetworkInformation::Reachability now) {
+                const auto before = std::exchange(known->first, now);
+                if (before != QNetworkInformation::Reachability::Unknown && before != now)
+                    noteNetworkChange();
+            });
     connect(info, &QNetworkInformation::transportMediumChanged, this,
-            &SystemEvents::noteNetworkChange);
+            [this, known](QNetworkInformation::TransportMedium now) {
+                const auto before = std::exchange(known->second, now);
+                if (before != QNetworkInformation::TransportMedium::Unknown && before != now)
+                    noteNetworkChange();
+            });
 }
 
 void SystemEvents::noteResume() {

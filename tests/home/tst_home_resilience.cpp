@@ -208,7 +208,8 @@ private slots:
         // Dead again, and signed out before the first try: nothing starts behind the user.
         const QList<qint64> again = f.core.coreProcesses();
         QCOMPARE(again.size(), 1);
-        mutableTimingsForTest().coreRestartFirst = 500ms;
+        // The next try waits long enough for the sign-out to come first.
+        mutableTimingsForTest().coreRestartSecond = 500ms;
         QSignalSpy died(CoreSupervisor::instance(), &CoreSupervisor::coreDied);
         QCOMPARE(::kill(pid_t(again.first()), SIGKILL), 0);
         QTRY_VERIFY_WITH_TIMEOUT(died.size() == 1, 5000);
@@ -243,10 +244,10 @@ private slots:
     // puts back the last switches.
     void launchAtLoginRestoresTheLastSwitches() {
         HomeFixture f;
+        f.signIn(); // the token is in the keychain from an earlier session
         RunningClient client;
         config::overrideForTest(QStringLiteral("fallback_api"), f.panel.baseUrl());
         resetApiClientForTest();
-        f.signIn();
         Preferences::setBool(QStringLiteral("launch_at_login"), true);
         Preferences::setBool(QStringLiteral("last_system_proxy"), true);
         Preferences::setBool(QStringLiteral("last_enhanced_mode"), true);
