@@ -3,6 +3,7 @@
 #include "platform/exit_requests.h"
 #include "platform/graphics_probe.h"
 #include "shell/app_config.h"
+#include "shell/app_logger.h"
 #include "shell/localization.h"
 #include "shell/startup_app.h"
 #include "shell/theme_prefs.h"
@@ -12,6 +13,7 @@
 #include <QQuickWindow>
 
 int main(int argc, char** argv) {
+    ovelin::routeQtMessages();
     // The login-time guard's restore runs without a window and exits.
     if (const auto code = ovelin::runRestoreProxyIfAsked(argc, argv))
         return *code;
