@@ -110,8 +110,8 @@ void SystemEvents::listenToNetwork() {
     QNetworkInformation* info = QNetworkInformation::instance();
     // A backend's first report after loading (from "unknown" to what is) is no change of
     // the network; only a move from one known state to another is.
-    auto known = std::make_shared<std::pair<QNetworkInformation::Reachability,
-                                            QNetworkInformation::TransportMedium>>(
+    auto known = std::make_shared<
+        std::pair<QNetworkInformation::Reachability, QNetworkInformation::TransportMedium>>(
         info->reachability(), info->transportMedium());
     connect(info, &QNetworkInformation::reachabilityChanged, this,
             [this, known](QNetworkInformation::Reachability now) {
