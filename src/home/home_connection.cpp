@@ -49,6 +49,20 @@ std::optional<SubscribeData> readSubscribeAnswer(Json body) {
     return SubscribeData::fromJson(*data);
 }
 
+// A start failure's own translated text (it names the file and the system's reason), or
+// the general one.
+QString startFailureText(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const CoreStartError& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return extractErrorMessage(e, trId("singbox.start_failed"));
+    } catch (...) {
+    }
+    return trId("singbox.start_failed");
+}
+
 } // namespace
 
 QCoro::Task<> HomePageState::_syncConnectionStatus() {
@@ -169,7 +183,7 @@ QCoro::Task<> HomePageState::startCore(SharedNodeList nodes, QString signature) 
         appLogger.w(QStringLiteral("[Home] load core config failed: ") + describeError(failure));
         // The card says why instead of "preparing" for ever.
         if (self && !SingboxService::isRunning())
-            setCoreProblem(extractErrorMessage(failure, trId("singbox.start_failed")), true);
+            setCoreProblem(startFailureText(failure), true);
         co_return;
     }
     if (!self)

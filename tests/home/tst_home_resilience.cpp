@@ -64,12 +64,14 @@ char* toString(const GnomeView& v) {
             .join(QLatin1Char(' ')));
 }
 
-// The client as started for real: the start-up wiring (which arms the supervisor), no window.
+// The client as started for real: the start-up wiring (which arms the supervisor) and the
+// tray, no window.
 struct RunningClient {
     RunningClient() {
         installStartupWiring();
         startupSteps().setupWindow = nullptr;
         startupSteps().hideWindow = nullptr;
+        TrayService::init();
     }
     ~RunningClient() { startupSteps() = StartupSteps(); }
 };
