@@ -129,7 +129,8 @@ private slots:
         QString problemAtDeath;
         bool trayCoreAtDeath = true;
         QElapsedTimer clock;
-        connect(CoreSupervisor::instance(), &CoreSupervisor::coreDied, this, [&] {
+        QObject scope; // the connection ends with this test, not with the program
+        connect(CoreSupervisor::instance(), &CoreSupervisor::coreDied, &scope, [&] {
             noticedAfter = clock.elapsed();
             atDeath = gnomeView(s);
             problemAtDeath = state.coreProblem();
