@@ -8,8 +8,6 @@
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
 
-#include <cstring>
-
 namespace ovelin {
 
 void setApplicationNames() {
@@ -27,12 +25,7 @@ int restoreProxyFromJournal() {
     return SystemProxy::pointsAtCore() ? 1 : 0;
 }
 
-std::optional<int> runRestoreProxyIfAsked(int argc, char** argv) {
-    bool asked = false;
-    for (int i = 1; i < argc; ++i)
-        asked = asked || std::strcmp(argv[i], kRestoreProxyOption) == 0;
-    if (!asked)
-        return std::nullopt;
+int runRestoreProxy(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     setApplicationNames();
     return restoreProxyFromJournal();

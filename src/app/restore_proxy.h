@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 namespace ovelin {
 
 // The option the login-time guard runs: "--restore-proxy".
@@ -19,8 +17,8 @@ void setApplicationNames();
 // QCoreApplication.
 int restoreProxyFromJournal();
 
-// When the arguments (after the program name) hold --restore-proxy: runs the restore in a
-// core application of its own and gives its exit code; none otherwise.
-std::optional<int> runRestoreProxyIfAsked(int argc, char** argv);
+// Runs the restore in a core application of its own (no window, no display needed) and
+// gives its exit code; the command line's handling calls it for --restore-proxy.
+int runRestoreProxy(int argc, char** argv);
 
 } // namespace ovelin

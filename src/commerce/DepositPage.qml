@@ -87,6 +87,9 @@ Rectangle {
                             width: (body.width - 16) / 3
                             height: 48
                             action: function () { page.controller.choosePreset(chip.modelData) }
+                            Accessible.role: Accessible.RadioButton
+                            Accessible.checkable: true
+                            Accessible.checked: chip.selected
 
                             Rectangle {
                                 anchors.fill: parent
@@ -118,20 +121,14 @@ Rectangle {
                         objectName: "amountField"
                         anchors.fill: parent
                         hint: qsTrId("deposit.amount_hint")
-                        inputHints: Qt.ImhDigitsOnly
+                        inputHints: Qt.ImhFormattedNumbersOnly
                         text: page.controller.amountText
                         onTextChanged: page.controller.amountText = text
                         onSubmitted: if (page.controller.canSubmit) page.controller.submitOrder()
                         Component.onCompleted: {
                             field.maximumLength = page.controller.maxDigits
-                            field.validator = digitsOnly
                             field.anchors.leftMargin = 40
                         }
-                    }
-
-                    RegularExpressionValidator {
-                        id: digitsOnly
-                        regularExpression: /[0-9]*/
                     }
 
                     Text {
@@ -142,6 +139,16 @@ Rectangle {
                         font.pixelSize: 15
                         font.weight: Font.DemiBold
                     }
+                }
+
+                Text {
+                    objectName: "amountHint"
+                    width: parent.width
+                    visible: text !== ""
+                    text: page.controller.amountHint
+                    wrapMode: Text.Wrap
+                    color: Theme.error
+                    font.pixelSize: 12
                 }
 
                 Text {

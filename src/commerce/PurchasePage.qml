@@ -101,6 +101,9 @@ Item {
                             width: filter.width / 2
                             height: filter.height
                             action: function () { page.controller.filter = segment.index }
+                            Accessible.role: Accessible.RadioButton
+                            Accessible.checkable: true
+                            Accessible.checked: page.controller.filter === segment.index
 
                             Text {
                                 anchors.centerIn: parent
@@ -172,7 +175,7 @@ Item {
             width: list.width - 40
             plan: modelData
             onBuyRequested: function (plan, periodKey, price) {
-                BuySheets.showBuySheet(page, plan, price, periodKey, false)
+                BuySheets.showBuySheet(page, plan, price, periodKey, periodKey === "reset_price")
             }
         }
         onRefreshRequested: page.controller.fetchPlans()

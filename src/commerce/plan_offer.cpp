@@ -1,6 +1,8 @@
 #include "commerce/plan_offer.h"
 
+#include "panel/models/money.h"
 #include "panel/models/period.h"
+#include "shell/localization.h"
 
 namespace ovelin {
 
@@ -41,6 +43,23 @@ std::optional<PeriodOffer> cheapestOffer(const PlanData& plan) {
     return best;
 }
 
+std::optional<PeriodOffer> cardOffer(const PlanData& plan) {
+    if (auto best = cheapestOffer(plan))
+        return best;
+    // The panels sell a period whose price is 0 (and open it at checkout): a plan priced
+    // only at 0 is free to order.
+    for (const auto& period : kPlanPeriods) {
+        const QString key = QLatin1String(period.key);
+        if (key == QLatin1String("reset_price"))
+            continue;
+        if (plan.price(key) == std::optional<qint64>(0))
+            return PeriodOffer{key, 0};
+    }
+    if (const auto reset = plan.reset_price; reset && *reset > 0)
+        return PeriodOffer{QStringLiteral("reset_price"), *reset};
+    return std::nullopt;
+}
+
 QList<PeriodOffer> sheetPeriods(const PlanData& plan, bool resetOnly) {
     QList<PeriodOffer> offers;
     for (const auto& period : kPlanPeriods) {
@@ -50,6 +69,14 @@ QList<PeriodOffer> sheetPeriods(const PlanData& plan, bool resetOnly) {
         const auto price = plan.price(key);
         if (price && *price >= 1)
             offers.append({key, *price});
+    }
+    if (offers.isEmpty() && !resetOnly) {
+        // Only free periods: those are the offer.
+        for (const auto& period : kPlanPeriods) {
+            const QString key = QLatin1String(period.key);
+            if (key != QLatin1String("reset_price") && plan.price(key) == std::optional<qint64>(0))
+                offers.append({key, 0});
+        }
     }
     return offers;
 }
@@ -96,6 +123,24 @@ PlanData planFromVariant(const QVariantMap& map) {
             *fields[i] = fen;
     }
     return plan;
+}
+
+QVariantMap planCardData(const PlanData& plan) {
+    QVariantMap card = planToVariant(plan);
+    card.insert(QStringLiteral("trafficPack"), isTrafficPack(plan));
+    const QList<PeriodOffer> offers = cardOffers(plan);
+    const std::optional<PeriodOffer> offer = cardOffer(plan);
+    card.insert(QStringLiteral("free"), !offer || offer->price == 0);
+    card.insert(QStringLiteral("buyable"), offer.has_value());
+    card.insert(QStringLiteral("offerKey"), offer ? offer->key : QString());
+    card.insert(QStringLiteral("offerPrice"), offer ? offer->price : 0);
+    QString buyText = trId("purchase.free");
+    if (offer && offer->price > 0) {
+        const QString price = formatPriceCny(offer->price);
+        buyText = offers.size() > 1 ? trId("purchase.from_price").arg(price) : price;
+    }
+    card.insert(QStringLiteral("buyText"), buyText);
+    return card;
 }
 
 } // namespace ovelin

@@ -13,25 +13,13 @@ namespace ovelin {
 
 using Json = nlohmann::ordered_json;
 
-QVariantMap planCardData(const PlanData& plan) {
-    QVariantMap card = planToVariant(plan);
-    card.insert(QStringLiteral("trafficPack"), isTrafficPack(plan));
-    const QList<PeriodOffer> offers = cardOffers(plan);
-    const std::optional<PeriodOffer> cheapest = cheapestOffer(plan);
-    card.insert(QStringLiteral("free"), !cheapest.has_value());
-    card.insert(QStringLiteral("offerKey"), cheapest ? cheapest->key : QString());
-    card.insert(QStringLiteral("offerPrice"), cheapest ? cheapest->price : 0);
-    QString buyText = trId("purchase.free");
-    if (cheapest) {
-        const QString price = formatPriceCny(cheapest->price);
-        buyText = offers.size() > 1 ? trId("purchase.from_price").arg(price) : price;
-    }
-    card.insert(QStringLiteral("buyText"), buyText);
-    return card;
-}
-
 PurchasePageState::PurchasePageState(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent) {
+    // The cards' price buttons are texts built here ("¥15 起", "免费"): the tab lives on
+    // through a language change, so they are built again in the new language.
+    connect(Localization::instance(), &Localization::localeChanged, this,
+            &PurchasePageState::rebuildShown);
+}
 
 void PurchasePageState::setFilter(int filter) {
     if (filter == m_filter || (filter != 0 && filter != 1))

@@ -11,6 +11,12 @@ Pressable {
     property real uiScale: 1
 
     implicitHeight: card.implicitHeight
+    focusRadius: 14
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: root.caption
+    Accessible.checkable: true
+    Accessible.checked: root.on
+    Accessible.onToggleAction: root.trigger()
 
     AppCard {
         id: card
@@ -48,6 +54,9 @@ Pressable {
                     text: root.caption
                     color: Theme.textFaint
                     font.pixelSize: 11 * root.uiScale
+                    // Long captions (ja, vi) shrink a little rather than lose their end.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8 * root.uiScale
                     elide: Text.ElideRight
                 }
 

@@ -9,6 +9,9 @@ Item {
     objectName: "noticeSheet"
 
     property string title
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: root.title
     property string content
     // Set by showAppBottomSheet.
     property AppBottomSheet sheet: null
@@ -37,10 +40,10 @@ Item {
         visible: root.title !== ""
         height: visible ? implicitHeight + 12 : 0
 
-        Text {
+        FlagText {
             objectName: "noticeSheetTitle"
             width: parent.width
-            text: root.title
+            plainText: root.title
             wrapMode: Text.Wrap
             color: Theme.text
             font.pixelSize: 17

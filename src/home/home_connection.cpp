@@ -160,6 +160,16 @@ QCoro::Task<> HomePageState::startCore(SharedNodeList nodes, QString signature) 
     _nodes = nodes;
     const bool restore = std::exchange(m_restoreSwitches, false);
     const bool tun = restore && Preferences::boolean(QStringLiteral("last_enhanced_mode"), false);
+    // The selector poll asks the core as soon as it is launched, beside the start check:
+    // the node shows as soon as the core answers. A launch again within the same start (the
+    // retry after a cache clean-up) begins a new poll for the new process.
+    int launches = 0;
+    const QMetaObject::Connection launched = connect(
+        SingboxService::notifier(), &SingboxServiceSignals::coreLaunched, this, [this, &launches] {
+            ++launches;
+            m_coreLaunched = true;
+            _fetchSelectorInfo();
+        });
     std::exception_ptr failure;
     try {
         co_await SingboxService::connectWithNodes(nodes, tun);
@@ -179,18 +189,25 @@ QCoro::Task<> HomePageState::startCore(SharedNodeList nodes, QString signature) 
             failure = std::current_exception();
         }
     }
+    if (!self)
+        co_return;
+    disconnect(launched);
+    m_coreLaunched = false;
     if (failure) {
         appLogger.w(QStringLiteral("[Home] load core config failed: ") + describeError(failure));
         // The card says why instead of "preparing" for ever.
-        if (self && !SingboxService::isRunning())
+        if (!SingboxService::isRunning())
             setCoreProblem(startFailureText(failure), true);
+        emit coreStartSettled();
         co_return;
     }
-    if (!self)
-        co_return;
     setCoreProblem({}, false);
     setCoreRunning(true);
     _nodesKey = signature;
+    // A poll that already has the core's answer shows it now.
+    emit coreStartSettled();
+    if (!self)
+        co_return;
     if (restore && Preferences::boolean(QStringLiteral("last_system_proxy"), false))
         setSystemProxy(true);
     if (_systemProxy) {
@@ -208,7 +225,8 @@ QCoro::Task<> HomePageState::startCore(SharedNodeList nodes, QString signature) 
     }
     if (restore)
         _syncTrayState();
-    _fetchSelectorInfo();
+    if (launches == 0)
+        _fetchSelectorInfo();
     scheduleRuleSetRefresh();
 }
 

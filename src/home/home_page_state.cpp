@@ -3,6 +3,8 @@
 // node_selection.cpp.
 #include "home/home_page_state.h"
 
+#include "panel/account_events.h"
+
 #include "home/subscription_view.h"
 #include "platform/system_events.h"
 #include "proxy/core_supervisor.h"
@@ -36,6 +38,9 @@ HomePageState::HomePageState(QObject* parent)
     : HomePageState(Idle{}, parent) {
     connect(SingboxService::notifier(), &SingboxServiceSignals::stateChanged, this,
             &HomePageState::tunEnabledChanged);
+    // After money moved the subscription card (expiry, traffic, reset offer) is stale.
+    connect(AccountEvents::instance(), &AccountEvents::moneyChanged, this,
+            &HomePageState::fetchSubscribe);
     followCoreSupervisor();
     startUp();
 }

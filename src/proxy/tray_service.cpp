@@ -107,7 +107,8 @@ void buildItems(QMenu* menu) {
         nodes->menuAction()->setObjectName(QStringLiteral("tray.node_submenu"));
         const QString current = s.nodes->selected();
         for (const QString& name : s.nodes->names()) {
-            QAction* node = nodes->addAction(name);
+            // A menu takes "&" for a shortcut mark; a node's name is shown as it is.
+            QAction* node = nodes->addAction(QString(name).replace(u'&', QStringLiteral("&&")));
             node->setObjectName(QStringLiteral("node:") + name);
             node->setCheckable(true);
             node->setChecked(name == current);

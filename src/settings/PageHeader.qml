@@ -21,6 +21,8 @@ Item {
         width: 40
         height: 40
         action: function () { Navigator.pop() }
+        focusRadius: 20
+        Accessible.name: qsTrId("a11y.back")
 
         SvgIcon {
             anchors.centerIn: parent
@@ -32,6 +34,7 @@ Item {
     }
 
     Text {
+        objectName: "pageTitle"
         anchors.left: back.right
         anchors.leftMargin: 6
         anchors.right: actionRow.left

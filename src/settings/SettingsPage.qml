@@ -136,7 +136,7 @@ Item {
                             }
                         }
 
-                        TileDivider { visible: redeemTile.visible }
+                        TileDivider { visible: page.st !== null && page.st.showRedeem }
                         SettingsActionTile {
                             id: redeemTile
                             objectName: "redeemTile"
@@ -146,13 +146,13 @@ Item {
                             action: function () { Navigator.push("RedeemPage", { settingsState: page.settingsState }) }
                         }
 
-                        TileDivider { visible: autoRenewalRow.visible }
+                        TileDivider { visible: page.st !== null && page.st.showAutoRenewal }
                         Item {
                             id: autoRenewalRow
                             objectName: "autoRenewalRow"
                             visible: page.st !== null && page.st.showAutoRenewal
                             width: parent.width
-                            height: visible ? 52 : 0
+                            height: 52
 
                             SvgIcon {
                                 id: renewIcon
@@ -182,10 +182,11 @@ Item {
                                 busy: page.st !== null && page.st.autoRenewalSaving
                                 interactive: page.st !== null && page.st.autoRenewalKnown
                                 onToggled: page.st.toggleAutoRenewal()
+                                Accessible.name: qsTrId("settings.auto_renewal")
                             }
                         }
 
-                        TileDivider { visible: ordersTile.visible }
+                        TileDivider { visible: page.st !== null && page.st.showOrders }
                         SettingsActionTile {
                             id: ordersTile
                             objectName: "ordersTile"
@@ -195,7 +196,7 @@ Item {
                             action: function () { Navigator.push("OrdersPage") }
                         }
 
-                        TileDivider { visible: trafficTile.visible }
+                        TileDivider { visible: page.st !== null && page.st.showTrafficLog }
                         SettingsActionTile {
                             id: trafficTile
                             objectName: "trafficLogTile"
@@ -205,7 +206,7 @@ Item {
                             action: function () { Navigator.push("TrafficLogPage") }
                         }
 
-                        TileDivider { visible: ticketsTile.visible }
+                        TileDivider { visible: page.st !== null && page.st.showTickets }
                         SettingsActionTile {
                             id: ticketsTile
                             objectName: "ticketsTile"
@@ -215,7 +216,7 @@ Item {
                             action: function () { Navigator.push("TicketPage") }
                         }
 
-                        TileDivider { visible: inviteTile.visible }
+                        TileDivider { visible: page.st !== null && page.st.showInvite }
                         SettingsActionTile {
                             id: inviteTile
                             objectName: "inviteTile"
@@ -499,7 +500,7 @@ Item {
                             action: function () { page.st.openWebsite() }
                         }
 
-                        TileDivider { visible: supportTile.visible }
+                        TileDivider { visible: page.st !== null && page.st.showSupport }
                         SettingsActionTile {
                             id: supportTile
                             objectName: "supportTile"
@@ -509,7 +510,7 @@ Item {
                             action: function () { page.st.openSupport() }
                         }
 
-                        TileDivider { visible: updateTile.visible }
+                        TileDivider { visible: page.st !== null && page.st.showUpdateCheck }
                         SettingsActionTile {
                             id: updateTile
                             objectName: "updateTile"
@@ -520,7 +521,7 @@ Item {
                             action: function () { UpdateChecker.manualCheck(page) }
                         }
 
-                        TileDivider { visible: debugTile.visible }
+                        TileDivider { visible: page.st !== null && page.st.showDebugLog }
                         SettingsActionTile {
                             id: debugTile
                             objectName: "debugLogTile"

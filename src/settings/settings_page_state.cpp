@@ -1,6 +1,7 @@
 #include "settings/settings_page_state.h"
 
 #include "chat/crisp_helper.h"
+#include "panel/account_events.h"
 #include "panel/api_client.h"
 #include "panel/models/json_value_readers.h"
 #include "panel/user_agent.h"
@@ -27,6 +28,8 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 const QString kClashModeKey = QStringLiteral("clash_mode");
+// The preferences that belong to the signed-in account.
+const QStringList kAccountPreferences{QStringLiteral("selected_node")};
 
 std::function<bool(const QString&)>& urlOpener() {
     static std::function<bool(const QString&)> opener;
@@ -49,7 +52,14 @@ bool openWebLink(const QString& url) {
 SettingsPageState::SettingsPageState(QObject* parent)
     : QObject(parent)
     , m_entries(settings::visibleEntries(settings::entryInputsFromConfig(false),
-                                         settings::availablePages())) {}
+                                         settings::availablePages())) {
+    // The read-outs build their "loading" text here; the tab outlives a language change.
+    connect(Localization::instance(), &Localization::localeChanged, this,
+            &SettingsPageState::accountChanged);
+    // The balance shown here follows every payment, deposit, redemption and transfer.
+    connect(AccountEvents::instance(), &AccountEvents::moneyChanged, this,
+            &SettingsPageState::reloadUser);
+}
 
 SettingsPageState::~SettingsPageState() = default;
 
@@ -84,7 +94,8 @@ int SettingsPageState::modeIndex() const {
 }
 
 QString SettingsPageState::versionLine() const {
-    return QStringLiteral("windows · v") + clientVersion();
+    // The platform the client runs on, as the User-Agent names it.
+    return currentOsName() + QStringLiteral(" · v") + clientVersion();
 }
 
 void SettingsPageState::setMode(std::optional<QString> mode, QStringList modes) {
@@ -357,6 +368,11 @@ QCoro::Task<> signOutAccount() {
                     QString::fromUtf8(e.what()));
     }
     SingboxService::forgetAccount();
+    // What belongs to this account leaves with it: the node chosen from its node list
+    // would otherwise be applied to the next account. Device choices (theme, language,
+    // routing mode, LAN sharing) stay.
+    for (const QString& key : kAccountPreferences)
+        Preferences::remove(key);
     TrayService::updateState(false, false, false);
     co_await CrispHelper::reset();
     co_await logout();

@@ -159,14 +159,13 @@ Rectangle {
                     border.width: row.mine ? 0 : 0.5
                     border.color: Theme.cardBorder
 
-                    Text {
+                    FlagText {
                         id: body
                         objectName: "messageText"
                         x: 14
                         y: 10
                         width: parent.width - 28
-                        text: row.text
-                        textFormat: Text.PlainText
+                        plainText: row.text
                         wrapMode: Text.Wrap
                         color: row.mine ? Theme.onPrimary : Theme.text
                         font.pixelSize: 15
@@ -231,6 +230,8 @@ Rectangle {
                     anchors.fill: parent
                     visible: !page.controller.sending
                     action: function () { page.controller.send() }
+                    focusRadius: 24
+                    Accessible.name: qsTrId("ticket.send")
 
                     Rectangle {
                         anchors.fill: parent
