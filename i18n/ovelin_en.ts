@@ -1210,6 +1210,7 @@
         <message id="singbox.data_folder_failed">
             <source>singbox.data_folder_failed</source>
             <translation>Cannot use the data folder %1: %2</translation>
+        </message>
         <message id="singbox.elevation_unavailable">
             <source>singbox.elevation_unavailable</source>
             <translation>Enhanced mode needs administrator rights, but the system could not ask for them. Install or enable the system's authorisation helper (polkit's pkexec on Linux) and try again, or use the system proxy for now.</translation>

@@ -1210,6 +1210,7 @@
         <message id="singbox.data_folder_failed">
             <source>singbox.data_folder_failed</source>
             <translation>データフォルダー %1 を使用できません：%2</translation>
+        </message>
         <message id="singbox.elevation_unavailable">
             <source>singbox.elevation_unavailable</source>
             <translation>拡張モードには管理者権限が必要ですが、システムが権限を求められませんでした。システムの認証コンポーネント（Linux では polkit の pkexec）をインストールまたは有効にしてから再試行するか、当面はシステムプロキシをお使いください。</translation>

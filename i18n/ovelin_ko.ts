@@ -1210,6 +1210,7 @@
         <message id="singbox.data_folder_failed">
             <source>singbox.data_folder_failed</source>
             <translation>데이터 폴더 %1을(를) 사용할 수 없습니다: %2</translation>
+        </message>
         <message id="singbox.elevation_unavailable">
             <source>singbox.elevation_unavailable</source>
             <translation>향상 모드에는 관리자 권한이 필요하지만 시스템이 권한을 요청하지 못했습니다. 시스템의 인증 구성 요소(Linux에서는 polkit의 pkexec)를 설치하거나 활성화한 뒤 다시 시도하거나, 우선 시스템 프록시를 사용하세요.</translation>

@@ -1210,6 +1210,7 @@
         <message id="singbox.data_folder_failed">
             <source>singbox.data_folder_failed</source>
             <translation>Không thể dùng thư mục dữ liệu %1: %2</translation>
+        </message>
         <message id="singbox.elevation_unavailable">
             <source>singbox.elevation_unavailable</source>
             <translation>Chế độ nâng cao cần quyền quản trị, nhưng hệ thống không thể yêu cầu quyền này. Hãy cài đặt hoặc bật thành phần cấp quyền của hệ thống (pkexec của polkit trên Linux) rồi thử lại, hoặc tạm dùng proxy hệ thống.</translation>

@@ -1210,6 +1210,7 @@
         <message id="singbox.data_folder_failed">
             <source>singbox.data_folder_failed</source>
             <translation>无法使用数据文件夹 %1：%2</translation>
+        </message>
         <message id="singbox.elevation_unavailable">
             <source>singbox.elevation_unavailable</source>
             <translation>增强模式需要管理员权限，但系统无法弹出授权请求。请安装或启用系统的授权组件（Linux 上为 polkit 的 pkexec）后重试，或先改用系统代理。</translation>

@@ -1210,6 +1210,7 @@
         <message id="singbox.data_folder_failed">
             <source>singbox.data_folder_failed</source>
             <translation>無法使用資料夾 %1：%2</translation>
+        </message>
         <message id="singbox.elevation_unavailable">
             <source>singbox.elevation_unavailable</source>
             <translation>增強模式需要管理員權限，但系統無法彈出授權請求。請安裝或啟用系統的授權元件（Linux 上為 polkit 的 pkexec）後重試，或先改用系統代理。</translation>
