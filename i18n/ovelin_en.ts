@@ -411,6 +411,18 @@
             <source>home.buy_to_start</source>
             <translation>Buy a plan to get started</translation>
         </message>
+        <message id="home.core_gave_up">
+            <source>home.core_gave_up</source>
+            <translation>The core keeps stopping (%1); automatic restarts are paused.</translation>
+        </message>
+        <message id="home.core_problem">
+            <source>home.core_problem</source>
+            <translation>The core is not running</translation>
+        </message>
+        <message id="home.core_stopped">
+            <source>home.core_stopped</source>
+            <translation>The core stopped (%1). Restarting…</translation>
+        </message>
         <message id="home.current_plan">
             <source>home.current_plan</source>
             <translation>Current plan</translation>
@@ -1043,6 +1055,18 @@
             <source>settings.language</source>
             <translation>Language</translation>
         </message>
+        <message id="settings.launch_at_login">
+            <source>settings.launch_at_login</source>
+            <translation>Launch at login and reconnect</translation>
+        </message>
+        <message id="settings.launch_at_login_desc">
+            <source>settings.launch_at_login_desc</source>
+            <translation>Starts when you log in and puts back your last system proxy, enhanced mode and node</translation>
+        </message>
+        <message id="settings.launch_at_login_failed">
+            <source>settings.launch_at_login_failed</source>
+            <translation>Cannot change the login item: %1</translation>
+        </message>
         <message id="settings.light">
             <source>settings.light</source>
             <translation>Light</translation>
@@ -1166,6 +1190,26 @@
         <message id="singbox.config_write_failed">
             <source>singbox.config_write_failed</source>
             <translation>Cannot write the core configuration %1</translation>
+        </message>
+        <message id="singbox.core_exit_code">
+            <source>singbox.core_exit_code</source>
+            <translation>exit code %1</translation>
+        </message>
+        <message id="singbox.core_exit_signal">
+            <source>singbox.core_exit_signal</source>
+            <translation>signal %1</translation>
+        </message>
+        <message id="singbox.core_not_answering">
+            <source>singbox.core_not_answering</source>
+            <translation>the core does not answer</translation>
+        </message>
+        <message id="singbox.core_not_running">
+            <source>singbox.core_not_running</source>
+            <translation>not running after the machine woke or the network changed</translation>
+        </message>
+        <message id="singbox.data_folder_failed">
+            <source>singbox.data_folder_failed</source>
+            <translation>Cannot use the data folder %1: %2</translation>
         </message>
         <message id="singbox.elevation_unavailable">
             <source>singbox.elevation_unavailable</source>

@@ -411,6 +411,18 @@
             <source>home.buy_to_start</source>
             <translation>プランを購入して利用を開始</translation>
         </message>
+        <message id="home.core_gave_up">
+            <source>home.core_gave_up</source>
+            <translation>コアが停止を繰り返しています（%1）。自動再起動を停止しました。</translation>
+        </message>
+        <message id="home.core_problem">
+            <source>home.core_problem</source>
+            <translation>コアが動作していません</translation>
+        </message>
+        <message id="home.core_stopped">
+            <source>home.core_stopped</source>
+            <translation>コアが停止しました（%1）。再起動しています…</translation>
+        </message>
         <message id="home.current_plan">
             <source>home.current_plan</source>
             <translation>現在のプラン</translation>
@@ -1043,6 +1055,18 @@
             <source>settings.language</source>
             <translation>言語</translation>
         </message>
+        <message id="settings.launch_at_login">
+            <source>settings.launch_at_login</source>
+            <translation>ログイン時に起動して再接続</translation>
+        </message>
+        <message id="settings.launch_at_login_desc">
+            <source>settings.launch_at_login_desc</source>
+            <translation>ログイン後に自動で起動し、前回のシステムプロキシ、拡張モード、ノードを復元します</translation>
+        </message>
+        <message id="settings.launch_at_login_failed">
+            <source>settings.launch_at_login_failed</source>
+            <translation>ログイン項目を変更できません：%1</translation>
+        </message>
         <message id="settings.light">
             <source>settings.light</source>
             <translation>ライト</translation>
@@ -1166,6 +1190,26 @@
         <message id="singbox.config_write_failed">
             <source>singbox.config_write_failed</source>
             <translation>コア設定ファイル %1 を書き込めません</translation>
+        </message>
+        <message id="singbox.core_exit_code">
+            <source>singbox.core_exit_code</source>
+            <translation>終了コード %1</translation>
+        </message>
+        <message id="singbox.core_exit_signal">
+            <source>singbox.core_exit_signal</source>
+            <translation>シグナル %1</translation>
+        </message>
+        <message id="singbox.core_not_answering">
+            <source>singbox.core_not_answering</source>
+            <translation>コアが応答しません</translation>
+        </message>
+        <message id="singbox.core_not_running">
+            <source>singbox.core_not_running</source>
+            <translation>スリープ解除またはネットワーク変更後にコアが動作していません</translation>
+        </message>
+        <message id="singbox.data_folder_failed">
+            <source>singbox.data_folder_failed</source>
+            <translation>データフォルダー %1 を使用できません：%2</translation>
         </message>
         <message id="singbox.elevation_unavailable">
             <source>singbox.elevation_unavailable</source>

@@ -411,6 +411,18 @@
             <source>home.buy_to_start</source>
             <translation>요금제를 구매하고 시작하세요</translation>
         </message>
+        <message id="home.core_gave_up">
+            <source>home.core_gave_up</source>
+            <translation>코어가 계속 중지됩니다(%1). 자동 재시작을 멈췄습니다.</translation>
+        </message>
+        <message id="home.core_problem">
+            <source>home.core_problem</source>
+            <translation>코어가 실행되고 있지 않습니다</translation>
+        </message>
+        <message id="home.core_stopped">
+            <source>home.core_stopped</source>
+            <translation>코어가 중지되었습니다(%1). 다시 시작하는 중…</translation>
+        </message>
         <message id="home.current_plan">
             <source>home.current_plan</source>
             <translation>현재 요금제</translation>
@@ -1043,6 +1055,18 @@
             <source>settings.language</source>
             <translation>언어</translation>
         </message>
+        <message id="settings.launch_at_login">
+            <source>settings.launch_at_login</source>
+            <translation>로그인 시 실행 및 다시 연결</translation>
+        </message>
+        <message id="settings.launch_at_login_desc">
+            <source>settings.launch_at_login_desc</source>
+            <translation>로그인하면 자동으로 시작하고 마지막 시스템 프록시, 향상 모드, 노드를 복원합니다</translation>
+        </message>
+        <message id="settings.launch_at_login_failed">
+            <source>settings.launch_at_login_failed</source>
+            <translation>로그인 항목을 변경할 수 없습니다: %1</translation>
+        </message>
         <message id="settings.light">
             <source>settings.light</source>
             <translation>라이트</translation>
@@ -1166,6 +1190,26 @@
         <message id="singbox.config_write_failed">
             <source>singbox.config_write_failed</source>
             <translation>코어 설정 파일 %1 을(를) 쓸 수 없습니다</translation>
+        </message>
+        <message id="singbox.core_exit_code">
+            <source>singbox.core_exit_code</source>
+            <translation>종료 코드 %1</translation>
+        </message>
+        <message id="singbox.core_exit_signal">
+            <source>singbox.core_exit_signal</source>
+            <translation>시그널 %1</translation>
+        </message>
+        <message id="singbox.core_not_answering">
+            <source>singbox.core_not_answering</source>
+            <translation>코어가 응답하지 않음</translation>
+        </message>
+        <message id="singbox.core_not_running">
+            <source>singbox.core_not_running</source>
+            <translation>절전 해제 또는 네트워크 변경 후 코어가 실행되지 않음</translation>
+        </message>
+        <message id="singbox.data_folder_failed">
+            <source>singbox.data_folder_failed</source>
+            <translation>데이터 폴더 %1을(를) 사용할 수 없습니다: %2</translation>
         </message>
         <message id="singbox.elevation_unavailable">
             <source>singbox.elevation_unavailable</source>

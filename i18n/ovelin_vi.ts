@@ -411,6 +411,18 @@
             <source>home.buy_to_start</source>
             <translation>Mua gói để bắt đầu</translation>
         </message>
+        <message id="home.core_gave_up">
+            <source>home.core_gave_up</source>
+            <translation>Lõi liên tục dừng (%1); đã tạm ngưng tự khởi động lại.</translation>
+        </message>
+        <message id="home.core_problem">
+            <source>home.core_problem</source>
+            <translation>Lõi không chạy</translation>
+        </message>
+        <message id="home.core_stopped">
+            <source>home.core_stopped</source>
+            <translation>Lõi đã dừng (%1). Đang khởi động lại…</translation>
+        </message>
         <message id="home.current_plan">
             <source>home.current_plan</source>
             <translation>Gói hiện tại</translation>
@@ -1043,6 +1055,18 @@
             <source>settings.language</source>
             <translation>Ngôn ngữ</translation>
         </message>
+        <message id="settings.launch_at_login">
+            <source>settings.launch_at_login</source>
+            <translation>Khởi động khi đăng nhập và kết nối lại</translation>
+        </message>
+        <message id="settings.launch_at_login_desc">
+            <source>settings.launch_at_login_desc</source>
+            <translation>Tự khởi động khi đăng nhập và khôi phục proxy hệ thống, chế độ nâng cao và nút lần trước</translation>
+        </message>
+        <message id="settings.launch_at_login_failed">
+            <source>settings.launch_at_login_failed</source>
+            <translation>Không thể thay đổi mục khởi động: %1</translation>
+        </message>
         <message id="settings.light">
             <source>settings.light</source>
             <translation>Sáng</translation>
@@ -1166,6 +1190,26 @@
         <message id="singbox.config_write_failed">
             <source>singbox.config_write_failed</source>
             <translation>Không thể ghi tệp cấu hình lõi %1</translation>
+        </message>
+        <message id="singbox.core_exit_code">
+            <source>singbox.core_exit_code</source>
+            <translation>mã thoát %1</translation>
+        </message>
+        <message id="singbox.core_exit_signal">
+            <source>singbox.core_exit_signal</source>
+            <translation>tín hiệu %1</translation>
+        </message>
+        <message id="singbox.core_not_answering">
+            <source>singbox.core_not_answering</source>
+            <translation>lõi không phản hồi</translation>
+        </message>
+        <message id="singbox.core_not_running">
+            <source>singbox.core_not_running</source>
+            <translation>không chạy sau khi máy thức dậy hoặc mạng thay đổi</translation>
+        </message>
+        <message id="singbox.data_folder_failed">
+            <source>singbox.data_folder_failed</source>
+            <translation>Không thể dùng thư mục dữ liệu %1: %2</translation>
         </message>
         <message id="singbox.elevation_unavailable">
             <source>singbox.elevation_unavailable</source>

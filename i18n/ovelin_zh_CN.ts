@@ -411,6 +411,18 @@
             <source>home.buy_to_start</source>
             <translation>购买套餐即可开始使用</translation>
         </message>
+        <message id="home.core_gave_up">
+            <source>home.core_gave_up</source>
+            <translation>核心反复停止（%1），已暂停自动重启。</translation>
+        </message>
+        <message id="home.core_problem">
+            <source>home.core_problem</source>
+            <translation>核心未运行</translation>
+        </message>
+        <message id="home.core_stopped">
+            <source>home.core_stopped</source>
+            <translation>核心已停止（%1），正在重新启动…</translation>
+        </message>
         <message id="home.current_plan">
             <source>home.current_plan</source>
             <translation>当前套餐</translation>
@@ -1043,6 +1055,18 @@
             <source>settings.language</source>
             <translation>语言</translation>
         </message>
+        <message id="settings.launch_at_login">
+            <source>settings.launch_at_login</source>
+            <translation>登录时启动并连接</translation>
+        </message>
+        <message id="settings.launch_at_login_desc">
+            <source>settings.launch_at_login_desc</source>
+            <translation>登录系统后自动启动，并恢复上次的系统代理、增强模式和节点</translation>
+        </message>
+        <message id="settings.launch_at_login_failed">
+            <source>settings.launch_at_login_failed</source>
+            <translation>无法更改登录启动项：%1</translation>
+        </message>
         <message id="settings.light">
             <source>settings.light</source>
             <translation>浅色</translation>
@@ -1166,6 +1190,26 @@
         <message id="singbox.config_write_failed">
             <source>singbox.config_write_failed</source>
             <translation>无法写入核心配置文件 %1</translation>
+        </message>
+        <message id="singbox.core_exit_code">
+            <source>singbox.core_exit_code</source>
+            <translation>退出码 %1</translation>
+        </message>
+        <message id="singbox.core_exit_signal">
+            <source>singbox.core_exit_signal</source>
+            <translation>信号 %1</translation>
+        </message>
+        <message id="singbox.core_not_answering">
+            <source>singbox.core_not_answering</source>
+            <translation>核心无响应</translation>
+        </message>
+        <message id="singbox.core_not_running">
+            <source>singbox.core_not_running</source>
+            <translation>唤醒后核心未运行</translation>
+        </message>
+        <message id="singbox.data_folder_failed">
+            <source>singbox.data_folder_failed</source>
+            <translation>无法使用数据文件夹 %1：%2</translation>
         </message>
         <message id="singbox.elevation_unavailable">
             <source>singbox.elevation_unavailable</source>

@@ -411,6 +411,18 @@
             <source>home.buy_to_start</source>
             <translation>購買套餐即可開始使用</translation>
         </message>
+        <message id="home.core_gave_up">
+            <source>home.core_gave_up</source>
+            <translation>核心反覆停止（%1），已暫停自動重啟。</translation>
+        </message>
+        <message id="home.core_problem">
+            <source>home.core_problem</source>
+            <translation>核心未運行</translation>
+        </message>
+        <message id="home.core_stopped">
+            <source>home.core_stopped</source>
+            <translation>核心已停止（%1），正在重新啟動…</translation>
+        </message>
         <message id="home.current_plan">
             <source>home.current_plan</source>
             <translation>目前套餐</translation>
@@ -1043,6 +1055,18 @@
             <source>settings.language</source>
             <translation>語言</translation>
         </message>
+        <message id="settings.launch_at_login">
+            <source>settings.launch_at_login</source>
+            <translation>登入時啟動並連線</translation>
+        </message>
+        <message id="settings.launch_at_login_desc">
+            <source>settings.launch_at_login_desc</source>
+            <translation>登入系統後自動啟動，並恢復上次的系統代理、增強模式和節點</translation>
+        </message>
+        <message id="settings.launch_at_login_failed">
+            <source>settings.launch_at_login_failed</source>
+            <translation>無法更改登入啟動項：%1</translation>
+        </message>
         <message id="settings.light">
             <source>settings.light</source>
             <translation>淺色</translation>
@@ -1166,6 +1190,26 @@
         <message id="singbox.config_write_failed">
             <source>singbox.config_write_failed</source>
             <translation>無法寫入核心設定檔 %1</translation>
+        </message>
+        <message id="singbox.core_exit_code">
+            <source>singbox.core_exit_code</source>
+            <translation>退出碼 %1</translation>
+        </message>
+        <message id="singbox.core_exit_signal">
+            <source>singbox.core_exit_signal</source>
+            <translation>訊號 %1</translation>
+        </message>
+        <message id="singbox.core_not_answering">
+            <source>singbox.core_not_answering</source>
+            <translation>核心無回應</translation>
+        </message>
+        <message id="singbox.core_not_running">
+            <source>singbox.core_not_running</source>
+            <translation>喚醒後核心未運行</translation>
+        </message>
+        <message id="singbox.data_folder_failed">
+            <source>singbox.data_folder_failed</source>
+            <translation>無法使用資料夾 %1：%2</translation>
         </message>
         <message id="singbox.elevation_unavailable">
             <source>singbox.elevation_unavailable</source>

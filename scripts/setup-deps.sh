@@ -27,6 +27,7 @@ PACKAGES=(
   python3-pyatspi  # the screen-reader test reads the client's accessibility tree
   # Colour emoji for the tests and screenshots, and the copy the client ships as fallback.
   fonts-noto-color-emoji
+  libkf5config-bin # kreadconfig5/kwriteconfig5: KDE's proxy keys, tested for real
 )
 
 missing=()

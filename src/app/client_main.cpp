@@ -1,5 +1,6 @@
 #include "app/client_main.h"
 
+#include "app/restore_proxy.h"
 #include "app/startup_wiring.h"
 #include "platform/exit_requests.h"
 #include "platform/graphics_probe.h"
@@ -23,8 +24,7 @@ int runClient(int argc, char** argv) {
     if (!sceneGraphBackendChosenByEnvironment() && !hasHardwareGraphics())
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication app(argc, argv);
-    app.setOrganizationName(QStringLiteral("Ovelin"));
-    app.setApplicationName(config::value(u"title", QStringLiteral("Ovelin")));
+    setApplicationNames();
 #ifdef OVELIN_APP_ID
     // The window names its menu entry, so that docks and Wayland show the entry's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(OVELIN_APP_ID));

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/restore_proxy.h"
 #include "panel/user_agent.h"
 #include "shell/app_config.h"
 
@@ -14,6 +15,9 @@ const QList<CommandLineOption>& commandLineOptions() {
         {"--version", "print the client's name and version, then exit",
          CommandLineAction::PrintVersion},
         {"--help", "print this help, then exit", CommandLineAction::PrintHelp},
+        {kRestoreProxyOption,
+         "put the system proxy back as it was before the client changed it, then exit",
+         CommandLineAction::RestoreProxy},
     };
     return options;
 }
@@ -53,6 +57,8 @@ std::optional<int> runCommandLineOnly(int argc, char** argv) {
     switch (commandLineAction(arguments)) {
     case CommandLineAction::RunClient:
         return std::nullopt;
+    case CommandLineAction::RestoreProxy:
+        return runRestoreProxy(argc, argv);
     case CommandLineAction::PrintVersion:
         text = versionText() + QLatin1Char('\n');
         break;

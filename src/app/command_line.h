@@ -14,6 +14,7 @@ enum class CommandLineAction {
     RunClient,
     PrintVersion,
     PrintHelp,
+    RestoreProxy,
 };
 
 struct CommandLineOption {

@@ -3,12 +3,16 @@
 #include "chat/crisp_helper.h"
 #include "panel/api_client.h"
 #include "panel/api_discovery.h"
+#include "platform/login_items.h"
+#include "platform/system_events.h"
 #include "platform/system_proxy.h"
+#include "proxy/core_supervisor.h"
 #include "proxy/singbox_binary.h"
 #include "proxy/singbox_service.h"
 #include "proxy/tray_service.h"
 #include "shell/app_config.h"
 #include "shell/desktop_window.h"
+#include "shell/preferences.h"
 #include "shell/startup_app.h"
 
 #include <QClipboard>
@@ -17,6 +21,10 @@
 namespace ovelin {
 
 void installStartupWiring() {
+    // A core that dies on its own gives the user their proxy back and is started again.
+    CoreSupervisor::instance()->setEnabled(true);
+    // A resume or a new network: the core checked, latencies and location looked up again.
+    SystemEvents::instance()->start();
     auto& steps = startupSteps();
     steps.setupWindow = [] {
         return setupDesktopWindow(config::value(u"title", QStringLiteral("Demo App")));
@@ -31,6 +39,9 @@ void installStartupWiring() {
         // before anything else touches it; at exit the journal is gone already.
         co_await SystemProxy::recoverFromJournal();
         co_await SingboxService::stop();
+        // The login entry names this executable: after an update or a move it follows.
+        if (Preferences::boolean(QStringLiteral("launch_at_login"), false))
+            LoginItems::setLaunchAtLogin(true);
     };
     steps.ensureCoreBinary = []() -> QCoro::Task<> {
         co_await SingboxBinary::ensureBinaryFromAssetsIfMissing();

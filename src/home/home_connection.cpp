@@ -16,6 +16,7 @@
 #include "shell/app_toast.h"
 #include "shell/error_text.h"
 #include "shell/localization.h"
+#include "shell/preferences.h"
 #include "shell/timings.h"
 #include "shell/worker_thread.h"
 
@@ -46,6 +47,20 @@ std::optional<SubscribeData> readSubscribeAnswer(Json body) {
     if (data == body.end() || !data->is_object())
         return std::nullopt;
     return SubscribeData::fromJson(*data);
+}
+
+// A start failure's own translated text (it names the file and the system's reason), or
+// the general one.
+QString startFailureText(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const CoreStartError& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return extractErrorMessage(e, trId("singbox.start_failed"));
+    } catch (...) {
+    }
+    return trId("singbox.start_failed");
 }
 
 } // namespace
@@ -143,6 +158,8 @@ QCoro::Task<SharedNodeList> HomePageState::nodesFor(SubscribeData record) {
 QCoro::Task<> HomePageState::startCore(SharedNodeList nodes, QString signature) {
     QPointer self(this);
     _nodes = nodes;
+    const bool restore = std::exchange(m_restoreSwitches, false);
+    const bool tun = restore && Preferences::boolean(QStringLiteral("last_enhanced_mode"), false);
     // The selector poll asks the core as soon as it is launched, beside the start check:
     // the node shows as soon as the core answers. A launch again within the same start (the
     // retry after a cache clean-up) begins a new poll for the new process.
@@ -155,9 +172,22 @@ QCoro::Task<> HomePageState::startCore(SharedNodeList nodes, QString signature) 
         });
     std::exception_ptr failure;
     try {
-        co_await SingboxService::connectWithNodes(std::move(nodes));
+        co_await SingboxService::connectWithNodes(nodes, tun);
     } catch (...) {
         failure = std::current_exception();
+    }
+    if (failure && tun) {
+        // Enhanced mode may be refused at login (no one to answer the prompt): connect
+        // without it rather than not at all.
+        appLogger.w(QStringLiteral("[Home] last enhanced mode not restored: ") +
+                    describeError(failure));
+        failure = nullptr;
+        SingboxService::setTunEnabled(false);
+        try {
+            co_await SingboxService::connectWithNodes(nodes, false);
+        } catch (...) {
+            failure = std::current_exception();
+        }
     }
     if (!self)
         co_return;
@@ -165,24 +195,36 @@ QCoro::Task<> HomePageState::startCore(SharedNodeList nodes, QString signature) 
     m_coreLaunched = false;
     if (failure) {
         appLogger.w(QStringLiteral("[Home] load core config failed: ") + describeError(failure));
+        // The card says why instead of "preparing" for ever.
+        if (!SingboxService::isRunning())
+            setCoreProblem(startFailureText(failure), true);
         emit coreStartSettled();
         co_return;
     }
+    setCoreProblem({}, false);
     setCoreRunning(true);
     _nodesKey = signature;
     // A poll that already has the core's answer shows it now.
     emit coreStartSettled();
     if (!self)
         co_return;
+    if (restore && Preferences::boolean(QStringLiteral("last_system_proxy"), false))
+        setSystemProxy(true);
     if (_systemProxy) {
         // The new core listens on a new port: point the system proxy at it.
+        bool pointed = true;
         try {
             co_await SingboxService::setSystemProxy();
         } catch (...) {
+            pointed = false;
         }
         if (!self)
             co_return;
+        if (restore && !pointed)
+            setSystemProxy(false);
     }
+    if (restore)
+        _syncTrayState();
     if (launches == 0)
         _fetchSelectorInfo();
     scheduleRuleSetRefresh();
@@ -217,6 +259,7 @@ QCoro::Task<> HomePageState::_toggleHttpProxy() {
             setSystemProxy(previous);
         co_return;
     }
+    Preferences::setBool(QStringLiteral("last_system_proxy"), next);
     if (!self)
         co_return;
     _fetchIpLocation();
@@ -247,6 +290,7 @@ QCoro::Task<> HomePageState::_toggleTunMode() {
         failure = std::current_exception();
     }
     if (!failure) {
+        Preferences::setBool(QStringLiteral("last_enhanced_mode"), requested);
         if (!self)
             co_return;
         setCoreRunning(true);

@@ -6,9 +6,12 @@
 #include "panel/account_events.h"
 
 #include "home/subscription_view.h"
+#include "platform/system_events.h"
+#include "proxy/core_supervisor.h"
 #include "proxy/singbox_service.h"
 #include "proxy/tray_service.h"
 #include "shell/desktop_window.h"
+#include "shell/localization.h"
 #include "shell/preferences.h"
 #include "shell/timings.h"
 
@@ -38,6 +41,7 @@ HomePageState::HomePageState(QObject* parent)
     // After money moved the subscription card (expiry, traffic, reset offer) is stale.
     connect(AccountEvents::instance(), &AccountEvents::moneyChanged, this,
             &HomePageState::fetchSubscribe);
+    followCoreSupervisor();
     startUp();
 }
 
@@ -60,6 +64,7 @@ HomePageState::~HomePageState() {
 }
 
 void HomePageState::startUp() {
+    m_restoreSwitches = Preferences::boolean(QStringLiteral("launch_at_login"), false);
     listenToWindowVisibility();
     restoreSavedNode();
     _fetchSubscribe();
@@ -97,6 +102,7 @@ void HomePageState::registerTrayCallbacks() {
         if (!self)
             return;
         self->setSystemProxy(on);
+        Preferences::setBool(QStringLiteral("last_system_proxy"), on);
         self->_fetchIpLocation();
     });
     TrayService::setOnTunToggleRequested([self](bool) {
@@ -107,6 +113,69 @@ void HomePageState::registerTrayCallbacks() {
         if (self)
             self->setCurrentNode(name);
     });
+}
+
+void HomePageState::followCoreSupervisor() {
+    CoreSupervisor* supervisor = CoreSupervisor::instance();
+    connect(supervisor, &CoreSupervisor::coreDied, this,
+            [this](const QString& reason) { onCoreDied(reason); });
+    connect(supervisor, &CoreSupervisor::recovered, this, &HomePageState::onCoreRecovered);
+    connect(supervisor, &CoreSupervisor::givenUp, this, [this](const QString& reason) {
+        setCoreProblem(trId("home.core_gave_up").arg(reason), true);
+    });
+    connect(SystemEvents::instance(), &SystemEvents::wokeOrMoved, this,
+            [this] { onWokeOrMoved(); });
+}
+
+QCoro::Task<> HomePageState::onWokeOrMoved() {
+    QPointer self(this);
+    if (!_coreRunning)
+        co_return;
+    const bool alive = co_await CoreSupervisor::instance()->checkAlive();
+    // A restart under way refreshes all of it once the core runs again.
+    if (!self || !alive || !_coreRunning)
+        co_return;
+    const QStringList names = nodeNames();
+    if (!names.isEmpty()) {
+        setLatencyLoading(true);
+        measureLiveLatencies(names, _selectorEpoch);
+    }
+    _fetchIpLocation();
+}
+
+void HomePageState::onCoreDied(const QString& reason) {
+    // The supervisor has put the user's own proxy back: nothing may claim it is on.
+    beginSelectorEpoch();
+    setCoreRunning(false);
+    setSystemProxy(false);
+    setCoreProblem(trId("home.core_stopped").arg(reason), false);
+    _syncTrayState();
+}
+
+void HomePageState::onCoreRecovered(bool proxyOn) {
+    setCoreProblem({}, false);
+    setCoreRunning(true);
+    setSystemProxy(proxyOn);
+    _syncTrayState();
+    _fetchSelectorInfo();
+    _fetchIpLocation();
+}
+
+void HomePageState::retryCore() {
+    setCoreProblem({}, false);
+    if (CoreSupervisor::instance()->gaveUp())
+        CoreSupervisor::instance()->retryNow();
+    else
+        _fetchSubscribe();
+}
+
+void HomePageState::setCoreProblem(QString text, bool canRetry) {
+    if (m_coreProblem == text && m_coreCanRetry == canRetry)
+        return;
+    m_coreProblem = std::move(text);
+    m_coreCanRetry = canRetry;
+    emit coreProblemChanged();
+    updateConnectionState();
 }
 
 void HomePageState::_syncTrayState() {
@@ -223,7 +292,7 @@ void HomePageState::updateConnectionState() {
     else if (!_subscribeData->plan_id)
         next = QStringLiteral("no_subscription");
     else if (!_coreRunning)
-        next = QStringLiteral("preparing");
+        next = m_coreProblem.isEmpty() ? QStringLiteral("preparing") : QStringLiteral("stopped");
     else if (m_nodes.count() == 0)
         next = QStringLiteral("fetching_nodes");
     else

@@ -80,6 +80,12 @@ class HomePageState : public QObject {
     // Where the traffic is seen to come from: {ip, lat, lng, country, city}; an empty map
     // while no lookup has succeeded. A failed lookup keeps the last location.
     Q_PROPERTY(QVariantMap ipLocation READ ipLocation NOTIFY ipLocationChanged)
+    // Why the core is not running: it stopped on its own (with the reason, while restarts
+    // are tried), the restarts were given up, or the start failed (the failure's text).
+    // Empty while it runs or is being prepared normally.
+    Q_PROPERTY(QString coreProblem READ coreProblem NOTIFY coreProblemChanged)
+    // The card offers a retry: restarts were given up, or a start failed.
+    Q_PROPERTY(bool coreCanRetry READ coreCanRetry NOTIFY coreProblemChanged)
 
     // The node selector sheet: a copy of `nodes` taken when it opened (its speed test
     // writes there and to `nodes`; a new member list does not reach it), and its own
@@ -116,6 +122,8 @@ public:
     bool noticePaused() const { return _noticePaused; }
     QString connectionState() const;
     QVariantMap ipLocation() const;
+    QString coreProblem() const { return m_coreProblem; }
+    bool coreCanRetry() const { return m_coreCanRetry; }
     bool sheetOpen() const { return m_sheet.open; }
     NodeListModel* sheetNodes() { return &m_sheetNodes; }
     QVariant currentLatency() const;
@@ -156,6 +164,8 @@ public:
     Q_INVOKABLE virtual void closeNodeSheet();
     // The sheet's speed test: a live test of every name of the sheet at once.
     Q_INVOKABLE virtual void testAllLatencies();
+    // The card's retry after a failed start or given-up restarts.
+    Q_INVOKABLE virtual void retryCore();
 
     // --- Awaitable forms (tests, and callers that need to know when they end) ------------
     QCoro::Task<> _fetchSubscribe();
@@ -192,6 +202,7 @@ signals:
     void noticePausedChanged();
     void connectionStateChanged();
     void ipLocationChanged();
+    void coreProblemChanged();
     void sheetChanged();
     void sheetTestingChanged();
     // A start of this page has ended, well or not (its check included).
@@ -208,6 +219,13 @@ private:
 
     void startUp();
     void registerTrayCallbacks();
+    // Follows the core supervisor: a death, the restarts, a recovery, giving up.
+    void followCoreSupervisor();
+    void onCoreDied(const QString& reason);
+    void onCoreRecovered(bool proxyOn);
+    // After a resume or a network change: the core alive (or restarted), the latencies
+    // measured again, the location looked up again.
+    QCoro::Task<> onWokeOrMoved();
     void listenToWindowVisibility();
     void restoreSavedNode();
     void setUpNoticeTimers();
@@ -261,6 +279,7 @@ protected:
     void setCheckingPurchase(bool value);
     void setIpLocation(IpLocation value);
     void setSheetTesting(bool value);
+    void setCoreProblem(QString text, bool canRetry);
 
 private:
     void startSpin();
@@ -304,6 +323,11 @@ private:
     // Fetches running with data on screen (the refresh icon spins while any does).
     int m_spinners = 0;
     QString m_connectionState;
+    QString m_coreProblem;
+    bool m_coreCanRetry = false;
+    // Launch at login: the first start puts back the last switches (system proxy, enhanced
+    // mode) as the user left them.
+    bool m_restoreSwitches = false;
     Sheet m_sheet;
     // Latency asks of the current poll and of the open sheet; withdrawn when superseded.
     std::shared_ptr<AskGroup> m_pollAsks = std::make_shared<AskGroup>();

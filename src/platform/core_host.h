@@ -30,6 +30,8 @@ public:
     virtual QCoro::Task<bool> installBinary(QString path) = 0;
     // The last lines the current (or last) core wrote to stdout/stderr, oldest first.
     virtual QStringList recentOutput() const = 0;
+    // Whether the last core to exit was killed by a signal (its exit code is the number).
+    virtual bool lastExitBySignal() const { return false; }
 
 signals:
     // The core launched by start has exited. `requested` is true when stop ended it.

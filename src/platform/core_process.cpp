@@ -129,6 +129,11 @@ PipedCoreProcess::launch(QString program, QStringList arguments, QString working
     co_return process;
 }
 
+bool PipedCoreProcess::endedBySignal() const {
+    return m_process.state() == QProcess::NotRunning &&
+           m_process.exitStatus() == QProcess::CrashExit;
+}
+
 bool PipedCoreProcess::isAlive() const {
     return m_process.state() != QProcess::NotRunning;
 }

@@ -37,6 +37,8 @@ public:
     // End it without asking.
     virtual void forceStop() = 0;
     virtual QStringList recentOutput() const = 0;
+    // Whether the process that ended was killed by a signal; exitCode is then its number.
+    virtual bool endedBySignal() const { return false; }
 
 signals:
     void finished(int exitCode);
@@ -55,6 +57,7 @@ public:
     void requestStop() override;
     void forceStop() override;
     QStringList recentOutput() const override { return m_tail.lines(); }
+    bool endedBySignal() const override;
 
 protected:
     PipedCoreProcess();

@@ -106,6 +106,7 @@ void ProcessCoreHost::onProcessFinished(CoreProcess* process, int exitCode) {
     if (process != m_process.get())
         return;
     m_lastOutput = process->recentOutput();
+    m_lastExitBySignal = process->endedBySignal();
     emit coreExited(exitCode, m_stopping);
 }
 

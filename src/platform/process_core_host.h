@@ -35,6 +35,7 @@ public:
     bool isRunning() const override;
     QCoro::Task<bool> installBinary(QString path) override;
     QStringList recentOutput() const override;
+    bool lastExitBySignal() const override { return m_lastExitBySignal; }
 
     // Linux: the program (plus leading arguments) that runs the supervisor with root
     // rights; "pkexec" unless a test substitutes its own.
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<CoreProcess> m_process;
     QStringList m_lastOutput;
     bool m_stopping = false;
+    bool m_lastExitBySignal = false;
 };
 
 } // namespace ovelin

@@ -1,6 +1,7 @@
 #include "platform/system_proxy.h"
 
 #include "platform/app_paths.h"
+#include "platform/login_items.h"
 #include "platform/proxy_journal.h"
 #include "platform/turn_gate.h"
 #include "shell/app_logger.h"
@@ -70,8 +71,11 @@ std::optional<Journal> loadJournal() {
     return std::nullopt;
 }
 
+// The journal and the login-time restore entry go together: once the user's setting is
+// back, nothing is left to restore at the next login.
 void removeJournal() {
     QFile::remove(SystemProxy::journalPath());
+    LoginItems::setRestoreGuard(false);
 }
 
 // Puts back what the journal recorded when the current setting is still ours; drops the
@@ -123,6 +127,10 @@ QString SystemProxy::journalPath() {
                   QStringLiteral(".journal.json"));
 }
 
+bool SystemProxy::pointsAtCore() {
+    return QFile::exists(journalPath());
+}
+
 QCoro::Task<bool> SystemProxy::enable(quint16 port) {
     const auto turn = co_await gate().acquire();
     SystemProxyBackend& proxy = backend();
@@ -148,6 +156,8 @@ QCoro::Task<bool> SystemProxy::enable(quint16 port) {
             removeJournal();
         co_return false;
     }
+    // Should the client not get to restore it (a crash, a power loss), the next login does.
+    LoginItems::setRestoreGuard(true);
     appLogger.i(QStringLiteral("[SystemProxy] system proxy set to ") + kLoopback +
                 QLatin1Char(':') + QString::number(port));
     co_return true;
@@ -166,8 +176,12 @@ QCoro::Task<bool> SystemProxy::clear() {
 QCoro::Task<> SystemProxy::recoverFromJournal() {
     const auto turn = co_await gate().acquire();
     const auto journal = loadJournal();
-    if (!journal)
+    if (!journal) {
+        // An entry whose journal is gone has nothing left to do.
+        if (LoginItems::restoreGuard())
+            LoginItems::setRestoreGuard(false);
         co_return;
+    }
     appLogger.i(QStringLiteral("[SystemProxy] restoring the system proxy left set by an "
                                "earlier run"));
     co_await replay(*journal);

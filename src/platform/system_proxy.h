@@ -26,6 +26,8 @@ public:
     static QCoro::Task<bool> clear();
     // Replays a journal left by an earlier run; call before anything else touches the proxy.
     static QCoro::Task<> recoverFromJournal();
+    // Whether the setting was pointed at the core and not yet restored (a journal exists).
+    static bool pointsAtCore();
 
     static SystemProxyBackend& backend();
     // Installs a backend (owned); nullptr returns to the platform's backend.

@@ -29,6 +29,12 @@ const QList<GnomeKey>& gnomeKeys() {
          QStringLiteral("host")},
         {QStringLiteral("https.port"), kProxySchema + QStringLiteral(".https"),
          QStringLiteral("port")},
+        {QStringLiteral("socks.host"), kProxySchema + QStringLiteral(".socks"),
+         QStringLiteral("host")},
+        {QStringLiteral("socks.port"), kProxySchema + QStringLiteral(".socks"),
+         QStringLiteral("port")},
+        {QStringLiteral("ftp.host"), kProxySchema + QStringLiteral(".ftp"), QStringLiteral("host")},
+        {QStringLiteral("ftp.port"), kProxySchema + QStringLiteral(".ftp"), QStringLiteral("port")},
         {QStringLiteral("ignore-hosts"), kProxySchema, QStringLiteral("ignore-hosts")},
         {QStringLiteral("mode"), kProxySchema, QStringLiteral("mode")},
     };
@@ -44,8 +50,9 @@ QString gvariantString(QString text) {
 
 const QString kKdeFile = QStringLiteral("kioslaverc");
 const QString kKdeGroup = QStringLiteral("Proxy Settings");
-const QStringList kKdeKeys{QStringLiteral("ProxyType"), QStringLiteral("httpProxy"),
-                           QStringLiteral("httpsProxy"), QStringLiteral("NoProxyFor")};
+const QStringList kKdeKeys{QStringLiteral("ProxyType"),  QStringLiteral("httpProxy"),
+                           QStringLiteral("httpsProxy"), QStringLiteral("socksProxy"),
+                           QStringLiteral("ftpProxy"),   QStringLiteral("NoProxyFor")};
 
 // Lines of `gsettings list-recursively`: "<schema> <key> <value>". Only the keys we handle
 // are kept (the schema also holds a proxy password, which must never reach a journal).
@@ -108,6 +115,12 @@ ProxySnapshot GnomeProxyBackend::httpProxySnapshot(const QString& host, quint16 
         {QStringLiteral("http.port"), QString::number(port)},
         {QStringLiteral("https.host"), gvariantString(host)},
         {QStringLiteral("https.port"), QString::number(port)},
+        // The mixed inbound speaks SOCKS5 too: programs that only use SOCKS go through the
+        // core instead of the user's own SOCKS proxy or none. FTP is not proxied by it.
+        {QStringLiteral("socks.host"), gvariantString(host)},
+        {QStringLiteral("socks.port"), QString::number(port)},
+        {QStringLiteral("ftp.host"), gvariantString(QString())},
+        {QStringLiteral("ftp.port"), QStringLiteral("0")},
         {QStringLiteral("ignore-hosts"), QStringLiteral("['localhost', '127.0.0.0/8', '::1']")},
     };
 }
@@ -172,6 +185,9 @@ ProxySnapshot KdeProxyBackend::httpProxySnapshot(const QString& host, quint16 po
         {QStringLiteral("ProxyType"), QStringLiteral("1")},
         {QStringLiteral("httpProxy"), address},
         {QStringLiteral("httpsProxy"), address},
+        {QStringLiteral("socksProxy"),
+         QStringLiteral("socks://") + host + QLatin1Char(' ') + QString::number(port)},
+        {QStringLiteral("ftpProxy"), QString()},
         {QStringLiteral("NoProxyFor"), QStringLiteral("localhost,127.0.0.1,::1")},
     };
 }

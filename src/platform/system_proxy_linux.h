@@ -6,7 +6,8 @@ namespace ovelin {
 
 // GNOME (and desktops sharing its settings): org.gnome.system.proxy through `gsettings`.
 // Snapshot names: "mode", "ignore-hosts", "http.host", "http.port", "https.host",
-// "https.port"; values are gsettings' own GVariant text.
+// "https.port", "socks.host", "socks.port", "ftp.host", "ftp.port"; values are gsettings'
+// own GVariant text.
 class GnomeProxyBackend : public SystemProxyBackend {
 public:
     explicit GnomeProxyBackend(QString program = QStringLiteral("gsettings"));
@@ -22,7 +23,8 @@ private:
 };
 
 // KDE Plasma: the "Proxy Settings" group of kioslaverc through kreadconfig/kwriteconfig
-// (5 or 6). Snapshot names: "ProxyType", "httpProxy", "httpsProxy", "NoProxyFor".
+// (5 or 6). Snapshot names: "ProxyType", "httpProxy", "httpsProxy", "socksProxy",
+// "ftpProxy", "NoProxyFor".
 class KdeProxyBackend : public SystemProxyBackend {
 public:
     KdeProxyBackend(QString readProgram, QString writeProgram);

@@ -149,6 +149,18 @@ void writeOwnerOnly(const QString& path, const QByteArray& bytes) {
                                           .arg(path + QStringLiteral(": ") + file.errorString())));
 }
 
+// A copy left from before must go: writing afresh over it would only report "File exists"
+// and hide why it could not be removed.
+void removeOld(const QString& path) {
+    QFile file(path);
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+        return;
+    if (!file.remove())
+        throw CoreStartError(trId("singbox.start_failed_detail")
+                                 .arg(trId("singbox.config_write_failed")
+                                          .arg(path + QStringLiteral(": ") + file.errorString())));
+}
+
 QString plainConfigPath() {
     return SingboxBinary::configPath() + QStringLiteral(".tmp");
 }
@@ -506,8 +518,12 @@ QCoro::Task<> SingboxService::startWithConfig(QString configJson) {
     // and writing a large configuration takes a while: a worker thread does it.
     auto write = [configJson = std::move(configJson), configPath, plainPath,
                   key = _getConfigKey()] {
-        QFile::remove(configPath);
-        QFile::remove(plainPath);
+        if (const QString problem = appSupportDirectoryProblem(); !problem.isEmpty())
+            throw CoreStartError(
+                trId("singbox.start_failed_detail")
+                    .arg(trId("singbox.data_folder_failed").arg(appSupportDirectory(), problem)));
+        removeOld(configPath);
+        removeOld(plainPath);
         writeOwnerOnly(configPath, CryptoHelper::encrypt(configJson, key).toUtf8());
         writeOwnerOnly(plainPath, configJson.toUtf8());
         return true;
@@ -588,6 +604,14 @@ void SingboxService::_killOrphanedDesktopProcesses() {
     } catch (...) {
         // Leftovers are best effort: a core we cannot see or kill is not the caller's failure.
     }
+}
+
+bool SingboxService::startUnderway() {
+    return state().startsUnderway > 0;
+}
+
+quint64 SingboxService::stopCount() {
+    return state().stopSerial;
 }
 
 bool SingboxService::isRunning() {

@@ -96,6 +96,11 @@ public:
     // leftover core processes.
     static QCoro::Task<> stop();
     static bool isRunning();
+    // A start (connect, restart) is between its launch and its verdict: an exit of the core
+    // now is that start's to judge.
+    static bool startUnderway();
+    // Counts the calls of `stop`: a stop made after a moment changes the number.
+    static quint64 stopCount();
     // After sign-out: forgets the account's nodes and removes every file written for them
     // (the encrypted configuration, a plain copy not yet deleted, the core's cache). Call
     // with the core stopped.

@@ -428,6 +428,51 @@ Item {
 
                         TileDivider {}
 
+                        Item {
+                            objectName: "launchAtLoginRow"
+                            width: parent.width
+                            height: 52
+
+                            SvgIcon {
+                                id: loginIcon
+                                x: 16
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 20
+                                height: 20
+                                name: "power"
+                                color: Theme.primary
+                            }
+
+                            Text {
+                                anchors.left: loginIcon.right
+                                anchors.leftMargin: 14
+                                anchors.right: loginSwitch.left
+                                anchors.rightMargin: 8
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTrId("settings.launch_at_login")
+                                color: Theme.text
+                                font.pixelSize: 15
+                                elide: Text.ElideRight
+                            }
+
+                            ToggleSwitch {
+                                id: loginSwitch
+                                objectName: "launchAtLoginToggle"
+                                anchors.right: parent.right
+                                anchors.rightMargin: 14
+                                anchors.verticalCenter: parent.verticalCenter
+                                checked: page.st !== null && page.st.launchAtLogin
+                                Accessible.role: Accessible.CheckBox
+                                Accessible.name: qsTrId("settings.launch_at_login")
+                                Accessible.description: qsTrId("settings.launch_at_login_desc")
+                                Accessible.checkable: true
+                                Accessible.checked: checked
+                                onToggled: page.st.setLaunchAtLogin(!page.st.launchAtLogin)
+                            }
+                        }
+
+                        TileDivider {}
+
                         SettingsActionTile {
                             objectName: "advancedTile"
                             icon: "tune"

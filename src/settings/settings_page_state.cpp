@@ -5,6 +5,7 @@
 #include "panel/api_client.h"
 #include "panel/models/json_value_readers.h"
 #include "panel/user_agent.h"
+#include "platform/login_items.h"
 #include "proxy/singbox_clash_api.h"
 #include "proxy/singbox_service.h"
 #include "proxy/tray_service.h"
@@ -141,6 +142,20 @@ void SettingsPageState::loadClashMode() {
 
 void SettingsPageState::setClashMode(const QString& mode) {
     _setClashMode(mode);
+}
+
+bool SettingsPageState::launchAtLogin() const {
+    return Preferences::boolean(QStringLiteral("launch_at_login"), false);
+}
+
+void SettingsPageState::setLaunchAtLogin(bool on) {
+    QString error;
+    if (!LoginItems::setLaunchAtLogin(on, &error)) {
+        AppToast::error(trId("settings.launch_at_login_failed").arg(error));
+        return;
+    }
+    Preferences::setBool(QStringLiteral("launch_at_login"), on);
+    emit launchAtLoginChanged();
 }
 
 void SettingsPageState::toggleAutoRenewal() {

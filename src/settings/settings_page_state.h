@@ -48,6 +48,9 @@ class SettingsPageState : public QObject {
     Q_PROPERTY(bool showDebugLog READ showDebugLog NOTIFY entriesChanged)
     Q_PROPERTY(bool showUpdateCheck READ showUpdateCheck NOTIFY entriesChanged)
     Q_PROPERTY(bool signingOut READ signingOut NOTIFY signingOutChanged)
+    // Launch at login and reconnect: the client starts with the user's session, signs in
+    // from the keychain and puts back the last switches (system proxy, enhanced mode, node).
+    Q_PROPERTY(bool launchAtLogin READ launchAtLogin NOTIFY launchAtLoginChanged)
 
 public:
     // Loads nothing by itself: the page calls `start` once it is shown.
@@ -94,6 +97,9 @@ public:
     Q_INVOKABLE virtual void setClashMode(const QString& mode);
     // The auto-renewal toggle: asks for the opposite of what the account says.
     Q_INVOKABLE virtual void toggleAutoRenewal();
+    bool launchAtLogin() const;
+    // Writes or removes the login entry; a failure is a toast naming the system's reason.
+    Q_INVOKABLE virtual void setLaunchAtLogin(bool on);
     Q_INVOKABLE virtual void openWebsite();
     // The support chat, opened with the user's subscription when it can be fetched.
     Q_INVOKABLE virtual void openSupport();
@@ -122,6 +128,7 @@ signals:
     void modeChanged();
     void entriesChanged();
     void signingOutChanged();
+    void launchAtLoginChanged();
     void refreshFinished(bool ok);
 
 protected:

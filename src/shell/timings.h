@@ -24,6 +24,14 @@ struct Timings {
     milliseconds tunStopWait{3000};
     milliseconds coreStopGrace{2000};
     milliseconds coreCheckTimeout{10000};
+    // A core that died on its own is started again after these waits, the first, second and
+    // third try within coreRestartWindow; a fourth death in that window is given up on.
+    milliseconds coreRestartFirst{1000};
+    milliseconds coreRestartSecond{5000};
+    milliseconds coreRestartThird{30000};
+    milliseconds coreRestartWindow{300000};
+    // After a resume or a network change, the last of a burst is acted on this much later.
+    milliseconds networkSettle{2000};
     milliseconds ruleSetRefreshDelay{5000};
     // Connection time-out of a rule-set download: until the answer's head arrives.
     milliseconds ruleSetDownloadTimeout{15000};

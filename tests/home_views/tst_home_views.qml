@@ -15,7 +15,7 @@ Item {
 
         function reset() {
             show({ loading: false, subscribe: { plan_id: 1, plan: { name: "Pro" } },
-                   coreRunning: true, notices: [],
+                   coreRunning: true, notices: [], coreProblem: "", coreCanRetry: false,
                    systemProxy: false, tunEnabled: false, latencyLoading: false,
                    nodes: ["香港 01", "日本 02", "美国 03"], currentNode: "香港 01",
                    latencies: { "香港 01": 120, "日本 02": 640 } })
@@ -81,6 +81,35 @@ Item {
                 { tag: "NodeSelectorSheet", props: { homeState: fixture, width: 360 } },
                 { tag: "SignalBars", props: { latency: 300, testing: true } }
             ]
+        }
+
+        // A core that is not running for a reason says so under the switches; the retry is
+        // offered only where pressing it is up to the user, and a running core hides it all.
+        function test_coreProblem_data() {
+            return [
+                { tag: "restarting", problem: "The core stopped (signal 9 (SIGKILL)). Restarting…",
+                  retry: false },
+                { tag: "given up", problem: "The core keeps stopping (exit code 1); automatic restarts are paused.",
+                  retry: true },
+                { tag: "start failed", problem: "Start failed: config.json.tmp: Is a directory",
+                  retry: true }
+            ]
+        }
+
+        function test_coreProblem(data) {
+            fixture.show({ coreRunning: false, coreProblem: data.problem, coreCanRetry: data.retry })
+            const status = findChild(page.connectCard, "coreProblem")
+            const retry = findChild(page.connectCard, "coreRetryButton")
+            verify(status.visible)
+            compare(status.children[0].text, data.problem)
+            compare(retry.visible, data.retry)
+            verify(page.connectCard.height >= status.y + status.height)
+            if (data.retry) {
+                mouseClick(retry)
+                verify(fixture.calls.indexOf("retryCore") >= 0)
+            }
+            fixture.show({ coreRunning: true })
+            verify(!status.visible)
         }
 
         function test_viewsLoad(data) {

@@ -59,6 +59,10 @@ private slots:
         gsettingsSet("org.gnome.system.proxy.http", "host", "'proxy.corp.example'");
         gsettingsSet("org.gnome.system.proxy.http", "port", "3128");
         gsettingsSet("org.gnome.system.proxy", "ignore-hosts", "['localhost', '*.corp']");
+        gsettingsSet("org.gnome.system.proxy.socks", "host", "'socks.corp.example'");
+        gsettingsSet("org.gnome.system.proxy.socks", "port", "1080");
+        gsettingsSet("org.gnome.system.proxy.ftp", "host", "'ftp.corp.example'");
+        gsettingsSet("org.gnome.system.proxy.ftp", "port", "2121");
         gsettingsSet("org.gnome.system.proxy", "mode", "'manual'");
 
         auto backend = std::make_unique<GnomeProxyBackend>(m_gsettings);
@@ -72,6 +76,13 @@ private slots:
         QCOMPARE(gsettingsGet("org.gnome.system.proxy.https", "port"), QStringLiteral("12450"));
         QCOMPARE(gsettingsGet("org.gnome.system.proxy", "ignore-hosts"),
                  QStringLiteral("['localhost', '127.0.0.0/8', '::1']"));
+        // The mixed inbound speaks SOCKS5: SOCKS-only programs go through the core too, and
+        // the user's FTP proxy no longer takes FTP around it.
+        QCOMPARE(gsettingsGet("org.gnome.system.proxy.socks", "host"),
+                 QStringLiteral("'127.0.0.1'"));
+        QCOMPARE(gsettingsGet("org.gnome.system.proxy.socks", "port"), QStringLiteral("12450"));
+        QCOMPARE(gsettingsGet("org.gnome.system.proxy.ftp", "host"), QStringLiteral("''"));
+        QCOMPARE(gsettingsGet("org.gnome.system.proxy.ftp", "port"), QStringLiteral("0"));
         // Reading back gives exactly what was written: the restore depends on recognising it.
         const auto readBack = runTask(gnome->read());
         QVERIFY(readBack.has_value());
@@ -87,6 +98,12 @@ private slots:
         QCOMPARE(gsettingsGet("org.gnome.system.proxy.https", "port"), QStringLiteral("0"));
         QCOMPARE(gsettingsGet("org.gnome.system.proxy", "ignore-hosts"),
                  QStringLiteral("['localhost', '*.corp']"));
+        QCOMPARE(gsettingsGet("org.gnome.system.proxy.socks", "host"),
+                 QStringLiteral("'socks.corp.example'"));
+        QCOMPARE(gsettingsGet("org.gnome.system.proxy.socks", "port"), QStringLiteral("1080"));
+        QCOMPARE(gsettingsGet("org.gnome.system.proxy.ftp", "host"),
+                 QStringLiteral("'ftp.corp.example'"));
+        QCOMPARE(gsettingsGet("org.gnome.system.proxy.ftp", "port"), QStringLiteral("2121"));
         QVERIFY(!QFile::exists(SystemProxy::journalPath()));
 
         SystemProxy::setBackendForTest(nullptr);

@@ -12,6 +12,7 @@
 #include "platform/win32/orphans.h"
 #include "platform/win32/process.h"
 #include "platform/win32/proxy_settings.h"
+#include "platform/win32/run_keys.h"
 #include "platform/win32/text.h"
 
 #include "win_check.h"
@@ -548,6 +549,40 @@ std::optional<int> helperMain(int argc, wchar_t** argv) {
     return std::nullopt;
 }
 
+// Launch at login (Run) and the reboot guard (RunOnce): the command a logon would run reads
+// back exactly, program path with spaces and non-ASCII letters as one argument.
+void runEntriesAtLogon() {
+    const std::wstring program = L"C:\\Program Files\\" + kUserName + L"\\ovelin.exe";
+    const std::wstring name = L"Ovelin 测试 " + std::to_wstring(GetCurrentProcessId());
+    for (const auto& [list, arguments] :
+         {std::pair{RunList::Run, std::vector<std::wstring>{}},
+          std::pair{RunList::RunOnce, std::vector<std::wstring>{L"--restore-proxy"}}}) {
+        const Row row(list == RunList::Run ? L"Run" : L"RunOnce");
+        const RunEntries entries(list);
+        CHECK(!entries.get(name).has_value());
+        CHECK(!entries.set(name, runCommand(program, arguments)));
+        const auto stored = entries.get(name);
+        if (CHECK(stored.has_value())) {
+            int count = 0;
+            LPWSTR* parsed = CommandLineToArgvW(stored->c_str(), &count);
+            if (CHECK(parsed != nullptr)) {
+                CHECK_EQ(count, int(arguments.size()) + 1);
+                if (count >= 1)
+                    CHECK_EQ(std::wstring(parsed[0]), program);
+                if (count == 2)
+                    CHECK_EQ(std::wstring(parsed[1]), arguments.front());
+                LocalFree(parsed);
+            }
+        }
+        // The other list is untouched.
+        const RunEntries other(list == RunList::Run ? RunList::RunOnce : RunList::Run);
+        CHECK(!other.get(name).has_value());
+        CHECK(!entries.remove(name));
+        CHECK(!entries.get(name).has_value());
+        CHECK(!entries.remove(name)); // already gone: still fine
+    }
+}
+
 bool prepareBase() {
     wchar_t temp[MAX_PATH + 1];
     const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
@@ -581,6 +616,7 @@ int wmain(int argc, wchar_t** argv) {
             {"elevatedStart", elevatedStart},
             {"consoleExitRequest", consoleExitRequest},
             {"applicationData", applicationData},
+            {"runEntriesAtLogon", runEntriesAtLogon},
         },
         only);
     // A failed case may leave cores running (they would hold the folder and the output);

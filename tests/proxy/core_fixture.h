@@ -6,6 +6,7 @@
 #include "platform/recording_system_proxy_backend.h"
 #include "platform/system_proxy.h"
 #include "platform/test_core_host.h"
+#include "proxy/core_supervisor.h"
 #include "proxy/singbox_binary.h"
 #include "proxy/singbox_service.h"
 #include "shell/localization.h"
@@ -47,6 +48,7 @@ public:
         proxy = backend.get();
         SystemProxy::setBackendForTest(std::move(backend));
         SingboxService::resetForTest();
+        CoreSupervisor::instance()->resetForTest();
     }
 
     ~CoreFixture() {
@@ -54,13 +56,14 @@ public:
             runTask(SingboxService::stop());
         } catch (...) {
         }
+        CoreSupervisor::instance()->resetForTest();
         SingboxService::resetForTest();
         setCoreHostForTest(nullptr);
         SystemProxy::setBackendForTest(nullptr);
         SingboxBinary::resetForTest();
-        for (const char* name :
-             {"FAKE_CORE_EXIT_AFTER_MS", "FAKE_CORE_EXIT_IF_EXISTS", "FAKE_CORE_CHECK_FAIL",
-              "FAKE_CORE_TUN_FAIL", "FAKE_CORE_RECORD", "FAKE_CORE_TRAFFIC_INTERVAL_MS"})
+        for (const char* name : {"FAKE_CORE_EXIT_AFTER_MS", "FAKE_CORE_EXIT_IF_EXISTS",
+                                 "FAKE_CORE_CHECK_FAIL", "FAKE_CORE_TUN_FAIL", "FAKE_CORE_RECORD",
+                                 "FAKE_CORE_TRAFFIC_INTERVAL_MS", "FAKE_CORE_CRASH_ON_SIGUSR1"})
             qunsetenv(name);
     }
 

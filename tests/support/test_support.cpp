@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include "platform/login_items.h"
 #include "shell/app_logger.h"
 #include "shell/endpoints.h"
 #include "shell/preferences.h"
@@ -18,11 +19,17 @@ TestEnvironment::TestEnvironment(double timingFactor) {
          {"ip_location_primary", "ip_location_fallback", "tile_server", "chat_host"})
         endpoints::setForTest(QString::fromLatin1(key), QString());
     Preferences::useFile(m_dir.filePath(QStringLiteral("preferences.ini")));
+    // The developer's own login items are never touched.
+    LoginItems::setAutostartDirectoryForTest(autostartDir());
     appLogger.setConsoleEnabled(qEnvironmentVariableIsSet("OVELIN_TEST_LOG"));
 }
 
 TestEnvironment::~TestEnvironment() {
     scaleTimings(1.0);
+}
+
+QString TestEnvironment::autostartDir() const {
+    return m_dir.filePath(QStringLiteral("autostart"));
 }
 
 QString binDir() {

@@ -8,12 +8,15 @@
 namespace ovelin::test {
 
 // Scales every timing by `factor` and points the preference store at a fresh INI file in
-// a temporary folder for the life of the object; restores the timings afterwards.
+// a temporary folder for the life of the object, the login entries at a folder beside it;
+// restores the timings afterwards.
 class TestEnvironment {
 public:
     explicit TestEnvironment(double timingFactor = 0.01);
     ~TestEnvironment();
     QString dir() const { return m_dir.path(); }
+    // Where the login entries (XDG autostart) are written meanwhile.
+    QString autostartDir() const;
 
 private:
     QTemporaryDir m_dir;

@@ -56,6 +56,7 @@ FaultSwitches FaultSwitches::fromEnvironment() {
     FaultSwitches switches;
     switches.exitAfterMs = milliseconds("FAKE_CORE_EXIT_AFTER_MS");
     switches.exitOnlyIfExists = qEnvironmentVariable("FAKE_CORE_EXIT_IF_EXISTS");
+    switches.crashOnUser1 = !qEnvironmentVariableIsEmpty("FAKE_CORE_CRASH_ON_SIGUSR1");
     switches.apiOpenDelayMs = milliseconds("FAKE_CORE_API_DELAY_MS").value_or(0);
     switches.apiReplyDelayMs = milliseconds("FAKE_CORE_API_REPLY_DELAY_MS").value_or(0);
     if (qEnvironmentVariableIsSet("FAKE_CORE_CHECK_FAIL"))

@@ -19,6 +19,7 @@ struct DelayRule {
 // tests of the client can reach its failure paths. README.md lists them.
 struct FaultSwitches {
     std::optional<int> exitAfterMs;          // FAKE_CORE_EXIT_AFTER_MS
+    bool crashOnUser1 = false;               // FAKE_CORE_CRASH_ON_SIGUSR1
     QString exitOnlyIfExists;                // FAKE_CORE_EXIT_IF_EXISTS
     int apiOpenDelayMs = 0;                  // FAKE_CORE_API_DELAY_MS
     int apiReplyDelayMs = 0;                 // FAKE_CORE_API_REPLY_DELAY_MS

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 
 using namespace fakecore;
@@ -77,8 +78,14 @@ int run(const CommandLine& line, const FaultSwitches& switches, QCoreApplication
         return 1;
     }
     setLogLevel(config.logLevel);
-    SignalWatcher watcher;
+    SignalWatcher watcher(nullptr, switches.crashOnUser1);
     CoreRuntime runtime(std::move(config), switches);
+    QObject::connect(&watcher, &SignalWatcher::user1Received, &app, [] {
+        // A crash: no port is closed, no cache written; the process dies of the signal.
+        fatalLine(QStringLiteral("fake core: crashing on SIGUSR1 as its fault switch asks"));
+        std::signal(SIGUSR1, SIG_DFL);
+        std::raise(SIGUSR1);
+    });
     QObject::connect(&watcher, &SignalWatcher::terminationRequested, &app, [&app](int number) {
         logLine(LogLevel::Info, QStringLiteral("received signal %1, closing").arg(number));
         app.exit(0);

@@ -19,7 +19,7 @@ extern "C" void onSignal(int signalNumber) {
 
 } // namespace
 
-SignalWatcher::SignalWatcher(QObject* parent)
+SignalWatcher::SignalWatcher(QObject* parent, bool watchUser1)
     : QObject(parent) {
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
@@ -31,11 +31,14 @@ SignalWatcher::SignalWatcher(QObject* parent)
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    if (watchUser1)
+        sigaction(SIGUSR1, &action, nullptr);
 }
 
 SignalWatcher::~SignalWatcher() {
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGUSR1, SIG_DFL);
     delete m_notifier;
     ::close(g_pipe[0]);
     ::close(g_pipe[1]);
@@ -43,7 +46,11 @@ SignalWatcher::~SignalWatcher() {
 
 void SignalWatcher::onPipeReadable() {
     unsigned char byte = 0;
-    if (::read(g_pipe[0], &byte, 1) == 1)
+    if (::read(g_pipe[0], &byte, 1) != 1)
+        return;
+    if (byte == SIGUSR1)
+        emit user1Received();
+    else
         emit terminationRequested(byte);
 }
 

@@ -140,6 +140,7 @@ const std::map<QString, QString>& galleryScenes() {
         {"icons", "qrc:/screenshot/IconGallery.qml"},
         {"home-switches-off", "qrc:/screenshot/HomeOffDemo.qml"},
         {"home-switches-on", "qrc:/screenshot/HomeOnDemo.qml"},
+        {"home-core-stopped", "qrc:/screenshot/HomeCoreStoppedDemo.qml"},
         {"node-sheet", "qrc:/screenshot/NodeSheetDemo.qml"},
         {"node-sheet-flags", "qrc:/screenshot/NodeSheetFlagsDemo.qml"},
         {"notice-emoji", "qrc:/screenshot/NoticeEmojiDemo.qml"},

@@ -32,6 +32,9 @@ void HomeStandIn::show(const QVariantMap& state) {
     });
     if (state.contains(QStringLiteral("error")))
         setError(state.value(QStringLiteral("error")).toString());
+    if (state.contains(QStringLiteral("coreProblem")))
+        setCoreProblem(state.value(QStringLiteral("coreProblem")).toString(),
+                       state.value(QStringLiteral("coreCanRetry")).toBool());
     if (state.contains(QStringLiteral("subscribe"))) {
         const QByteArray json =
             QJsonDocument::fromVariant(state.value(QStringLiteral("subscribe"))).toJson();
@@ -77,6 +80,10 @@ void HomeStandIn::fetchSubscribe() {
 void HomeStandIn::toggleHttpProxy() {
     ++m_proxyToggles;
     emit actionsChanged();
+}
+
+void HomeStandIn::retryCore() {
+    record(QStringLiteral("retryCore"));
 }
 
 void HomeStandIn::toggleTunMode() {

@@ -28,7 +28,8 @@ public:
     // checkingPurchase (bool); currentNode, error (string); nodes (names); latencies (name
     // -> ms or null, on top of what is there); subscribe (a subscription answer's data
     // object); notices (list of {title, content}; the carousel's timer runs as on the real
-    // page); ipLocation ({ip, lat, lng, country, city}).
+    // page); ipLocation ({ip, lat, lng, country, city}); coreProblem (text) with
+    // coreCanRetry (bool).
     Q_INVOKABLE void show(const QVariantMap& state);
     // Forgets the recorded actions.
     Q_INVOKABLE void clearActions();
@@ -48,6 +49,7 @@ public:
     bool openNodeSheet() override;
     void closeNodeSheet() override;
     void testAllLatencies() override;
+    void retryCore() override;
 
 signals:
     void actionsChanged();
