@@ -130,8 +130,11 @@ QCoro::Task<SharedNodeList> HomePageState::nodesFor(SubscribeData record) {
     const QString url = record.subscribe_url + config::value(u"sub_suffix", QString());
     std::exception_ptr failure;
     try {
-        NodeList nodes = co_await SingboxSubscription::fetchNodes(url, record.uuid);
-        co_return std::make_shared<const NodeList>(std::move(nodes));
+        SingboxSubscription::NodesAndMeta fetched =
+            co_await SingboxSubscription::fetchNodesAndMeta(url, record.uuid);
+        if (self)
+            setPanelMeta(fetched.meta);
+        co_return std::make_shared<const NodeList>(std::move(fetched.nodes));
     } catch (...) {
         failure = std::current_exception();
     }

@@ -290,6 +290,10 @@ void HomePageState::setCurrentNode(std::optional<QString> value) {
     emit currentLatencyChanged();
 }
 
+void HomePageState::setPanelMeta(const PanelNodeMetaMap& value) {
+    m_nodes.setPanelMeta(value);
+}
+
 void HomePageState::setNodeNames(const QStringList& value) {
     m_nodes.setNames(value);
     updateConnectionState();

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace ovelin {
 
 namespace {
@@ -106,8 +108,19 @@ void buildItems(QMenu* menu) {
         QMenu* nodes = menu->addMenu(trId("tray.node_submenu"));
         nodes->menuAction()->setObjectName(QStringLiteral("tray.node_submenu"));
         const QString current = s.nodes->selected();
-        for (const QString& name : s.nodes->names()) {
-            QAction* node = nodes->addAction(name);
+        // The panel's offline nodes after the others, each group in the core's order.
+        QStringList names = s.nodes->names();
+        std::stable_partition(names.begin(), names.end(),
+                              [&](const QString& name) { return !s.nodes->offline(name); });
+        for (const QString& name : std::as_const(names)) {
+            QString label = name;
+            if (const QString rate = s.nodes->rateText(name); !rate.isEmpty())
+                label += QStringLiteral("  ") + rate;
+            if (s.nodes->offline(name))
+                label += QStringLiteral("  · ") + trId("home.node_offline");
+            // A menu label takes "&" as a mnemonic mark.
+            label.replace(u'&', QStringLiteral("&&"));
+            QAction* node = nodes->addAction(label);
             node->setObjectName(QStringLiteral("node:") + name);
             node->setCheckable(true);
             node->setChecked(name == current);
@@ -202,7 +215,8 @@ void TrayService::setNodeList(NodeListModel* nodes) {
     s.nodes = nodes;
     if (nodes) {
         s.nodeWatch << QObject::connect(nodes, &QAbstractItemModel::modelReset, &rebuildIfShown)
-                    << QObject::connect(nodes, &NodeListModel::selectedChanged, &rebuildIfShown);
+                    << QObject::connect(nodes, &NodeListModel::selectedChanged, &rebuildIfShown)
+                    << QObject::connect(nodes, &NodeListModel::panelMetaChanged, &rebuildIfShown);
     }
     rebuildIfShown();
 }
