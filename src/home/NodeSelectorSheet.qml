@@ -3,7 +3,8 @@ import QtQuick.Window
 import Ovelin
 
 // The node list of the selector group as it was when the sheet opened, with a speed test
-// of all of it. A tap on a line closes the sheet with that name as its result.
+// of all of it, a search field and the choice of order; the panel's offline nodes come last.
+// A tap on a line closes the sheet with that name as its result.
 Item {
     id: root
 
@@ -17,6 +18,16 @@ Item {
     readonly property real rowHeight: 48 * uiScale
     readonly property alias list: list
     readonly property alias speedTestButton: speedTest
+    readonly property alias searchField: search
+    readonly property alias sortSwitch: sortSwitch
+    readonly property alias shown: shown
+
+    // What a line's badges say, for assistive technology.
+    function describe(rateText: string, offline: bool): string {
+        const rate = rateText !== "" ? qsTrId("home.node_rate_a11y").arg(rateText) : ""
+        const down = offline ? qsTrId("home.node_offline") : ""
+        return rate !== "" && down !== "" ? rate + ", " + down : rate + down
+    }
 
     function choose(name) {
         if (sheet)
@@ -24,10 +35,19 @@ Item {
     }
 
     readonly property real _maxHeight: (Window.height > 0 ? Window.height : 647) * 0.65
-    readonly property real _chrome: header.y + header.height + divider.height + 12
+    readonly property real _chrome: tools.y + tools.height + divider.height + 20
+    // As tall as the whole list needs, so that the sheet keeps its height while a search
+    // narrows it.
+    readonly property real _listHeight: (nodes !== null ? nodes.count : 0) * rowHeight
 
     implicitWidth: parent ? parent.width : 400
-    implicitHeight: Math.min(_maxHeight, _chrome + list.contentHeight + 12)
+    implicitHeight: Math.min(_maxHeight, _chrome + _listHeight + 12)
+
+    NodeFilterModel {
+        id: shown
+        nodes: root.nodes
+        query: search.text
+    }
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -129,9 +149,33 @@ Item {
         }
     }
 
+    Row {
+        id: tools
+        x: 20
+        anchors.top: header.bottom
+        anchors.topMargin: 8
+        width: root.width - 40
+        spacing: 8 * root.uiScale
+
+        NodeSearchField {
+            id: search
+            objectName: "nodeSearch"
+            width: tools.width - sortSwitch.width - tools.spacing
+            uiScale: root.uiScale
+        }
+
+        NodeSortSwitch {
+            id: sortSwitch
+            objectName: "nodeSort"
+            uiScale: root.uiScale
+            fastestFirst: shown.fastestFirst
+            onToggled: function (fastest) { shown.fastestFirst = fastest }
+        }
+    }
+
     Rectangle {
         id: divider
-        anchors.top: header.bottom
+        anchors.top: tools.bottom
         anchors.topMargin: 8
         width: root.width
         height: 0.5
@@ -152,7 +196,7 @@ Item {
             anchors.fill: parent
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: root.nodes
+            model: shown
 
             // Qt 6.4's qmllint takes this file's ids for unknown names inside a delegate or a
             // component, though they are created here.
@@ -162,9 +206,15 @@ Item {
                 required property string name
                 required property int signalLevel
                 required property bool selected
+                required property string rateText
+                required property bool offline
                 width: ListView.view.width
                 height: root.rowHeight
                 action: function () { root.choose(line.name) }
+                Accessible.role: Accessible.Button
+                Accessible.name: line.name
+                Accessible.description: root.describe(line.rateText, line.offline)
+                Accessible.onPressAction: root.choose(line.name)
 
                 Item {
                     width: line.width
@@ -206,9 +256,10 @@ Item {
                     Text {
                         anchors.left: marker.right
                         anchors.leftMargin: 12
-                        anchors.right: bars.left
-                        anchors.rightMargin: 12
+                        anchors.right: badges.visible ? badges.left : bars.left
+                        anchors.rightMargin: badges.visible ? 8 : 12
                         anchors.verticalCenter: parent.verticalCenter
+                        opacity: line.offline ? 0.5 : 1
                         text: line.name
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -217,8 +268,19 @@ Item {
                         font.weight: line.selected ? Font.Bold : Font.Normal
                     }
 
+                    NodeBadges {
+                        id: badges
+                        anchors.right: bars.left
+                        anchors.rightMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        uiScale: root.uiScale
+                        rateText: line.rateText
+                        offline: line.offline
+                    }
+
                     SignalBars {
                         id: bars
+                        opacity: line.offline ? 0.5 : 1
                         objectName: "lineSignal"
                         anchors.right: parent.right
                         anchors.rightMargin: 20
@@ -230,6 +292,16 @@ Item {
                 }
             }
             // qmllint enable unqualified
+        }
+
+        Text {
+            objectName: "noMatch"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 24
+            visible: shown.count === 0 && search.text.trim() !== ""
+            text: qsTrId("home.node_search_empty")
+            color: Theme.textMuted
+            font.pixelSize: 14 * root.uiScale
         }
     }
 }

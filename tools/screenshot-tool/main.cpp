@@ -140,6 +140,8 @@ const std::map<QString, QString>& galleryScenes() {
         {"home-switches-off", "qrc:/screenshot/HomeOffDemo.qml"},
         {"home-switches-on", "qrc:/screenshot/HomeOnDemo.qml"},
         {"node-sheet", "qrc:/screenshot/NodeSheetDemo.qml"},
+        {"node-sheet-badges", "qrc:/screenshot/NodeSheetBadgesDemo.qml"},
+        {"node-sheet-search", "qrc:/screenshot/NodeSheetSearchDemo.qml"},
         {"rich-content", "qrc:/screenshot/RichContentDemo.qml"},
         {"home-portrait", "qrc:/screenshot/HomePortraitDemo.qml"},
         {"home-landscape-phone", "qrc:/screenshot/HomeLandscapePhoneDemo.qml"},
