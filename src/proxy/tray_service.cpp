@@ -389,6 +389,11 @@ QStringList TrayService::allNodes() {
     return s.initialised && s.nodes ? s.nodes->names() : QStringList();
 }
 
+NodeListModel* TrayService::nodeList() {
+    const TrayState& s = tray();
+    return s.initialised ? s.nodes.data() : nullptr;
+}
+
 bool TrayService::rebuilding() {
     return tray().rebuilding;
 }

@@ -55,6 +55,8 @@ public:
     // The node list's selection and names; empty before init or without a list.
     static QString currentNode();
     static QStringList allNodes();
+    // The list the menu offers, or none.
+    static NodeListModel* nodeList();
     // True from the start of a rebuild until timings().trayRebuildGuard after it.
     static bool rebuilding();
 

@@ -178,6 +178,7 @@ const std::map<QString, QString>& galleryScenes() {
         {"tickets", "qrc:/screenshot/TicketListDemo.qml"},
         {"ticket-detail", "qrc:/screenshot/TicketDetailDemo.qml"},
         {"ticket-create", "qrc:/screenshot/TicketCreateDemo.qml"},
+        {"ticket-create-diagnostics", "qrc:/screenshot/TicketCreateDiagnosticsDemo.qml"},
     };
     return scenes;
 }
