@@ -1115,6 +1115,10 @@
             <source>settings.submitting</source>
             <translation>Saving…</translation>
         </message>
+        <message id="settings.subscription_copied">
+            <source>settings.subscription_copied</source>
+            <translation>Subscription link copied</translation>
+        </message>
         <message id="settings.subscription_copy">
             <source>settings.subscription_copy</source>
             <translation>Copy link</translation>

@@ -1115,6 +1115,10 @@
             <source>settings.submitting</source>
             <translation>送信中…</translation>
         </message>
+        <message id="settings.subscription_copied">
+            <source>settings.subscription_copied</source>
+            <translation>購読リンクをコピーしました</translation>
+        </message>
         <message id="settings.subscription_copy">
             <source>settings.subscription_copy</source>
             <translation>リンクをコピー</translation>

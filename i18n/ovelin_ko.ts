@@ -1115,6 +1115,10 @@
             <source>settings.submitting</source>
             <translation>제출 중…</translation>
         </message>
+        <message id="settings.subscription_copied">
+            <source>settings.subscription_copied</source>
+            <translation>구독 링크를 복사했습니다</translation>
+        </message>
         <message id="settings.subscription_copy">
             <source>settings.subscription_copy</source>
             <translation>링크 복사</translation>

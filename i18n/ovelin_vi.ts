@@ -1115,6 +1115,10 @@
             <source>settings.submitting</source>
             <translation>Đang gửi…</translation>
         </message>
+        <message id="settings.subscription_copied">
+            <source>settings.subscription_copied</source>
+            <translation>Đã sao chép liên kết đăng ký</translation>
+        </message>
         <message id="settings.subscription_copy">
             <source>settings.subscription_copy</source>
             <translation>Sao chép liên kết</translation>

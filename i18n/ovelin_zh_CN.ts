@@ -1115,6 +1115,10 @@
             <source>settings.submitting</source>
             <translation>提交中…</translation>
         </message>
+        <message id="settings.subscription_copied">
+            <source>settings.subscription_copied</source>
+            <translation>订阅链接已复制</translation>
+        </message>
         <message id="settings.subscription_copy">
             <source>settings.subscription_copy</source>
             <translation>复制链接</translation>

@@ -1115,6 +1115,10 @@
             <source>settings.submitting</source>
             <translation>提交中…</translation>
         </message>
+        <message id="settings.subscription_copied">
+            <source>settings.subscription_copied</source>
+            <translation>訂閱連結已複製</translation>
+        </message>
         <message id="settings.subscription_copy">
             <source>settings.subscription_copy</source>
             <translation>複製連結</translation>

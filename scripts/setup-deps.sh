@@ -18,6 +18,8 @@ PACKAGES=(
   libbenchmark-dev libgtest-dev clang libclang-rt-14-dev clang-format imagemagick curl
   openssl valgrind
   g++-mingw-w64-x86-64-posix wine64
+  libqrencode-dev # the subscription link as a QR code on the settings page
+  zbar-tools # zbarimg: the QR code test reads the code back
 )
 
 missing=()

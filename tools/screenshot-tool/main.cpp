@@ -165,6 +165,7 @@ const std::map<QString, QString>& galleryScenes() {
         {"withdraw-sheet", "qrc:/screenshot/WithdrawSheetDemo.qml"},
         {"transfer-sheet", "qrc:/screenshot/TransferSheetDemo.qml"},
         {"settings-xiao", "qrc:/screenshot/SettingsXiaoDemo.qml"},
+        {"subscription-qr", "qrc:/screenshot/SubscriptionQrDemo.qml"},
         {"settings-xboard", "qrc:/screenshot/SettingsXBoardDemo.qml"},
         {"settings-v2board", "qrc:/screenshot/SettingsV2BoardDemo.qml"},
         {"language", "qrc:/screenshot/LanguageDemo.qml"},
