@@ -5,6 +5,7 @@
 #include "account/update_checker.h"
 
 #include "home/node_signature.h"
+#include "home/plan_notifier.h"
 #include "home/tun_error_text.h"
 #include "links/singbox_subscription.h"
 #include "panel/api_client.h"
@@ -96,6 +97,7 @@ QCoro::Task<> HomePageState::_fetchSubscribe() {
             if (!self)
                 co_return;
             setSubscribeData(*record);
+            PlanNotifier::remind(*record, QDateTime::currentSecsSinceEpoch());
             setLoading(false);
             setError(std::nullopt);
             scheduleUpdateCheck(record->token);

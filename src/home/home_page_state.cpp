@@ -3,6 +3,7 @@
 // node_selection.cpp.
 #include "home/home_page_state.h"
 
+#include "home/plan_notifier.h"
 #include "home/subscription_view.h"
 #include "proxy/singbox_service.h"
 #include "proxy/tray_service.h"
@@ -51,6 +52,7 @@ HomePageState::~HomePageState() {
         TrayService::setOnTunToggleRequested(nullptr);
         TrayService::setOnNodeSwitched(nullptr);
         TrayService::setNodeList(nullptr);
+        PlanNotifier::setOnActivated(nullptr);
     }
 }
 
@@ -97,6 +99,13 @@ void HomePageState::registerTrayCallbacks() {
     TrayService::setOnTunToggleRequested([self](bool) {
         if (self)
             self->_toggleTunMode();
+    });
+    // A click on a plan reminder: the window and the purchase tab.
+    PlanNotifier::setOnActivated([self] {
+        if (!self)
+            return;
+        TrayService::_showWindow();
+        emit self->purchaseRequested();
     });
     TrayService::setOnNodeSwitched([self](const QString& name) {
         if (self)

@@ -193,6 +193,8 @@ signals:
     void ipLocationChanged();
     void sheetChanged();
     void sheetTestingChanged();
+    // A plan reminder was clicked: the dashboard shows the purchase tab.
+    void purchaseRequested();
 
 private:
     struct Sheet {

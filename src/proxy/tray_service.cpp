@@ -40,6 +40,7 @@ struct TrayState {
     std::function<void(bool)> onSystemProxyToggled;
     std::function<void(bool)> onTunToggleRequested;
     std::function<void(const QString&)> onNodeSwitched;
+    std::function<void()> onMessageClicked;
     std::function<void()> showWindow;
     std::function<void()> leave;
 };
@@ -185,6 +186,10 @@ void TrayService::init() {
     s.icon = new QSystemTrayIcon(trayIcon(), QCoreApplication::instance());
     s.icon->setToolTip(title());
     QObject::connect(s.icon, &QSystemTrayIcon::activated, &onIconActivated);
+    QObject::connect(s.icon, &QSystemTrayIcon::messageClicked, [] {
+        if (tray().onMessageClicked)
+            tray().onMessageClicked();
+    });
     _pluginRebuildMenu();
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         appLogger.w(
@@ -387,6 +392,16 @@ QString TrayService::currentNode() {
 QStringList TrayService::allNodes() {
     const TrayState& s = tray();
     return s.initialised && s.nodes ? s.nodes->names() : QStringList();
+}
+
+void TrayService::showMessage(const QString& title, const QString& body) {
+    TrayState& s = tray();
+    if (s.icon)
+        s.icon->showMessage(title, body, QSystemTrayIcon::Information);
+}
+
+void TrayService::setOnMessageClicked(std::function<void()> callback) {
+    tray().onMessageClicked = std::move(callback);
 }
 
 NodeListModel* TrayService::nodeList() {

@@ -260,6 +260,13 @@ Item {
                     given: page.subscriptionQrController
                 }
 
+                Item { width: 1; height: 12 }
+
+                PlanRemindersCard {
+                    objectName: "planRemindersCard"
+                    width: content.width
+                }
+
                 // --- Appearance -------------------------------------------------------
                 SectionLabel { text: qsTrId("settings.appearance") }
 
