@@ -2,6 +2,7 @@
 #include "platform/exit_requests.h"
 #include "platform/graphics_probe.h"
 #include "shell/app_config.h"
+#include "shell/app_logger.h"
 #include "shell/localization.h"
 #include "shell/startup_app.h"
 #include "shell/theme_prefs.h"
@@ -11,6 +12,7 @@
 #include <QQuickWindow>
 
 int main(int argc, char** argv) {
+    ovelin::routeQtMessages();
     // Without a graphics device, Qt Quick's software renderer draws this interface at a
     // fraction of the memory of OpenGL emulated on the CPU. (The chat's web engine runs in
     // the chat program, which chooses the same way for itself.)

@@ -97,4 +97,70 @@ void AppLogger::log(LogLevel level, const QString& message) {
     }
 }
 
+LogLevel qtMessageLevel(QtMsgType type) {
+    switch (type) {
+    case QtDebugMsg:
+        return LogLevel::Debug;
+    case QtInfoMsg:
+        return LogLevel::Info;
+    case QtWarningMsg:
+        return LogLevel::Warning;
+    case QtCriticalMsg:
+        return LogLevel::Error;
+    case QtFatalMsg:
+        return LogLevel::Fatal;
+    }
+    return LogLevel::Warning;
+}
+
+QString qtMessageText(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    const QString file = context.file ? QString::fromUtf8(context.file) : QString();
+    // The QML engine reports with the document's URL; C++ call sites carry a source path
+    // only in debug builds, which says nothing to a reader of the log.
+    const bool fromQml = file.startsWith(QLatin1String("qrc:")) ||
+                         file.startsWith(QLatin1String("file:")) ||
+                         file.endsWith(QLatin1String(".qml"));
+    QString text = fromQml ? QStringLiteral("[QML] ") : QStringLiteral("[Qt] ");
+    const QLatin1String category(context.category ? context.category : "");
+    if (!category.isEmpty() && category != QLatin1String("default") &&
+        category != QLatin1String("qml") && category != QLatin1String("js"))
+        text += category + QLatin1String(": ");
+    if (fromQml) {
+        text += file.mid(file.lastIndexOf(QLatin1Char('/')) + 1);
+        // The engine usually starts the message with the same location, line and column.
+        if (message.startsWith(file))
+            return text + message.mid(file.size());
+        if (context.line > 0)
+            text += QLatin1Char(':') + QString::number(context.line);
+        text += QLatin1String(": ");
+    }
+    return text + message;
+}
+
+namespace {
+
+QtMessageHandler previousQtHandler = nullptr;
+
+void logQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // A message raised while one is being logged (a binding that warns while the log page
+    // redraws) goes to the previous handler instead of looping back here.
+    static thread_local bool inside = false;
+    if (inside || type == QtFatalMsg) {
+        if (previousQtHandler)
+            previousQtHandler(type, context, message);
+        return;
+    }
+    inside = true;
+    appLogger.log(qtMessageLevel(type), qtMessageText(type, context, message));
+    inside = false;
+}
+
+} // namespace
+
+void routeQtMessages() {
+    QtMessageHandler previous = qInstallMessageHandler(logQtMessage);
+    if (previous != logQtMessage)
+        previousQtHandler = previous;
+}
+
 } // namespace ovelin

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <atomic>
 
@@ -32,5 +33,14 @@ private:
 };
 
 extern AppLogger appLogger;
+
+// Routes Qt's own messages (qWarning, QML warnings and errors, category logging) into the
+// client's log channel, so the log page and a ticket's diagnostics show them too. Fatal
+// messages still end the process through the handler that was there before.
+void routeQtMessages();
+// The log level and the one-line text a Qt message is logged with: "[Qt] " or
+// "[QML] file:line " before the message, the category when it is not the default one.
+LogLevel qtMessageLevel(QtMsgType type);
+QString qtMessageText(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
 } // namespace ovelin

@@ -1,6 +1,9 @@
 #include "shell/app_logger.h"
 #include "shell/log_buffer.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace ovelin;
@@ -90,6 +93,70 @@ private slots:
     void timeStrIsZeroPadded() {
         LogEntry e{QDateTime(QDate(2026, 1, 2), QTime(9, 5, 3)), LogLevel::Info, "x"};
         QCOMPARE(e.timeStr(), QString("09:05:03"));
+    }
+
+    void qtMessageLines_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QByteArray>("category");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain warning")
+            << int(QtWarningMsg) << QByteArray() << 0 << QByteArray("default") << "w"
+            << int(LogLevel::Warning) << "[Qt] w";
+        QTest::newRow("category named")
+            << int(QtCriticalMsg) << QByteArray("src/x.cpp") << 3 << QByteArray("qt.network.ssl")
+            << "no ciphers" << int(LogLevel::Error) << "[Qt] qt.network.ssl: no ciphers";
+        QTest::newRow("qml location in the message")
+            << int(QtWarningMsg) << QByteArray("qrc:/Ovelin/NodeRow.qml") << 12 << QByteArray("qml")
+            << "qrc:/Ovelin/NodeRow.qml:12:5: TypeError: x is null" << int(LogLevel::Warning)
+            << "[QML] NodeRow.qml:12:5: TypeError: x is null";
+        QTest::newRow("qml location beside the message")
+            << int(QtDebugMsg) << QByteArray("qrc:/Ovelin/Main.qml") << 40 << QByteArray("qml")
+            << "ready" << int(LogLevel::Debug) << "[QML] Main.qml:40: ready";
+        QTest::newRow("info") << int(QtInfoMsg) << QByteArray() << 0 << QByteArray() << "i"
+                              << int(LogLevel::Info) << "[Qt] i";
+    }
+
+    void qtMessageLines() {
+        QFETCH(int, type);
+        QFETCH(QByteArray, file);
+        QFETCH(int, line);
+        QFETCH(QByteArray, category);
+        QFETCH(QString, message);
+        QFETCH(int, level);
+        QFETCH(QString, text);
+        const QMessageLogContext context(file.isEmpty() ? nullptr : file.constData(), line, nullptr,
+                                         category.isEmpty() ? nullptr : category.constData());
+        QCOMPARE(int(qtMessageLevel(QtMsgType(type))), level);
+        QCOMPARE(qtMessageText(QtMsgType(type), context, message), text);
+    }
+
+    void qtAndQmlWarningsReachTheBuffer() {
+        // Put the test framework's handler back afterwards.
+        const QtMessageHandler framework = qInstallMessageHandler(nullptr);
+        qInstallMessageHandler(framework);
+        routeQtMessages();
+        qWarning("socket gone");
+        {
+            QQmlEngine engine;
+            QQmlComponent component(&engine);
+            component.setData("import QtQml\nQtObject { property int a: missingName }",
+                              QUrl("qrc:/Ovelin/Broken.qml"));
+            std::unique_ptr<QObject> object(component.create());
+            QVERIFY(object);
+        }
+        qInstallMessageHandler(framework);
+        QStringList messages;
+        for (const LogEntry& entry : LogBuffer::instance().entries())
+            messages << entry.message;
+        QVERIFY2(messages.contains("⚠️ [Qt] socket gone"), qPrintable(messages.join('|')));
+        QVERIFY2(
+            messages.filter(QRegularExpression("^⚠️ \\[QML\\] Broken\\.qml:2:.*missingName"))
+                    .size() == 1,
+            qPrintable(messages.join('|')));
     }
 
     void compressedExport() {
