@@ -1,3 +1,9 @@
+// Linux and the other freedesktop desktops only: Windows uses the tray icon's balloon, and
+// the Windows build leaves this file out.
+#include <QtGlobal>
+
+#if !defined(Q_OS_WIN)
+
 #include "platform/desktop_notifications.h"
 
 #include "shell/app_config.h"
@@ -82,3 +88,5 @@ void DesktopNotifications::onClosed(uint id, uint) {
 }
 
 } // namespace ovelin
+
+#endif // !Q_OS_WIN
