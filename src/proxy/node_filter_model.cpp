@@ -36,7 +36,10 @@ void NodeFilterModel::setNodes(NodeListModel* nodes) {
         connect(nodes, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                 &NodeFilterModel::dropFoldedNames);
         // The offline order follows the panel's data.
-        connect(nodes, &NodeListModel::panelMetaChanged, this, [this] { invalidate(); });
+        connect(nodes, &NodeListModel::panelMetaChanged, this, [this] {
+            m_offline.clear();
+            invalidate();
+        });
     }
     sort(0);
     emit nodesChanged();
@@ -72,6 +75,17 @@ QStringList NodeFilterModel::shownNames() const {
 void NodeFilterModel::dropFoldedNames() {
     m_folded.clear();
     m_foldedKnown.clear();
+    m_offline.clear();
+}
+
+bool NodeFilterModel::offlineAt(int sourceRow) const {
+    const int rows = m_nodes->rowCount();
+    if (m_offline.size() != rows)
+        m_offline = QVector<char>(rows, 0);
+    char& known = m_offline[sourceRow];
+    if (known == 0)
+        known = m_nodes->offline(m_nodes->nameAt(sourceRow)) ? 2 : 1;
+    return known == 2;
 }
 
 const QString& NodeFilterModel::foldedName(int sourceRow) const {
@@ -81,8 +95,7 @@ const QString& NodeFilterModel::foldedName(int sourceRow) const {
         m_foldedKnown = QVector<bool>(rows, false);
     }
     if (!m_foldedKnown[sourceRow]) {
-        m_folded[sourceRow] =
-            folded(m_nodes->index(sourceRow).data(NodeListModel::NameRole).toString());
+        m_folded[sourceRow] = folded(m_nodes->nameAt(sourceRow));
         m_foldedKnown[sourceRow] = true;
     }
     return m_folded[sourceRow];
@@ -102,23 +115,23 @@ bool NodeFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceP
 }
 
 bool NodeFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    if (!m_nodes)
-        return left.row() < right.row();
-    const QString leftName = left.data(NodeListModel::NameRole).toString();
-    const QString rightName = right.data(NodeListModel::NameRole).toString();
-    const bool leftOffline = m_nodes->offline(leftName);
-    const bool rightOffline = m_nodes->offline(rightName);
+    const int l = left.row();
+    const int r = right.row();
+    if (!m_nodes || l < 0 || r < 0 || l >= m_nodes->rowCount() || r >= m_nodes->rowCount())
+        return l < r;
+    const bool leftOffline = offlineAt(l);
+    const bool rightOffline = offlineAt(r);
     if (leftOffline != rightOffline)
         return rightOffline;
     if (m_fastestFirst) {
-        const auto l = m_nodes->latency(leftName);
-        const auto r = m_nodes->latency(rightName);
-        if (l.has_value() != r.has_value())
-            return l.has_value();
-        if (l && r && *l != *r)
-            return *l < *r;
+        const auto lms = m_nodes->latency(m_nodes->nameAt(l));
+        const auto rms = m_nodes->latency(m_nodes->nameAt(r));
+        if (lms.has_value() != rms.has_value())
+            return lms.has_value();
+        if (lms && rms && *lms != *rms)
+            return *lms < *rms;
     }
-    return left.row() < right.row();
+    return l < r;
 }
 
 } // namespace ovelin

@@ -55,6 +55,7 @@ protected:
 private:
     void dropFoldedNames();
     const QString& foldedName(int sourceRow) const;
+    bool offlineAt(int sourceRow) const;
 
     QPointer<NodeListModel> m_nodes;
     QString m_query;
@@ -64,6 +65,8 @@ private:
     // rows change, so that a keystroke folds only the search text.
     mutable QVector<QString> m_folded;
     mutable QVector<bool> m_foldedKnown;
+    // The same for the panel's offline mark: 0 unknown, 1 online, 2 offline.
+    mutable QVector<char> m_offline;
 };
 
 } // namespace ovelin

@@ -51,6 +51,8 @@ public:
 
     int count() const { return int(m_names.size()); }
     QStringList names() const;
+    // The name of `row` (0 <= row < count).
+    const QString& nameAt(int row) const { return m_names.at(row); }
     QString selected() const { return m_selected; }
     // The measured entries, names without a result left out.
     LatencyMap latencies() const;
