@@ -58,28 +58,3 @@ function(ovelin_add_test name)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK cores)
     endif()
 endfunction()
-
-# ovelin_qml_foreign_types(<module target> <area library>)
-# Registers in the QML module the C++ types that the area library marks QML_ELEMENT,
-# QML_SINGLETON, …: qmltyperegistrar writes a QML_FOREIGN wrapper for each of them into the
-# module's backing target. (Qt 6.4's own qt_generate_foreign_qml_types names the types
-# without their namespace; the second step qualifies them.)
-function(ovelin_qml_foreign_types module area)
-    qt6_extract_metatypes(${area})
-    get_target_property(metatypes ${area} INTERFACE_QT_META_TYPES_BUILD_FILE)
-    # The output name, relative to the working directory, becomes the include guard.
-    set(dir "${CMAKE_CURRENT_BINARY_DIR}/qml_foreign")
-    set(base "${dir}/${area}_qml_foreign")
-    file(MAKE_DIRECTORY "${dir}")
-    add_custom_command(
-        OUTPUT "${base}.h" "${base}.cpp"
-        COMMAND Qt6::qmltyperegistrar --extract -o "${area}_qml_foreign" "${metatypes}"
-        COMMAND "${CMAKE_COMMAND}" "-DHEADER=${base}.h" -DNAMESPACE=ovelin
-                -P "${CMAKE_SOURCE_DIR}/cmake/qualify_qml_foreign.cmake"
-        DEPENDS ${area} "${metatypes}" Qt6::qmltyperegistrar
-                "${CMAKE_SOURCE_DIR}/cmake/qualify_qml_foreign.cmake"
-        WORKING_DIRECTORY "${dir}"
-        COMMENT "Extracting the QML types of ${area}"
-        VERBATIM)
-    target_sources(${module} PRIVATE "${base}.h" "${base}.cpp")
-endfunction()

@@ -3,6 +3,66 @@
 <TS version="2.1" language="en">
     <context>
         <name>Ovelin</name>
+        <message id="a11y.back">
+            <source>a11y.back</source>
+            <translation>Back</translation>
+        </message>
+        <message id="a11y.busy">
+            <source>a11y.busy</source>
+            <translation>Please wait</translation>
+        </message>
+        <message id="a11y.close">
+            <source>a11y.close</source>
+            <translation>Close</translation>
+        </message>
+        <message id="a11y.copy">
+            <source>a11y.copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message id="a11y.email_domains">
+            <source>a11y.email_domains</source>
+            <translation>Choose an e-mail domain</translation>
+        </message>
+        <message id="a11y.hide_password">
+            <source>a11y.hide_password</source>
+            <translation>Hide password</translation>
+        </message>
+        <message id="a11y.latency_ms">
+            <source>a11y.latency_ms</source>
+            <translation>Latency %1 ms</translation>
+        </message>
+        <message id="a11y.latency_untested">
+            <source>a11y.latency_untested</source>
+            <translation>No latency result</translation>
+        </message>
+        <message id="a11y.node_count">
+            <source>a11y.node_count</source>
+            <translation>%1 nodes</translation>
+        </message>
+        <message id="a11y.node_list">
+            <source>a11y.node_list</source>
+            <translation>Node list</translation>
+        </message>
+        <message id="a11y.page_of">
+            <source>a11y.page_of</source>
+            <translation>%1 of %2</translation>
+        </message>
+        <message id="a11y.refresh_subscription">
+            <source>a11y.refresh_subscription</source>
+            <translation>Refresh subscription</translation>
+        </message>
+        <message id="a11y.selected">
+            <source>a11y.selected</source>
+            <translation>Selected</translation>
+        </message>
+        <message id="a11y.show_password">
+            <source>a11y.show_password</source>
+            <translation>Show password</translation>
+        </message>
+        <message id="a11y.tab_bar">
+            <source>a11y.tab_bar</source>
+            <translation>Pages</translation>
+        </message>
         <message id="app.connecting_server">
             <source>app.connecting_server</source>
             <translation>Connecting to the server…</translation>
@@ -279,6 +339,10 @@
             <source>deposit.title</source>
             <translation>Top up balance</translation>
         </message>
+        <message id="deposit.whole_yuan_only">
+            <source>deposit.whole_yuan_only</source>
+            <translation>Enter a whole number of yuan</translation>
+        </message>
         <message id="error_page.close_app">
             <source>error_page.close_app</source>
             <translation>Close the app</translation>
@@ -547,6 +611,10 @@
             <source>invite.withdraw_amount</source>
             <translation>Choose a method and enter an account</translation>
         </message>
+        <message id="invite.withdraw_closed">
+            <source>invite.withdraw_closed</source>
+            <translation>Withdrawals are switched off</translation>
+        </message>
         <message id="invite.withdraw_success">
             <source>invite.withdraw_success</source>
             <translation>Withdrawal requested</translation>
@@ -618,6 +686,10 @@
         <message id="orders.status_cancelled">
             <source>orders.status_cancelled</source>
             <translation>Cancelled</translation>
+        </message>
+        <message id="orders.status_credited">
+            <source>orders.status_credited</source>
+            <translation>Credited</translation>
         </message>
         <message id="orders.status_paid">
             <source>orders.status_paid</source>
@@ -783,6 +855,10 @@
             <source>purchase.refund_amount</source>
             <translation>Refund</translation>
         </message>
+        <message id="purchase.refund_to_balance">
+            <source>purchase.refund_to_balance</source>
+            <translation>Refunded to balance</translation>
+        </message>
         <message id="purchase.reset_traffic">
             <source>purchase.reset_traffic</source>
             <translation>Traffic reset</translation>
@@ -877,7 +953,7 @@
         </message>
         <message id="redeem.reward_traffic">
             <source>redeem.reward_traffic</source>
-            <translation>%1 MB of traffic</translation>
+            <translation>%1 of traffic</translation>
         </message>
         <message id="redeem.submit">
             <source>redeem.submit</source>
@@ -911,13 +987,17 @@
             <source>redeem.success_plan</source>
             <translation>Redeemed: a plan for %1 days</translation>
         </message>
+        <message id="redeem.success_plan_unlimited">
+            <source>redeem.success_plan_unlimited</source>
+            <translation>Redeemed: a plan that does not expire</translation>
+        </message>
         <message id="redeem.success_reset">
             <source>redeem.success_reset</source>
             <translation>Redeemed: your traffic has been reset</translation>
         </message>
         <message id="redeem.success_traffic">
             <source>redeem.success_traffic</source>
-            <translation>Redeemed: %1 GB of traffic added</translation>
+            <translation>Redeemed: %1 of traffic added</translation>
         </message>
         <message id="redeem.title">
             <source>redeem.title</source>

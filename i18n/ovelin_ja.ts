@@ -3,6 +3,66 @@
 <TS version="2.1" language="ja">
     <context>
         <name>Ovelin</name>
+        <message id="a11y.back">
+            <source>a11y.back</source>
+            <translation>戻る</translation>
+        </message>
+        <message id="a11y.busy">
+            <source>a11y.busy</source>
+            <translation>お待ちください</translation>
+        </message>
+        <message id="a11y.close">
+            <source>a11y.close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message id="a11y.copy">
+            <source>a11y.copy</source>
+            <translation>コピー</translation>
+        </message>
+        <message id="a11y.email_domains">
+            <source>a11y.email_domains</source>
+            <translation>メールのドメインを選択</translation>
+        </message>
+        <message id="a11y.hide_password">
+            <source>a11y.hide_password</source>
+            <translation>パスワードを隠す</translation>
+        </message>
+        <message id="a11y.latency_ms">
+            <source>a11y.latency_ms</source>
+            <translation>遅延 %1 ミリ秒</translation>
+        </message>
+        <message id="a11y.latency_untested">
+            <source>a11y.latency_untested</source>
+            <translation>遅延の結果なし</translation>
+        </message>
+        <message id="a11y.node_count">
+            <source>a11y.node_count</source>
+            <translation>%1 個のノード</translation>
+        </message>
+        <message id="a11y.node_list">
+            <source>a11y.node_list</source>
+            <translation>ノード一覧</translation>
+        </message>
+        <message id="a11y.page_of">
+            <source>a11y.page_of</source>
+            <translation>%1 / %2 件</translation>
+        </message>
+        <message id="a11y.refresh_subscription">
+            <source>a11y.refresh_subscription</source>
+            <translation>サブスクリプションを更新</translation>
+        </message>
+        <message id="a11y.selected">
+            <source>a11y.selected</source>
+            <translation>選択中</translation>
+        </message>
+        <message id="a11y.show_password">
+            <source>a11y.show_password</source>
+            <translation>パスワードを表示</translation>
+        </message>
+        <message id="a11y.tab_bar">
+            <source>a11y.tab_bar</source>
+            <translation>ページ</translation>
+        </message>
         <message id="app.connecting_server">
             <source>app.connecting_server</source>
             <translation>サーバーに接続しています…</translation>
@@ -279,6 +339,10 @@
             <source>deposit.title</source>
             <translation>残高チャージ</translation>
         </message>
+        <message id="deposit.whole_yuan_only">
+            <source>deposit.whole_yuan_only</source>
+            <translation>元単位の整数で入力してください</translation>
+        </message>
         <message id="error_page.close_app">
             <source>error_page.close_app</source>
             <translation>アプリを終了</translation>
@@ -547,6 +611,10 @@
             <source>invite.withdraw_amount</source>
             <translation>出金方法を選び、アカウントを入力してください</translation>
         </message>
+        <message id="invite.withdraw_closed">
+            <source>invite.withdraw_closed</source>
+            <translation>現在、出金はご利用いただけません</translation>
+        </message>
         <message id="invite.withdraw_success">
             <source>invite.withdraw_success</source>
             <translation>出金を申請しました</translation>
@@ -618,6 +686,10 @@
         <message id="orders.status_cancelled">
             <source>orders.status_cancelled</source>
             <translation>キャンセル済み</translation>
+        </message>
+        <message id="orders.status_credited">
+            <source>orders.status_credited</source>
+            <translation>充当済み</translation>
         </message>
         <message id="orders.status_paid">
             <source>orders.status_paid</source>
@@ -783,6 +855,10 @@
             <source>purchase.refund_amount</source>
             <translation>返金額</translation>
         </message>
+        <message id="purchase.refund_to_balance">
+            <source>purchase.refund_to_balance</source>
+            <translation>残高へ返金</translation>
+        </message>
         <message id="purchase.reset_traffic">
             <source>purchase.reset_traffic</source>
             <translation>通信量リセット</translation>
@@ -877,7 +953,7 @@
         </message>
         <message id="redeem.reward_traffic">
             <source>redeem.reward_traffic</source>
-            <translation>通信量 %1 MB</translation>
+            <translation>通信量 %1</translation>
         </message>
         <message id="redeem.submit">
             <source>redeem.submit</source>
@@ -911,13 +987,17 @@
             <source>redeem.success_plan</source>
             <translation>引き換え完了：%1 日間のプランを獲得</translation>
         </message>
+        <message id="redeem.success_plan_unlimited">
+            <source>redeem.success_plan_unlimited</source>
+            <translation>引き換え完了：期限なしのプランを獲得</translation>
+        </message>
         <message id="redeem.success_reset">
             <source>redeem.success_reset</source>
             <translation>引き換え完了：データ通信量がリセットされました</translation>
         </message>
         <message id="redeem.success_traffic">
             <source>redeem.success_traffic</source>
-            <translation>引き換え完了：%1 GB のデータ通信量を追加</translation>
+            <translation>引き換え完了：%1 のデータ通信量を追加</translation>
         </message>
         <message id="redeem.title">
             <source>redeem.title</source>

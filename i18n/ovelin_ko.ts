@@ -3,6 +3,66 @@
 <TS version="2.1" language="ko">
     <context>
         <name>Ovelin</name>
+        <message id="a11y.back">
+            <source>a11y.back</source>
+            <translation>뒤로</translation>
+        </message>
+        <message id="a11y.busy">
+            <source>a11y.busy</source>
+            <translation>잠시 기다려 주세요</translation>
+        </message>
+        <message id="a11y.close">
+            <source>a11y.close</source>
+            <translation>닫기</translation>
+        </message>
+        <message id="a11y.copy">
+            <source>a11y.copy</source>
+            <translation>복사</translation>
+        </message>
+        <message id="a11y.email_domains">
+            <source>a11y.email_domains</source>
+            <translation>이메일 도메인 선택</translation>
+        </message>
+        <message id="a11y.hide_password">
+            <source>a11y.hide_password</source>
+            <translation>비밀번호 숨기기</translation>
+        </message>
+        <message id="a11y.latency_ms">
+            <source>a11y.latency_ms</source>
+            <translation>지연 %1ms</translation>
+        </message>
+        <message id="a11y.latency_untested">
+            <source>a11y.latency_untested</source>
+            <translation>지연 결과 없음</translation>
+        </message>
+        <message id="a11y.node_count">
+            <source>a11y.node_count</source>
+            <translation>노드 %1개</translation>
+        </message>
+        <message id="a11y.node_list">
+            <source>a11y.node_list</source>
+            <translation>노드 목록</translation>
+        </message>
+        <message id="a11y.page_of">
+            <source>a11y.page_of</source>
+            <translation>%2개 중 %1번째</translation>
+        </message>
+        <message id="a11y.refresh_subscription">
+            <source>a11y.refresh_subscription</source>
+            <translation>구독 새로 고침</translation>
+        </message>
+        <message id="a11y.selected">
+            <source>a11y.selected</source>
+            <translation>선택됨</translation>
+        </message>
+        <message id="a11y.show_password">
+            <source>a11y.show_password</source>
+            <translation>비밀번호 표시</translation>
+        </message>
+        <message id="a11y.tab_bar">
+            <source>a11y.tab_bar</source>
+            <translation>페이지</translation>
+        </message>
         <message id="app.connecting_server">
             <source>app.connecting_server</source>
             <translation>서버에 연결 중…</translation>
@@ -279,6 +339,10 @@
             <source>deposit.title</source>
             <translation>잔액 충전</translation>
         </message>
+        <message id="deposit.whole_yuan_only">
+            <source>deposit.whole_yuan_only</source>
+            <translation>원 단위 정수로 입력하세요</translation>
+        </message>
         <message id="error_page.close_app">
             <source>error_page.close_app</source>
             <translation>앱 닫기</translation>
@@ -547,6 +611,10 @@
             <source>invite.withdraw_amount</source>
             <translation>출금 방법을 선택하고 계정을 입력하세요</translation>
         </message>
+        <message id="invite.withdraw_closed">
+            <source>invite.withdraw_closed</source>
+            <translation>현재 출금을 지원하지 않습니다</translation>
+        </message>
         <message id="invite.withdraw_success">
             <source>invite.withdraw_success</source>
             <translation>출금 신청이 접수되었습니다</translation>
@@ -618,6 +686,10 @@
         <message id="orders.status_cancelled">
             <source>orders.status_cancelled</source>
             <translation>취소됨</translation>
+        </message>
+        <message id="orders.status_credited">
+            <source>orders.status_credited</source>
+            <translation>차감 완료</translation>
         </message>
         <message id="orders.status_paid">
             <source>orders.status_paid</source>
@@ -783,6 +855,10 @@
             <source>purchase.refund_amount</source>
             <translation>환불 금액</translation>
         </message>
+        <message id="purchase.refund_to_balance">
+            <source>purchase.refund_to_balance</source>
+            <translation>잔액으로 환불</translation>
+        </message>
         <message id="purchase.reset_traffic">
             <source>purchase.reset_traffic</source>
             <translation>트래픽 초기화</translation>
@@ -877,7 +953,7 @@
         </message>
         <message id="redeem.reward_traffic">
             <source>redeem.reward_traffic</source>
-            <translation>트래픽 %1 MB</translation>
+            <translation>트래픽 %1</translation>
         </message>
         <message id="redeem.submit">
             <source>redeem.submit</source>
@@ -911,13 +987,17 @@
             <source>redeem.success_plan</source>
             <translation>교환 완료: %1일 요금제 획득</translation>
         </message>
+        <message id="redeem.success_plan_unlimited">
+            <source>redeem.success_plan_unlimited</source>
+            <translation>교환 완료: 기한 없는 요금제 획득</translation>
+        </message>
         <message id="redeem.success_reset">
             <source>redeem.success_reset</source>
             <translation>교환 완료: 트래픽이 초기화됨</translation>
         </message>
         <message id="redeem.success_traffic">
             <source>redeem.success_traffic</source>
-            <translation>교환 완료: 트래픽 %1 GB 추가</translation>
+            <translation>교환 완료: 트래픽 %1 추가</translation>
         </message>
         <message id="redeem.title">
             <source>redeem.title</source>

@@ -3,6 +3,66 @@
 <TS version="2.1" language="vi">
     <context>
         <name>Ovelin</name>
+        <message id="a11y.back">
+            <source>a11y.back</source>
+            <translation>Quay lại</translation>
+        </message>
+        <message id="a11y.busy">
+            <source>a11y.busy</source>
+            <translation>Vui lòng chờ</translation>
+        </message>
+        <message id="a11y.close">
+            <source>a11y.close</source>
+            <translation>Đóng</translation>
+        </message>
+        <message id="a11y.copy">
+            <source>a11y.copy</source>
+            <translation>Sao chép</translation>
+        </message>
+        <message id="a11y.email_domains">
+            <source>a11y.email_domains</source>
+            <translation>Chọn tên miền e-mail</translation>
+        </message>
+        <message id="a11y.hide_password">
+            <source>a11y.hide_password</source>
+            <translation>Ẩn mật khẩu</translation>
+        </message>
+        <message id="a11y.latency_ms">
+            <source>a11y.latency_ms</source>
+            <translation>Độ trễ %1 ms</translation>
+        </message>
+        <message id="a11y.latency_untested">
+            <source>a11y.latency_untested</source>
+            <translation>Chưa có kết quả độ trễ</translation>
+        </message>
+        <message id="a11y.node_count">
+            <source>a11y.node_count</source>
+            <translation>%1 nút</translation>
+        </message>
+        <message id="a11y.node_list">
+            <source>a11y.node_list</source>
+            <translation>Danh sách nút</translation>
+        </message>
+        <message id="a11y.page_of">
+            <source>a11y.page_of</source>
+            <translation>%1 trên %2</translation>
+        </message>
+        <message id="a11y.refresh_subscription">
+            <source>a11y.refresh_subscription</source>
+            <translation>Làm mới gói đăng ký</translation>
+        </message>
+        <message id="a11y.selected">
+            <source>a11y.selected</source>
+            <translation>Đã chọn</translation>
+        </message>
+        <message id="a11y.show_password">
+            <source>a11y.show_password</source>
+            <translation>Hiện mật khẩu</translation>
+        </message>
+        <message id="a11y.tab_bar">
+            <source>a11y.tab_bar</source>
+            <translation>Trang</translation>
+        </message>
         <message id="app.connecting_server">
             <source>app.connecting_server</source>
             <translation>Đang kết nối máy chủ…</translation>
@@ -279,6 +339,10 @@
             <source>deposit.title</source>
             <translation>Nạp số dư</translation>
         </message>
+        <message id="deposit.whole_yuan_only">
+            <source>deposit.whole_yuan_only</source>
+            <translation>Hãy nhập số nguyên (nhân dân tệ)</translation>
+        </message>
         <message id="error_page.close_app">
             <source>error_page.close_app</source>
             <translation>Đóng ứng dụng</translation>
@@ -547,6 +611,10 @@
             <source>invite.withdraw_amount</source>
             <translation>Chọn phương thức và nhập tài khoản</translation>
         </message>
+        <message id="invite.withdraw_closed">
+            <source>invite.withdraw_closed</source>
+            <translation>Hiện không hỗ trợ rút tiền</translation>
+        </message>
         <message id="invite.withdraw_success">
             <source>invite.withdraw_success</source>
             <translation>Đã gửi yêu cầu rút tiền</translation>
@@ -618,6 +686,10 @@
         <message id="orders.status_cancelled">
             <source>orders.status_cancelled</source>
             <translation>Đã hủy</translation>
+        </message>
+        <message id="orders.status_credited">
+            <source>orders.status_credited</source>
+            <translation>Đã khấu trừ</translation>
         </message>
         <message id="orders.status_paid">
             <source>orders.status_paid</source>
@@ -783,6 +855,10 @@
             <source>purchase.refund_amount</source>
             <translation>Số tiền hoàn</translation>
         </message>
+        <message id="purchase.refund_to_balance">
+            <source>purchase.refund_to_balance</source>
+            <translation>Hoàn vào số dư</translation>
+        </message>
         <message id="purchase.reset_traffic">
             <source>purchase.reset_traffic</source>
             <translation>Đặt lại lưu lượng</translation>
@@ -877,7 +953,7 @@
         </message>
         <message id="redeem.reward_traffic">
             <source>redeem.reward_traffic</source>
-            <translation>%1 MB lưu lượng</translation>
+            <translation>%1 lưu lượng</translation>
         </message>
         <message id="redeem.submit">
             <source>redeem.submit</source>
@@ -911,13 +987,17 @@
             <source>redeem.success_plan</source>
             <translation>Đổi thành công: nhận gói %1 ngày</translation>
         </message>
+        <message id="redeem.success_plan_unlimited">
+            <source>redeem.success_plan_unlimited</source>
+            <translation>Đổi thành công: nhận gói không thời hạn</translation>
+        </message>
         <message id="redeem.success_reset">
             <source>redeem.success_reset</source>
             <translation>Đổi thành công: lưu lượng đã được đặt lại</translation>
         </message>
         <message id="redeem.success_traffic">
             <source>redeem.success_traffic</source>
-            <translation>Đổi thành công: thêm %1 GB lưu lượng</translation>
+            <translation>Đổi thành công: thêm %1 lưu lượng</translation>
         </message>
         <message id="redeem.title">
             <source>redeem.title</source>

@@ -3,6 +3,66 @@
 <TS version="2.1" language="zh_CN">
     <context>
         <name>Ovelin</name>
+        <message id="a11y.back">
+            <source>a11y.back</source>
+            <translation>返回</translation>
+        </message>
+        <message id="a11y.busy">
+            <source>a11y.busy</source>
+            <translation>请稍候</translation>
+        </message>
+        <message id="a11y.close">
+            <source>a11y.close</source>
+            <translation>关闭</translation>
+        </message>
+        <message id="a11y.copy">
+            <source>a11y.copy</source>
+            <translation>复制</translation>
+        </message>
+        <message id="a11y.email_domains">
+            <source>a11y.email_domains</source>
+            <translation>选择邮箱域名</translation>
+        </message>
+        <message id="a11y.hide_password">
+            <source>a11y.hide_password</source>
+            <translation>隐藏密码</translation>
+        </message>
+        <message id="a11y.latency_ms">
+            <source>a11y.latency_ms</source>
+            <translation>延迟 %1 毫秒</translation>
+        </message>
+        <message id="a11y.latency_untested">
+            <source>a11y.latency_untested</source>
+            <translation>暂无延迟结果</translation>
+        </message>
+        <message id="a11y.node_count">
+            <source>a11y.node_count</source>
+            <translation>共 %1 个节点</translation>
+        </message>
+        <message id="a11y.node_list">
+            <source>a11y.node_list</source>
+            <translation>节点列表</translation>
+        </message>
+        <message id="a11y.page_of">
+            <source>a11y.page_of</source>
+            <translation>第 %1 条，共 %2 条</translation>
+        </message>
+        <message id="a11y.refresh_subscription">
+            <source>a11y.refresh_subscription</source>
+            <translation>刷新订阅</translation>
+        </message>
+        <message id="a11y.selected">
+            <source>a11y.selected</source>
+            <translation>已选中</translation>
+        </message>
+        <message id="a11y.show_password">
+            <source>a11y.show_password</source>
+            <translation>显示密码</translation>
+        </message>
+        <message id="a11y.tab_bar">
+            <source>a11y.tab_bar</source>
+            <translation>页面</translation>
+        </message>
         <message id="app.connecting_server">
             <source>app.connecting_server</source>
             <translation>正在连接服务器…</translation>
@@ -279,6 +339,10 @@
             <source>deposit.title</source>
             <translation>余额充值</translation>
         </message>
+        <message id="deposit.whole_yuan_only">
+            <source>deposit.whole_yuan_only</source>
+            <translation>请输入整数金额（元）</translation>
+        </message>
         <message id="error_page.close_app">
             <source>error_page.close_app</source>
             <translation>关闭应用</translation>
@@ -547,6 +611,10 @@
             <source>invite.withdraw_amount</source>
             <translation>请选择提现方式并填写账号</translation>
         </message>
+        <message id="invite.withdraw_closed">
+            <source>invite.withdraw_closed</source>
+            <translation>暂不支持提现</translation>
+        </message>
         <message id="invite.withdraw_success">
             <source>invite.withdraw_success</source>
             <translation>提现申请已提交</translation>
@@ -618,6 +686,10 @@
         <message id="orders.status_cancelled">
             <source>orders.status_cancelled</source>
             <translation>已取消</translation>
+        </message>
+        <message id="orders.status_credited">
+            <source>orders.status_credited</source>
+            <translation>已折抵</translation>
         </message>
         <message id="orders.status_paid">
             <source>orders.status_paid</source>
@@ -783,6 +855,10 @@
             <source>purchase.refund_amount</source>
             <translation>退款金额</translation>
         </message>
+        <message id="purchase.refund_to_balance">
+            <source>purchase.refund_to_balance</source>
+            <translation>退回余额</translation>
+        </message>
         <message id="purchase.reset_traffic">
             <source>purchase.reset_traffic</source>
             <translation>重置流量</translation>
@@ -877,7 +953,7 @@
         </message>
         <message id="redeem.reward_traffic">
             <source>redeem.reward_traffic</source>
-            <translation>流量 %1 MB</translation>
+            <translation>流量 %1</translation>
         </message>
         <message id="redeem.submit">
             <source>redeem.submit</source>
@@ -911,13 +987,17 @@
             <source>redeem.success_plan</source>
             <translation>兑换成功，获得 %1 天套餐</translation>
         </message>
+        <message id="redeem.success_plan_unlimited">
+            <source>redeem.success_plan_unlimited</source>
+            <translation>兑换成功，获得长期有效的套餐</translation>
+        </message>
         <message id="redeem.success_reset">
             <source>redeem.success_reset</source>
             <translation>兑换成功，流量已重置</translation>
         </message>
         <message id="redeem.success_traffic">
             <source>redeem.success_traffic</source>
-            <translation>兑换成功，增加 %1 GB 流量</translation>
+            <translation>兑换成功，增加 %1 流量</translation>
         </message>
         <message id="redeem.title">
             <source>redeem.title</source>

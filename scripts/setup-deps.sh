@@ -18,6 +18,9 @@ PACKAGES=(
   libbenchmark-dev libgtest-dev clang libclang-rt-14-dev clang-format imagemagick curl
   openssl valgrind
   g++-mingw-w64-x86-64-posix wine64
+  xdotool  # real pointer and key input in the desktop tests
+  at-spi2-core  # accessibility bus and registry for the screen-reader test
+  python3-pyatspi  # the screen-reader test reads the client's accessibility tree
   libqrencode-dev # the subscription link as a QR code on the settings page
   zbar-tools # zbarimg: the QR code test reads the code back
 )

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite:
-# unit and integration tests, QML tests, benchmarks (one short pass) and the fuzzers
-# (a bounded run each). Exits non-zero on any failure.
+# unit and integration tests, QML tests, benchmarks (one short pass), the suite again under
+# the sanitizers and the fuzzers (a bounded run each). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,10 +23,10 @@ cmake --build "$BUILD_DIR" -j "$JOBS"
 wait "$windows_prepare" || cat "$BUILD_DIR/wincross-prepare.log"
 ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 600
 
-if [ "${OVELIN_SKIP_FUZZ:-0}" != "1" ]; then
-  # The fuzzers need clang's libFuzzer and sanitizers: a build of their own.
-  CXX=clang++ cmake -S . -B "$BUILD_DIR-fuzz" -G Ninja -DOVELIN_FUZZ=ON \
-    -DOVELIN_FUZZ_SECONDS="${OVELIN_FUZZ_SECONDS:-20}"
-  cmake --build "$BUILD_DIR-fuzz" -j "$JOBS" --target fuzzers
-  ctest --test-dir "$BUILD_DIR-fuzz" -L fuzz --output-on-failure
+# --- Sanitizers and fuzzers ---------------------------------------------------------------
+# The whole suite again under AddressSanitizer and UBSan, then the fuzzers' bounded runs,
+# from one clang build in "$BUILD_DIR-asan" (scripts/test-sanitizers.sh).
+# OVELIN_SKIP_SANITIZE=1 leaves out the suite's second run, OVELIN_SKIP_FUZZ=1 the fuzzers.
+if [ "${OVELIN_SKIP_SANITIZE:-0}" != "1" ] || [ "${OVELIN_SKIP_FUZZ:-0}" != "1" ]; then
+  BUILD_DIR="$BUILD_DIR" JOBS="$JOBS" scripts/test-sanitizers.sh
 fi

@@ -4,6 +4,7 @@ import Ovelin
 // The sheet of allowed e-mail domains; a tap on a row closes it with that domain.
 BottomSheetWrapper {
     id: wrapper
+    Accessible.name: qsTrId("a11y.email_domains")
 
     property list<string> domains: []
     property string selected

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Ovelin
 
 // Sign-in: e-mail and password, the ways to registration and password reset, and the
@@ -13,6 +14,8 @@ AuthFormLayout {
     buttonText: qsTrId("auth.login_button")
     busy: login.busy
     onSubmitted: login.submit()
+    // The keyboard starts in the first field.
+    T.StackView.onActivated: emailField.forceActiveFocus()
 
     LoginController {
         id: login

@@ -14,6 +14,9 @@ Item {
     // Set by showAppBottomSheet.
     property AppBottomSheet sheet: null
 
+    Accessible.role: Accessible.Dialog
+    Accessible.name: qsTrId("update.new_version")
+
     readonly property real _maxHeight: (Window.height > 0 ? Window.height : 647) * 0.85
 
     implicitWidth: parent ? parent.width : 400

@@ -40,7 +40,8 @@ QList<QPair<QString, QString>> sessionPairs(const SubscribeData& s) {
     pairs.append({QStringLiteral("total"), formatTraffic(s.transfer_enable)});
     pairs.append({QStringLiteral("remain"), formatTraffic(s.remainingTraffic())});
     pairs.append({QStringLiteral("used"), formatTraffic(s.u + s.d)});
-    if (const auto expire = s.expiredAtFormatted())
+    // The panels write 0 when there is no plan (and so no expiry): that is no date.
+    if (const auto expire = s.expiredAtFormatted(); expire && s.expired_at.value_or(0) > 0)
         pairs.append({QStringLiteral("expire"), *expire});
     if (s.reset_day)
         pairs.append(

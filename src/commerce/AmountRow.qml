@@ -15,6 +15,8 @@ Item {
 
     width: parent ? parent.width : 300
     height: Math.max(labelText.implicitHeight, valueRow.height) + 4
+    Accessible.role: Accessible.StaticText
+    Accessible.name: row.label + ": " + row.value
 
     Text {
         id: labelText
@@ -36,6 +38,9 @@ Item {
         width: Math.min(valueContent.implicitWidth, row.width * 0.65)
         height: valueContent.implicitHeight
         action: row.copyable ? function () { row.valueTapped() } : null
+        // The row reads the amount; only a copyable one is a button of its own.
+        Accessible.ignored: !row.copyable
+        Accessible.name: qsTrId("a11y.copy") + " " + row.value
 
         Row {
             id: valueContent

@@ -22,6 +22,9 @@ Item {
     // Set by showAppBottomSheet.
     property AppBottomSheet sheet: null
 
+    Accessible.role: Accessible.Dialog
+    Accessible.name: root.controller !== null ? root.controller.planName : ""
+
     // The sheet may take nearly the whole window; its bottom follows the on-screen keyboard.
     readonly property real maxHeight: (Window.height > 0 ? Window.height : 647) * 0.92
     readonly property real _keyboard: Qt.inputMethod.visible // qmllint disable type

@@ -18,6 +18,8 @@ Item {
         width: 40
         height: 40
         action: function () { bar.backRequested() }
+        focusRadius: 20
+        Accessible.name: qsTrId("a11y.back")
 
         SvgIcon {
             anchors.centerIn: parent

@@ -118,20 +118,14 @@ Rectangle {
                         objectName: "amountField"
                         anchors.fill: parent
                         hint: qsTrId("deposit.amount_hint")
-                        inputHints: Qt.ImhDigitsOnly
+                        inputHints: Qt.ImhFormattedNumbersOnly
                         text: page.controller.amountText
                         onTextChanged: page.controller.amountText = text
                         onSubmitted: if (page.controller.canSubmit) page.controller.submitOrder()
                         Component.onCompleted: {
                             field.maximumLength = page.controller.maxDigits
-                            field.validator = digitsOnly
                             field.anchors.leftMargin = 40
                         }
-                    }
-
-                    RegularExpressionValidator {
-                        id: digitsOnly
-                        regularExpression: /[0-9]*/
                     }
 
                     Text {
@@ -142,6 +136,16 @@ Rectangle {
                         font.pixelSize: 15
                         font.weight: Font.DemiBold
                     }
+                }
+
+                Text {
+                    objectName: "amountHint"
+                    width: parent.width
+                    visible: text !== ""
+                    text: page.controller.amountHint
+                    wrapMode: Text.Wrap
+                    color: Theme.error
+                    font.pixelSize: 12
                 }
 
                 Text {

@@ -287,6 +287,8 @@ Rectangle {
                                     width: 40
                                     height: 40
                                     action: function () { page.controller.copyCode(codeRow.modelData) }
+                                    focusRadius: 20
+                                    Accessible.name: qsTrId("a11y.copy") + " " + codeRow.modelData
 
                                     SvgIcon {
                                         anchors.centerIn: parent

@@ -233,6 +233,7 @@ Rectangle {
                                 text: qsTrId("orders.pay_order")
                                 busy: page.controller.paying
                                 enabled: !page.controller.paying && !page.controller.cancelling
+                                         && !page.controller.payPageOpened
                                 onClicked: page.controller.checkout()
                             }
                         }

@@ -19,6 +19,7 @@ Rectangle {
         case "orange": return Theme.warning
         case "primary": return Theme.primary
         case "green": return Theme.success
+        case "purple": return "#8E5BD0"
         default: return Theme.textMuted
         }
     }

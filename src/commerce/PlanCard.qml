@@ -23,6 +23,8 @@ AppCard {
             height: Math.max(nameText.implicitHeight, quota.height)
 
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 id: nameText
                 anchors.left: parent.left
                 anchors.right: quota.left
@@ -45,6 +47,8 @@ AppCard {
                 color: Theme.primarySoft
 
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     id: quotaText
                     anchors.centerIn: parent
                     text: (card.plan.transfer_enable || 0) + " GB"
@@ -68,8 +72,10 @@ AppCard {
         }
 
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             objectName: "planFree"
-            visible: card.plan.free === true
+            visible: card.plan.buyable !== true
             width: parent.width
             horizontalAlignment: Text.AlignRight
             text: card.plan.buyText || ""
@@ -79,7 +85,7 @@ AppCard {
 
         AppButton {
             objectName: "planBuyButton"
-            visible: card.plan.free !== true
+            visible: card.plan.buyable === true
             width: parent.width
             text: card.plan.buyText || ""
             onClicked: card.buyRequested(card.plan, card.plan.offerKey, card.plan.offerPrice)

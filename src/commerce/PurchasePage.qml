@@ -172,7 +172,7 @@ Item {
             width: list.width - 40
             plan: modelData
             onBuyRequested: function (plan, periodKey, price) {
-                BuySheets.showBuySheet(page, plan, price, periodKey, false)
+                BuySheets.showBuySheet(page, plan, price, periodKey, periodKey === "reset_price")
             }
         }
         onRefreshRequested: page.controller.fetchPlans()

@@ -4,6 +4,7 @@ import Ovelin
 // The transfer sheet: whole yuan of the commission balance into the account balance.
 BottomSheetWrapper {
     id: wrapper
+    Accessible.name: qsTrId("invite.transfer")
     objectName: "transferSheet"
 
     // The page the sheet was opened from; its balance is taken on opening.

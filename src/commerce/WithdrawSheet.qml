@@ -5,6 +5,7 @@ import Ovelin
 // account to pay out to. The panel handles the request as a ticket.
 BottomSheetWrapper {
     id: wrapper
+    Accessible.name: qsTrId("invite.withdraw")
     // qmllint disable unqualified
     objectName: "withdrawSheet"
 

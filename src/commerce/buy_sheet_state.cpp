@@ -66,6 +66,13 @@ void BuySheetState::setCouponText(const QString& text) {
         return;
     m_couponText = text;
     emit couponTextChanged();
+    // The discount belongs to the code the panel checked; an edited code has none yet.
+    if ((m_coupon || !m_couponMessage.isEmpty()) && text.trimmed() != m_couponCode) {
+        m_coupon.reset();
+        m_couponCode.clear();
+        m_couponMessage.clear();
+        emit couponChanged();
+    }
 }
 
 qint64 BuySheetState::discountFen() const {
@@ -83,7 +90,6 @@ QVariantList BuySheetState::deductions() const {
     const std::pair<const char*, std::optional<qint64>> amounts[] = {
         {"purchase.balance_deduct", m_detail->balance_amount},
         {"purchase.plan_balance_deduct", m_detail->surplus_amount},
-        {"purchase.refund_amount", m_detail->refund_amount},
     };
     for (const auto& [label, amount] : amounts) {
         if (amount.value_or(0) > 0)
@@ -91,6 +97,12 @@ QVariantList BuySheetState::deductions() const {
                 {QStringLiteral("label"), trId(label)},
                 {QStringLiteral("value"), QStringLiteral("− ") + formatPriceCny(*amount)}});
     }
+    // What a plan change's credit leaves over the new price goes to the balance when the
+    // order opens: credited, not taken off.
+    if (m_detail->refund_amount.value_or(0) > 0)
+        rows.append(QVariantMap{{QStringLiteral("label"), trId("purchase.refund_to_balance")},
+                                {QStringLiteral("value"),
+                                 QStringLiteral("+ ") + formatPriceCny(*m_detail->refund_amount)}});
     return rows;
 }
 
@@ -146,6 +158,11 @@ QCoro::Task<> BuySheetState::_validateCoupon() {
         const Json body = co_await apiClient().post(QStringLiteral("user/coupon/check"), request);
         if (!self)
             co_return;
+        if (m_couponText.trimmed() != code) {
+            // The code was edited while the panel answered: the answer is for another code.
+            setCouponMessage({});
+            co_return;
+        }
         const Json data = extractData(body).value_or(Json());
         if (!data.is_object()) {
             setCouponMessage(trId("purchase.coupon_invalid"));
@@ -158,6 +175,7 @@ QCoro::Task<> BuySheetState::_validateCoupon() {
             co_return;
         }
         m_coupon = coupon;
+        m_couponCode = code;
         setCouponMessage({});
     } catch (...) {
         if (!self)
@@ -184,7 +202,7 @@ QCoro::Task<> BuySheetState::_submitOrder() {
     try {
         Json order{{"plan_id", m_plan.id}, {"period", m_periodKey.toStdString()}};
         if (m_coupon)
-            order["coupon_code"] = m_couponText.trimmed().toStdString();
+            order["coupon_code"] = m_couponCode.toStdString();
         order_calls::CreatedOrder created = co_await order_calls::saveOrder(std::move(order));
         if (!self)
             co_return;
@@ -220,7 +238,7 @@ void BuySheetState::selectMethod(qint64 id) {
 }
 
 void BuySheetState::pay() {
-    if (!m_methodId || m_tradeNo.isEmpty() || m_paying)
+    if (!m_methodId || m_tradeNo.isEmpty() || m_paying || m_checkedOut)
         return;
     _pay();
 }
@@ -238,8 +256,11 @@ QCoro::Task<> BuySheetState::_pay() {
     emit methodChanged();
     // An answer the desktop cannot use leaves the sheet on the order, so that another
     // method can be tried.
-    if (step && *step != CheckoutStep::Unusable)
+    if (step && *step != CheckoutStep::Unusable) {
+        m_checkedOut = true;
+        emit methodChanged();
         emit closeRequested();
+    }
 }
 
 } // namespace ovelin

@@ -87,7 +87,7 @@ public:
     qint64 feeAmount() const;
     qint64 payAmount() const { return total() + feeAmount(); }
     bool paying() const { return m_paying; }
-    bool canPay() const { return m_methodId.has_value() && !m_paying; }
+    bool canPay() const { return m_methodId.has_value() && !m_paying && !m_checkedOut; }
     QString periodText() const { return formatPriceCny(m_periodFen); }
     QString discountText() const { return formatPriceCny(discountFen()); }
     QString finalText() const { return formatPriceCny(finalFen()); }
@@ -130,6 +130,8 @@ protected:
     QString m_couponText;
     bool m_checkingCoupon = false;
     std::optional<CouponData> m_coupon;
+    // The code the panel verified for m_coupon, as sent to it.
+    QString m_couponCode;
     QString m_couponMessage;
     bool m_submitting = false;
     QString m_tradeNo;
@@ -137,6 +139,9 @@ protected:
     QList<PaymentData> m_methods;
     std::optional<qint64> m_methodId;
     bool m_paying = false;
+    // A checkout answered with a paid order or a payment page: the sheet is on its way
+    // out and checks this order out no more.
+    bool m_checkedOut = false;
 };
 
 } // namespace ovelin

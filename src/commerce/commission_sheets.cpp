@@ -1,5 +1,8 @@
 #include "commerce/commission_sheets.h"
 
+#include "panel/account_events.h"
+#include "panel/http_error.h"
+
 #include "commerce/wallet_rules.h"
 #include "panel/api_client.h"
 #include "panel/models/money.h"
@@ -9,6 +12,32 @@
 namespace ovelin {
 
 using Json = nlohmann::ordered_json;
+
+namespace {
+
+// The request may have reached the panel and been applied: its answer timed out or the
+// connection broke after it was sent.
+bool outcomeUnknown(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const HttpError& e) {
+        return e.kind() == HttpErrorKind::ReceiveTimeout ||
+               e.kind() == HttpErrorKind::SendTimeout || e.kind() == HttpErrorKind::ConnectionError;
+    } catch (...) {
+    }
+    return false;
+}
+
+// After a request whose outcome is unknown the page shows the panel's figures again, so
+// that a retry starts from the balance the panel now holds and cannot move the money
+// twice. The sheet has closed by then.
+void reloadAfterUnknownOutcome(const QPointer<InvitePageState>& page, const QString& what) {
+    if (page)
+        page->load();
+    AccountEvents::moneyMoved(what + QStringLiteral(" (answer lost)"));
+}
+
+} // namespace
 
 WithdrawSheetState::WithdrawSheetState(QObject* parent)
     : QObject(parent) {}
@@ -71,11 +100,18 @@ QCoro::Task<> WithdrawSheetState::_submit(QString method, QString account) {
             AppToast::success(trId("invite.withdraw_success"));
             page->load();
         }
+        AccountEvents::moneyMoved(QStringLiteral("commission withdrawal"));
     } catch (...) {
         if (!self)
             co_return;
-        AppToast::error(
-            extractErrorMessage(std::current_exception(), trId("common.submit_failed")));
+        const auto error = std::current_exception();
+        AppToast::error(extractErrorMessage(error, trId("common.submit_failed")));
+        if (outcomeUnknown(error)) {
+            const QPointer<InvitePageState> page = m_page;
+            emit closeRequested();
+            reloadAfterUnknownOutcome(page, QStringLiteral("commission withdrawal"));
+            co_return;
+        }
         m_submitting = false;
         emit submittingChanged();
     }
@@ -130,11 +166,18 @@ QCoro::Task<> TransferSheetState::_submit(qint64 fen) {
             AppToast::success(trId("invite.transfer_success"));
             page->load();
         }
+        AccountEvents::moneyMoved(QStringLiteral("commission transfer"));
     } catch (...) {
         if (!self)
             co_return;
-        AppToast::error(
-            extractErrorMessage(std::current_exception(), trId("invite.transfer_failed")));
+        const auto error = std::current_exception();
+        AppToast::error(extractErrorMessage(error, trId("invite.transfer_failed")));
+        if (outcomeUnknown(error)) {
+            const QPointer<InvitePageState> page = m_page;
+            emit closeRequested();
+            reloadAfterUnknownOutcome(page, QStringLiteral("commission transfer"));
+            co_return;
+        }
         m_submitting = false;
         emit submittingChanged();
     }

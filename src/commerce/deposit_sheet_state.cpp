@@ -37,7 +37,15 @@ QVariantList DepositSheetState::presets() const {
 }
 
 int DepositSheetState::maxDigits() const {
-    return wallet::kDepositMaxDigits;
+    return wallet::kDepositMaxDigits + 3;
+}
+
+QString DepositSheetState::amountHint() const {
+    // Whatever was typed is read as typed; a text that is no whole number of yuan (a
+    // fraction, full-width digits, a sign) is refused, never rescaled.
+    if (m_amountText.trimmed().isEmpty() || wallet::parseWholeYuan(m_amountText))
+        return {};
+    return trId("deposit.whole_yuan_only");
 }
 
 bool DepositSheetState::canSubmit() const {
@@ -134,6 +142,7 @@ QCoro::Task<> DepositSheetState::_pay() {
     emit busyChanged();
     emit methodChanged();
     std::function<void()> accepted = [this] {
+        m_checkedOut = true;
         emit closeRequested();
         emit succeeded();
     };

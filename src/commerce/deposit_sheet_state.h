@@ -30,6 +30,8 @@ class DepositSheetState : public QObject {
     Q_PROPERTY(QString amountFenText READ amountFenText NOTIFY amountChanged)
     Q_PROPERTY(QVariantList presets READ presets CONSTANT)
     Q_PROPERTY(int maxDigits READ maxDigits CONSTANT)
+    // Why the typed text is no amount ("enter a whole number of yuan"); empty otherwise.
+    Q_PROPERTY(QString amountHint READ amountHint NOTIFY amountChanged)
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY amountChanged)
     Q_PROPERTY(bool submitting READ submitting NOTIFY busyChanged)
     Q_PROPERTY(QString tradeNo READ tradeNo NOTIFY orderChanged)
@@ -57,7 +59,9 @@ public:
     qint64 amountFen() const { return amount() * 100; }
     QString amountFenText() const { return formatPriceCny(amountFen()); }
     QVariantList presets() const;
+    // Characters the field takes: four digits and a ".00".
     int maxDigits() const;
+    QString amountHint() const;
     bool canSubmit() const;
     bool submitting() const { return m_submitting; }
     QString tradeNo() const { return m_tradeNo; }
@@ -73,7 +77,9 @@ public:
     qint64 payAmount() const { return total() + feeAmount(); }
     QString payText() const { return formatPriceCny(payAmount()); }
     bool paying() const { return m_paying; }
-    bool canPay() const { return m_methodId.has_value() && !m_tradeNo.isEmpty() && !m_paying; }
+    bool canPay() const {
+        return m_methodId.has_value() && !m_tradeNo.isEmpty() && !m_paying && !m_checkedOut;
+    }
 
     // A preset chip: its number replaces the field's text.
     Q_INVOKABLE void choosePreset(int yuan);
@@ -105,6 +111,8 @@ protected:
     QList<PaymentData> m_methods;
     std::optional<qint64> m_methodId;
     bool m_paying = false;
+    // The checkout was accepted (paid, or a payment page): the sheet is closing.
+    bool m_checkedOut = false;
 };
 
 } // namespace ovelin

@@ -158,6 +158,10 @@ void InvitePageState::copyCode(const QString& code) {
 }
 
 bool InvitePageState::canOpenWithdraw() {
+    if (wallet::withdrawClosed(m_commConfig)) {
+        AppToast::info(trId("invite.withdraw_closed"));
+        return false;
+    }
     if (!withdrawMethods().isEmpty())
         return true;
     AppToast::info(trId("invite.withdraw"));

@@ -2,6 +2,7 @@
 
 #include "commerce/order_calls.h"
 #include "commerce/payment_step.h"
+#include "panel/account_events.h"
 #include "panel/api_client.h"
 #include "panel/models/money.h"
 #include "shell/app_logger.h"
@@ -13,6 +14,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QUrlQuery>
+
+#include <algorithm>
 
 namespace ovelin {
 
@@ -82,7 +85,13 @@ QVariantList OrderDetailState::paymentMethods() const {
 }
 
 qint64 OrderDetailState::fee() const {
-    if (!m_order || !m_methodId || m_order->totalAmount <= 0)
+    if (!m_order)
+        return 0;
+    // Once an order is no longer waiting for payment its fee is the one the panel
+    // charged, whatever method is selected now.
+    if (!pending())
+        return std::max<qint64>(0, m_order->handlingAmount.value_or(0));
+    if (!m_methodId || m_order->totalAmount <= 0)
         return 0;
     for (const auto& method : m_methods) {
         if (method.id == *m_methodId)
@@ -101,6 +110,11 @@ QString OrderDetailState::totalText() const {
 }
 
 void OrderDetailState::load() {
+    // The user asks for the panel's state again: paying again is up to them.
+    if (m_payPageOpened) {
+        m_payPageOpened = false;
+        emit busyChanged();
+    }
     _load();
 }
 
@@ -188,6 +202,7 @@ QCoro::Task<> OrderDetailState::_checkStatus() {
                     QString::fromStdString(data.dump()));
         stopPolling();
         _load();
+        AccountEvents::moneyMoved(QStringLiteral("order status"));
     } catch (...) {
         // A failed check waits for the next tick.
     }
@@ -204,7 +219,7 @@ void OrderDetailState::selectMethod(qint64 id) {
 }
 
 void OrderDetailState::checkout() {
-    if (!m_methodId || m_paying || m_cancelling || !pending())
+    if (!m_methodId || m_paying || m_cancelling || m_payPageOpened || !pending())
         return;
     _checkout();
 }
@@ -217,6 +232,7 @@ QCoro::Task<> OrderDetailState::_checkout() {
     if (!self)
         co_return;
     m_paying = false;
+    m_payPageOpened = step == CheckoutStep::OpenPage;
     emit busyChanged();
     if (step == CheckoutStep::Paid)
         _load();

@@ -39,6 +39,9 @@ class OrderDetailState : public QObject {
     Q_PROPERTY(int methodId READ methodId NOTIFY methodChanged)
     Q_PROPERTY(QString totalText READ totalText NOTIFY methodChanged)
     Q_PROPERTY(bool paying READ paying NOTIFY busyChanged)
+    // A checkout of this order opened its payment page: no second checkout (a double
+    // click would open the browser twice) until the user reloads the page.
+    Q_PROPERTY(bool payPageOpened READ payPageOpened NOTIFY busyChanged)
     Q_PROPERTY(bool cancelling READ cancelling NOTIFY busyChanged)
     // The status watch runs.
     Q_PROPERTY(bool watching READ watching NOTIFY watchingChanged)
@@ -61,6 +64,7 @@ public:
     qint64 methodId() const { return m_methodId.value_or(-1); }
     QString totalText() const;
     bool paying() const { return m_paying; }
+    bool payPageOpened() const { return m_payPageOpened; }
     bool cancelling() const { return m_cancelling; }
     bool watching() const { return m_watch != nullptr; }
     // The handling fee of the chosen method on this order.
@@ -101,6 +105,7 @@ private:
     QList<PaymentData> m_methods;
     std::optional<qint64> m_methodId;
     bool m_paying = false;
+    bool m_payPageOpened = false;
     bool m_cancelling = false;
     std::unique_ptr<QTimer> m_watch;
 };

@@ -19,10 +19,7 @@ qint64 amount(const nlohmann::ordered_json& order, const char* key) {
 }
 
 qint64 integerField(const nlohmann::ordered_json& order, const char* key) {
-    const auto& value = field(order, key);
-    if (value.is_number_integer())
-        return json_read::integerOf(value);
-    return _asInt(value).value_or(0);
+    return json_read::readWholeNumber(field(order, key)).value_or(0);
 }
 
 QString timeText(qint64 seconds) {
@@ -47,6 +44,8 @@ OrderStatusLook orderListStatus(qint64 status) {
         return {QT_TRID_NOOP("orders.status_cancelled"), "outline", "cancel"};
     case 3:
         return {QT_TRID_NOOP("orders.status_paid"), "green", "check_circle"};
+    case 4:
+        return {QT_TRID_NOOP("orders.status_credited"), "purple", "paid"};
     default:
         return {QT_TRID_NOOP("orders.status_pending"), "outline", "help"};
     }
@@ -63,7 +62,7 @@ OrderStatusLook orderBannerStatus(qint64 status) {
     case 3:
         return {QT_TRID_NOOP("orders.status_paid"), "green", "check_circle"};
     case 4:
-        return {QT_TRID_NOOP("orders.status_paid"), "purple", "paid"};
+        return {QT_TRID_NOOP("orders.status_credited"), "purple", "paid"};
     default:
         return {QT_TRID_NOOP("orders.status_pending"), "grey", "help"};
     }
@@ -83,6 +82,7 @@ OrderRecord OrderRecord::fromJson(const nlohmann::ordered_json& order) {
     r.discountAmount = amount(order, "discount_amount");
     r.bonusAmount = amount(order, "bounus");
     r.getAmount = amount(order, "get_amount");
+    r.handlingAmount = json_read::readFen(field(order, "handling_amount"));
     const auto& plan = field(order, "plan");
     if (plan.is_object()) {
         r.hasPlan = true;
@@ -140,13 +140,15 @@ QVariantList orderInfoRows(const OrderRecord& order, qint64 fee) {
     const std::pair<const char*, qint64> optional[] = {
         {"purchase.balance_deduct", order.balanceAmount},
         {"purchase.plan_balance_deduct", order.surplusAmount},
-        {"purchase.refund_amount", order.refundAmount},
         {"purchase.fee", fee},
     };
     for (const auto& [label, value] : optional) {
         if (value > 0)
             rows.append(row(label, formatLedgerCny(value)));
     }
+    if (order.refundAmount > 0)
+        rows.append(row("purchase.refund_to_balance",
+                        QStringLiteral("+") + formatLedgerCny(order.refundAmount)));
     rows.append(row("purchase.order_amount", formatLedgerCny(order.totalAmount)));
     return rows;
 }

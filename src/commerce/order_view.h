@@ -19,10 +19,12 @@ struct OrderStatusLook {
     const char* icon;
 };
 
-// The order list's chip. Status 4 (paid with the balance, on XBoard a discounted order)
-// reads as pending there, like any status the list does not know.
+// The order list's chip, by the panel's `status`: 0 pending, 1 opening (paid, being
+// applied), 2 cancelled, 3 completed, 4 credited ("已折抵": a paid order whose remaining
+// value a plan change credited to a new order; the panels set it on every earlier order
+// when one is applied); any other value reads as pending.
 OrderStatusLook orderListStatus(qint64 status);
-// The detail page's banner, which knows status 4 as paid.
+// The detail page's banner: the same labels, its own colours and icons.
 OrderStatusLook orderBannerStatus(qint64 status);
 
 // One order object of "user/order/fetch" or "user/order/detail", read the tolerant way:
@@ -40,6 +42,8 @@ struct OrderRecord {
     qint64 discountAmount = 0;
     qint64 bonusAmount = 0;
     qint64 getAmount = 0;
+    // The fee the panel charged at checkout; none before (or without) one.
+    std::optional<qint64> handlingAmount;
     bool hasPlan = false;
     QString planName;
     qint64 planTransferEnable = 0;

@@ -1,5 +1,7 @@
 #include "commerce/orders_page_state.h"
 
+#include "panel/account_events.h"
+
 #include "commerce/order_view.h"
 #include "panel/api_client.h"
 #include "shell/localization.h"
@@ -11,7 +13,10 @@ namespace ovelin {
 using Json = nlohmann::ordered_json;
 
 OrdersPageState::OrdersPageState(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent) {
+    // A payment elsewhere changes the statuses this list shows.
+    connect(AccountEvents::instance(), &AccountEvents::moneyChanged, this, &OrdersPageState::load);
+}
 
 void OrdersPageState::load() {
     _load();

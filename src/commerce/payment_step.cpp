@@ -1,6 +1,7 @@
 #include "commerce/payment_step.h"
 
 #include "commerce/order_calls.h"
+#include "panel/account_events.h"
 #include "panel/api_client.h"
 #include "panel/models/money.h"
 #include "shell/app_toast.h"
@@ -24,15 +25,19 @@ QCoro::Task<std::optional<CheckoutStep>> payOrder(QObject* screen, QString trade
     }
     if (!owner)
         co_return std::nullopt;
-    if (accepted && CheckoutAnswer::read(data).step != CheckoutStep::Unusable)
+    const bool usable = CheckoutAnswer::read(data).step != CheckoutStep::Unusable;
+    if (accepted && usable)
         accepted();
-    co_return followCheckoutAnswer(data);
+    const CheckoutStep step = followCheckoutAnswer(data);
+    if (usable)
+        AccountEvents::moneyMoved(QStringLiteral("payment"));
+    co_return step;
 }
 
 QVariantList paymentMethodRows(const QList<PaymentData>& methods, qint64 total) {
     QVariantList list;
     for (const auto& method : methods) {
-        const qint64 fee = method.totalFee(total);
+        const qint64 fee = total > 0 ? method.totalFee(total) : 0;
         list.append(QVariantMap{
             {QStringLiteral("id"), method.id},
             {QStringLiteral("name"), method.name},
@@ -44,7 +49,8 @@ QVariantList paymentMethodRows(const QList<PaymentData>& methods, qint64 total) 
 }
 
 qint64 paymentFee(const QList<PaymentData>& methods, std::optional<qint64> id, qint64 total) {
-    if (!id)
+    // An order with nothing to pay is opened at checkout without a payment: no fee.
+    if (!id || total <= 0)
         return 0;
     for (const auto& method : methods) {
         if (method.id == *id)

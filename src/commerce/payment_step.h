@@ -33,7 +33,8 @@ QCoro::Task<std::optional<CheckoutStep>> payOrder(QObject* owner, QString tradeN
 // The method rows of a payment step: {id, name, fee, feeText} per method, the fee for an
 // order of `total` fen.
 QVariantList paymentMethodRows(const QList<PaymentData>& methods, qint64 total);
-// The fee of the method `id` on an order of `total` fen; 0 without that method.
+// The fee of the method `id` on an order of `total` fen; 0 without that method and when
+// there is nothing to pay (the panels open such an order at checkout, fee-free).
 qint64 paymentFee(const QList<PaymentData>& methods, std::optional<qint64> id, qint64 total);
 
 } // namespace ovelin

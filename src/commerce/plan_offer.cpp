@@ -41,6 +41,23 @@ std::optional<PeriodOffer> cheapestOffer(const PlanData& plan) {
     return best;
 }
 
+std::optional<PeriodOffer> cardOffer(const PlanData& plan) {
+    if (auto best = cheapestOffer(plan))
+        return best;
+    // The panels sell a period whose price is 0 (and open it at checkout): a plan priced
+    // only at 0 is free to order.
+    for (const auto& period : kPlanPeriods) {
+        const QString key = QLatin1String(period.key);
+        if (key == QLatin1String("reset_price"))
+            continue;
+        if (plan.price(key) == std::optional<qint64>(0))
+            return PeriodOffer{key, 0};
+    }
+    if (const auto reset = plan.reset_price; reset && *reset > 0)
+        return PeriodOffer{QStringLiteral("reset_price"), *reset};
+    return std::nullopt;
+}
+
 QList<PeriodOffer> sheetPeriods(const PlanData& plan, bool resetOnly) {
     QList<PeriodOffer> offers;
     for (const auto& period : kPlanPeriods) {
@@ -50,6 +67,14 @@ QList<PeriodOffer> sheetPeriods(const PlanData& plan, bool resetOnly) {
         const auto price = plan.price(key);
         if (price && *price >= 1)
             offers.append({key, *price});
+    }
+    if (offers.isEmpty() && !resetOnly) {
+        // Only free periods: those are the offer.
+        for (const auto& period : kPlanPeriods) {
+            const QString key = QLatin1String(period.key);
+            if (key != QLatin1String("reset_price") && plan.price(key) == std::optional<qint64>(0))
+                offers.append({key, 0});
+        }
     }
     return offers;
 }

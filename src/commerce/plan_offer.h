@@ -25,11 +25,16 @@ bool isTrafficPack(const PlanData& plan);
 // The periods a plan card offers: the six recurring ones and the one-time price, each
 // when its price is above 0, in that order. The reset price is never on a card.
 QList<PeriodOffer> cardOffers(const PlanData& plan);
-// The lowest of cardOffers; among equal prices the earlier period. None: the plan is free.
+// The lowest of cardOffers; among equal prices the earlier period. None: nothing above 0.
 std::optional<PeriodOffer> cheapestOffer(const PlanData& plan);
+// What a plan card's button buys: the cheapest offer; else the first period priced 0 (a
+// free plan, which the panels sell); else the reset price of a plan that has only that.
+// None: the plan has no price at all and cannot be bought.
+std::optional<PeriodOffer> cardOffer(const PlanData& plan);
 
 // The periods of the buy sheet: every priced period of at least 1 fen in display order,
-// only the reset price when `resetOnly`, everything but the reset price otherwise.
+// only the reset price when `resetOnly`, everything but the reset price otherwise; a plan
+// whose only prices are 0 offers those periods at 0.
 QList<PeriodOffer> sheetPeriods(const PlanData& plan, bool resetOnly);
 
 // XBoard names its periods by the keys of its `prices` object ("monthly"); the client

@@ -17,13 +17,14 @@ QVariantMap planCardData(const PlanData& plan) {
     QVariantMap card = planToVariant(plan);
     card.insert(QStringLiteral("trafficPack"), isTrafficPack(plan));
     const QList<PeriodOffer> offers = cardOffers(plan);
-    const std::optional<PeriodOffer> cheapest = cheapestOffer(plan);
-    card.insert(QStringLiteral("free"), !cheapest.has_value());
-    card.insert(QStringLiteral("offerKey"), cheapest ? cheapest->key : QString());
-    card.insert(QStringLiteral("offerPrice"), cheapest ? cheapest->price : 0);
+    const std::optional<PeriodOffer> offer = cardOffer(plan);
+    card.insert(QStringLiteral("free"), !offer || offer->price == 0);
+    card.insert(QStringLiteral("buyable"), offer.has_value());
+    card.insert(QStringLiteral("offerKey"), offer ? offer->key : QString());
+    card.insert(QStringLiteral("offerPrice"), offer ? offer->price : 0);
     QString buyText = trId("purchase.free");
-    if (cheapest) {
-        const QString price = formatPriceCny(cheapest->price);
+    if (offer && offer->price > 0) {
+        const QString price = formatPriceCny(offer->price);
         buyText = offers.size() > 1 ? trId("purchase.from_price").arg(price) : price;
     }
     card.insert(QStringLiteral("buyText"), buyText);

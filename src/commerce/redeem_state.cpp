@@ -1,6 +1,7 @@
 #include "commerce/redeem_state.h"
 
 #include "commerce/wallet_rules.h"
+#include "panel/account_events.h"
 #include "panel/api_client.h"
 #include "shell/app_toast.h"
 #include "shell/localization.h"
@@ -43,14 +44,13 @@ QCoro::Task<> RedeemState::_submit(QString code) {
         const Json body = co_await apiClient().post(call.route, request);
         if (!self)
             co_return;
-        const Json data = extractData(body).value_or(Json());
-        const QString message =
-            m_xboard ? wallet::_xboardSuccessMessage(data) : wallet::_xiaoSuccessMessage(data);
+        const QString message = wallet::giftCardSuccessMessage(body, m_xboard);
         m_submitting = false;
         emit submittingChanged();
         emit closeRequested();
         emit succeeded();
         AppToast::success(message);
+        AccountEvents::moneyMoved(QStringLiteral("redemption"));
     } catch (...) {
         if (!self)
             co_return;

@@ -5,6 +5,7 @@
 #include "panel/models/json_value_readers.h"
 #include "panel/models/money.h"
 #include "panel/models/record_parse_error.h"
+#include "panel/models/traffic_utils.h"
 #include "shell/app_config.h"
 #include "shell/localization.h"
 
@@ -27,8 +28,31 @@ std::optional<qint64> truncatedNumber(const Json& value) {
     return std::nullopt;
 }
 
+// A number, or a numeric text (the panels' gift-card values come as either), above 0.
 bool positive(const Json& value) {
-    return value.is_number() && value.get<double>() > 0;
+    const auto number = value.is_boolean() ? std::nullopt : json_read::readNumber(value);
+    return number && *number > 0;
+}
+
+// A whole count (days, devices) as text; the value's own text when it is no number.
+QString countText(const Json& value) {
+    if (const auto n = json_read::readWholeNumber(value))
+        return QString::number(*n);
+    return json_read::textForm(value);
+}
+
+// Bytes held inside the counter range, never below 0.
+qint64 clampBytes(double bytes) {
+    if (!(bytes > 0))
+        return 0;
+    return json_read::truncateToInteger(bytes).value_or(0);
+}
+
+// `body` itself, or its `data` when that is an object: XiaoV2Board answers a redemption
+// with `"data": true` and puts `type` and `value` beside it at the top.
+const Json& xiaoFields(const Json& body) {
+    const Json& data = json_read::field(body, "data");
+    return data.is_object() ? data : body;
 }
 
 } // namespace
@@ -93,11 +117,12 @@ GiftCardCall giftCardCall(bool xboard) {
 QString _fmtYuan(qint64 fen) {
     if (fen % 100 == 0)
         return QString::number(fen / 100);
-    const qint64 magnitude = fen < 0 ? -fen : fen;
+    // The magnitude in unsigned arithmetic: the smallest fen value has no positive twin.
+    const quint64 magnitude = fen < 0 ? 0 - quint64(fen) : quint64(fen);
     return QStringLiteral("%1%2.%3")
         .arg(fen < 0 ? QStringLiteral("-") : QString())
         .arg(magnitude / 100)
-        .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+        .arg(int(magnitude % 100), 2, 10, QLatin1Char('0'));
 }
 
 QString _errorMessage(const std::exception_ptr& failure) {
@@ -135,26 +160,35 @@ QString _errorMessage(const std::exception_ptr& failure) {
     return extractErrorMessage(failure, trId("redeem.error_failed"));
 }
 
-QString _xiaoSuccessMessage(const Json& data) {
-    const Json& typeValue = json_read::field(data, "type");
+QString _xiaoSuccessMessage(const Json& answer) {
+    const Json& fields = xiaoFields(answer);
+    const Json& typeValue = json_read::field(fields, "type");
     if (!typeValue.is_null() && !typeValue.is_number())
         throw RecordParseError("the gift card's reward type is not a number");
     const std::optional<qint64> type = truncatedNumber(typeValue);
-    const Json& value = json_read::field(data, "value");
-    const QString v = json_read::textForm(value);
+    const Json& value = json_read::field(fields, "value");
     switch (type.value_or(0)) {
     case 1:
-        return trId("redeem.success_balance").arg(_fmtYuan(truncatedNumber(value).value_or(0)));
+        return trId("redeem.success_balance").arg(_fmtYuan(json_read::readFen(value).value_or(0)));
     case 2:
-        return trId("redeem.success_duration").arg(v);
-    case 3:
-        return trId("redeem.success_traffic").arg(v);
+        return trId("redeem.success_duration").arg(countText(value));
+    case 3: {
+        // The card's value is gigabytes; the panel adds value × 2^30 bytes.
+        const auto gigabytes = json_read::readNumber(value);
+        if (!gigabytes)
+            return trId("redeem.success_traffic").arg(json_read::textForm(value));
+        return trId("redeem.success_traffic")
+            .arg(formatTraffic(clampBytes(*gigabytes * 1073741824.0)));
+    }
     case 4:
         return trId("redeem.success_reset");
     case 5:
-        return trId("redeem.success_plan").arg(v);
+        // The plan's days; 0 gives a plan that never expires.
+        if (json_read::readWholeNumber(value) == std::optional<qint64>(0))
+            return trId("redeem.success_plan_unlimited");
+        return trId("redeem.success_plan").arg(countText(value));
     default:
-        return trId("redeem.success_other").arg(v);
+        return trId("redeem.success_other").arg(json_read::textForm(value));
     }
 }
 
@@ -163,29 +197,35 @@ QString _xboardSuccessMessage(const Json& data) {
     if (!rewards.is_object())
         return trId("redeem.success_other").arg(QString());
     const Json& planId = json_read::field(rewards, "plan_id");
-    if ((planId.is_number() && planId.get<double>() != 0) ||
-        (!planId.is_null() && !planId.is_number()))
+    const auto planNumber = planId.is_boolean() ? std::nullopt : json_read::readNumber(planId);
+    if ((planNumber && *planNumber != 0) || (!planId.is_null() && !planNumber))
         return trId("redeem.success_plan")
             .arg(json_read::textForm(json_read::field(rewards, "plan_validity_days")));
 
     QStringList parts;
     if (const Json& balance = json_read::field(rewards, "balance"); positive(balance))
-        parts << trId("redeem.reward_balance").arg(_fmtYuan(truncatedNumber(balance).value_or(0)));
+        parts
+            << trId("redeem.reward_balance").arg(_fmtYuan(json_read::readFen(balance).value_or(0)));
     if (const Json& devices = json_read::field(rewards, "device_limit"); positive(devices))
-        parts << trId("redeem.reward_device_limit")
-                     .arg(QString::number(truncatedNumber(devices).value_or(0)));
+        parts << trId("redeem.reward_device_limit").arg(countText(devices));
     if (const Json& days = json_read::field(rewards, "expire_days"); positive(days))
-        parts << trId("redeem.reward_expire_days")
-                     .arg(QString::number(truncatedNumber(days).value_or(0)));
+        parts << trId("redeem.reward_expire_days").arg(countText(days));
     if (const Json& traffic = json_read::field(rewards, "transfer_enable"); positive(traffic))
         parts << trId("redeem.reward_traffic")
-                     .arg(QString::number(traffic.get<double>() / 1024.0 / 1024.0, 'f', 2));
+                     .arg(formatTraffic(clampBytes(*json_read::readNumber(traffic))));
     const Json& reset = json_read::field(rewards, "reset_package");
-    if ((reset.is_boolean() && reset.get<bool>()) || (reset.is_number() && reset == 1))
+    if ((reset.is_boolean() && reset.get<bool>()) ||
+        (!reset.is_boolean() && json_read::readNumber(reset) == std::optional<double>(1.0)))
         parts << trId("redeem.reward_reset");
     if (parts.isEmpty())
         return trId("redeem.success_other").arg(QString());
     return trId("redeem.success_aggregate").arg(parts.join(trId("redeem.reward_sep")));
+}
+
+QString giftCardSuccessMessage(const Json& answer, bool xboard) {
+    if (xboard)
+        return _xboardSuccessMessage(json_read::field(answer, "data"));
+    return _xiaoSuccessMessage(answer);
 }
 
 qint64 _statInt(const Json& stat, int i) {
@@ -193,7 +233,7 @@ qint64 _statInt(const Json& stat, int i) {
         return 0;
     const Json& element = stat[std::size_t(i)];
     if (element.is_number())
-        return truncatedNumber(element).value_or(0);
+        return json_read::readFen(element).value_or(0);
     if (element.is_string())
         return json_read::parseDecimalInteger(element.get<std::string>()).value_or(0);
     return 0;
@@ -234,8 +274,9 @@ std::vector<CommissionRecord> readCommissionRecords(const Json& details) {
         if (!element.is_object())
             continue;
         CommissionRecord r;
-        r.amountFen = truncatedNumber(json_read::field(element, "get_amount")).value_or(0);
-        r.createdAt = truncatedNumber(json_read::field(element, "created_at")).value_or(0);
+        r.amountFen = json_read::readFen(json_read::field(element, "get_amount")).value_or(0);
+        r.createdAt =
+            json_read::readWholeNumber(json_read::field(element, "created_at")).value_or(0);
         records.push_back(r);
     }
     return records;
@@ -250,9 +291,13 @@ QString commissionAmount(qint64 fen) {
     return QStringLiteral("+") + formatLedgerCny(fen);
 }
 
-QStringList withdrawMethods(const Json& commConfig) {
+bool withdrawClosed(const Json& commConfig) {
     const Json& closed = json_read::field(commConfig, "withdraw_close");
-    if (closed.is_number() && closed == 1)
+    return !closed.is_boolean() && json_read::readWholeNumber(closed) == std::optional<qint64>(1);
+}
+
+QStringList withdrawMethods(const Json& commConfig) {
+    if (withdrawClosed(commConfig))
         return {};
     const Json& methods = json_read::field(commConfig, "withdraw_methods");
     QStringList out;

@@ -61,14 +61,22 @@ QString _fmtYuan(qint64 fen);
 // The panel's English rejection texts mapped to the client's keys, compared exactly; any
 // other failure as extractErrorMessage words it (fallback "redeem.error_failed").
 QString _errorMessage(const std::exception_ptr& failure);
-// The success wording of each family's answer `data`. The XiaoV2Board form throws
-// RecordParseError for a `type` that is neither a number nor absent.
-QString _xiaoSuccessMessage(const Json& data);
+// The success wording of a redemption answer. XiaoV2Board (and V2Board) answer with
+// `"data": true` and the card's `type` and `value` beside it; `answer` is that whole body
+// (a `data` object holding them is read too). Type 1 is fen of balance, 2 days, 3
+// gigabytes of traffic (worded through formatTraffic), 4 a traffic reset, 5 a plan for
+// `value` days (0: one that never expires). Throws RecordParseError for a `type` that is
+// neither a number nor absent.
+QString _xiaoSuccessMessage(const Json& answer);
+// XBoard: the answer's `data` object and its `rewards` (balance in fen, transfer_enable in
+// bytes, days and devices as counts; numbers sent as text read as numbers).
 QString _xboardSuccessMessage(const Json& data);
+// What the redeem page shows for the whole answer body of either family.
+QString giftCardSuccessMessage(const Json& answer, bool xboard);
 
 // --- Invitations and commission -----------------------------------------------------
 
-// Element `i` of the invitation statistics as an integer: numbers truncated, decimal
+// Element `i` of the invitation statistics as fen: numbers to the nearest fen, decimal
 // integer texts parsed, 0 for anything else and past the end.
 qint64 _statInt(const Json& stat, int i);
 
@@ -89,14 +97,17 @@ struct CommissionRecord {
     qint64 createdAt = 0; // Unix seconds
 };
 // The string-keyed object elements of the records list; none when it is not a list.
+// `get_amount` and `created_at` read as numbers or numeric texts.
 std::vector<CommissionRecord> readCommissionRecords(const Json& details);
 // "YYYY-MM-DD HH:MM" in `zone`.
 QString commissionTime(qint64 unixSeconds, const QTimeZone& zone = QTimeZone::systemTimeZone());
 // "+¥12.30".
 QString commissionAmount(qint64 fen);
 
-// The withdrawal methods the panel offers; empty when withdrawal is switched off
-// (`withdraw_close` is the number 1) or none are listed.
+// Withdrawal is switched off: `withdraw_close` is 1 (a number or its text).
+bool withdrawClosed(const Json& commConfig);
+// The withdrawal methods the panel offers; empty when withdrawal is switched off or none
+// are listed.
 QStringList withdrawMethods(const Json& commConfig);
 // Whether a withdrawal may be sent: a method chosen and an account typed.
 bool withdrawReady(const QString& method, const QString& account);

@@ -11,6 +11,12 @@ Pressable {
     property real uiScale: 1
 
     implicitHeight: card.implicitHeight
+    focusRadius: 14
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: root.caption
+    Accessible.checkable: true
+    Accessible.checked: root.on
+    Accessible.onToggleAction: root.trigger()
 
     AppCard {
         id: card

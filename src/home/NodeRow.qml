@@ -24,6 +24,9 @@ Pressable {
     opacity: rowActive ? 1 : 0.5
     action: rowActive && typeof openAction === "function" ? function () { root.openAction() } : null
     implicitHeight: card.implicitHeight
+    focusRadius: 14
+    Accessible.name: qsTrId("home.node_line") + ": " + root.label
+    Accessible.description: trailing.visible ? rowSignal.spokenText : ""
 
     AppCard {
         id: card
@@ -95,6 +98,7 @@ Pressable {
                 visible: root.running && !root.fetching
 
                 SignalBars {
+                    id: rowSignal
                     objectName: "rowSignal"
                     anchors.verticalCenter: parent.verticalCenter
                     uiScale: root.uiScale

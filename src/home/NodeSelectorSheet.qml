@@ -49,6 +49,17 @@ Item {
         query: search.text
     }
 
+    Accessible.role: Accessible.Dialog
+    Accessible.name: qsTrId("home.select_node")
+    Accessible.description: qsTrId("a11y.node_count").replace("%1", root.nodes !== null ? root.nodes.count : 0)
+
+    // The list has the keyboard as soon as the sheet is up, on the selected line.
+    Component.onCompleted: {
+        if (shown.selectedRow() >= 0)
+            list.currentIndex = shown.selectedRow()
+        list.forceActiveFocus()
+    }
+
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 12
@@ -102,6 +113,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: speedLabel.implicitWidth + 20 * root.uiScale
             height: 32 * root.uiScale
+            focusRadius: height / 2
+            Accessible.name: qsTrId("home.speed_test")
             action: root.testing || root.homeState === null
                     ? null : function () { root.homeState.testAllLatencies() }
 
@@ -197,6 +210,43 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: shown
+            // Up and Down move the current line, Page Up/Down a screenful, Home and End to
+            // either end; Enter or Space picks the current line.
+            keyNavigationEnabled: true
+            activeFocusOnTab: true
+            highlightMoveDuration: 0
+            Accessible.role: Accessible.List
+            Accessible.name: qsTrId("a11y.node_list")
+
+            function pageStep() { return Math.max(1, Math.floor(height / root.rowHeight) - 1) }
+            function moveTo(index) {
+                currentIndex = Math.max(0, Math.min(count - 1, index))
+                positionViewAtIndex(currentIndex, ListView.Contain)
+            }
+            Keys.onPressed: function (event) {
+                switch (event.key) {
+                case Qt.Key_PageDown: moveTo(currentIndex + pageStep()); break
+                case Qt.Key_PageUp: moveTo(currentIndex - pageStep()); break
+                case Qt.Key_Home: moveTo(0); break
+                case Qt.Key_End: moveTo(count - 1); break
+                case Qt.Key_Return:
+                case Qt.Key_Enter:
+                case Qt.Key_Space:
+                    if (currentIndex >= 0)
+                        root.choose(shown.nameAt(currentIndex))
+                    break
+                default:
+                    // Typing on the list goes to the search field.
+                    if (event.text.trim() !== ""
+                            && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier))) {
+                        search.field.insert(search.field.length, event.text)
+                        search.field.forceActiveFocus()
+                        break
+                    }
+                    return
+                }
+                event.accepted = true
+            }
 
             // Qt 6.4's qmllint takes this file's ids for unknown names inside a delegate or a
             // component, though they are created here.
@@ -204,6 +254,7 @@ Item {
             delegate: Pressable {
                 id: line
                 required property string name
+                required property var latency
                 required property int signalLevel
                 required property bool selected
                 required property string rateText
@@ -211,10 +262,18 @@ Item {
                 width: ListView.view.width
                 height: root.rowHeight
                 action: function () { root.choose(line.name) }
-                Accessible.role: Accessible.Button
+                tabStop: false
+                focusRadius: 10
+                focusInset: 4
+                showFocus: ListView.isCurrentItem && ListView.view.activeFocus
+                Accessible.role: Accessible.ListItem
                 Accessible.name: line.name
-                Accessible.description: root.describe(line.rateText, line.offline)
-                Accessible.onPressAction: root.choose(line.name)
+                Accessible.description: bars.spokenText
+                                        + (line.rateText !== "" || line.offline
+                                           ? ", " + root.describe(line.rateText, line.offline) : "")
+                                        + (line.selected ? ", " + qsTrId("a11y.selected") : "")
+                Accessible.selectable: true
+                Accessible.selected: line.selected
 
                 Item {
                     width: line.width
@@ -286,6 +345,7 @@ Item {
                         anchors.rightMargin: 20
                         anchors.verticalCenter: parent.verticalCenter
                         uiScale: root.uiScale
+                        latency: line.latency
                         level: line.signalLevel
                         testing: root.testing
                     }

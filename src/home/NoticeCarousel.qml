@@ -18,7 +18,8 @@ Item {
     implicitHeight: pages.height + (dots.visible ? 7 + dots.height : 0)
 
     // The pointer on the carousel holds it; whichever of press and hover ends last lets it go.
-    readonly property bool _held: hover.hovered || press.pressed
+    // Keyboard focus on it holds it too, so that the page being read stays.
+    readonly property bool _held: hover.hovered || press.pressed || pages.activeFocus
     on_HeldChanged: {
         if (homeState === null)
             return
@@ -41,6 +42,36 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         model: root.notices
+        // A tab stop: Left and Right turn the pages, Enter or Space opens the notice.
+        activeFocusOnTab: count > 0
+        keyNavigationEnabled: true
+        Accessible.role: Accessible.Button
+        Accessible.name: currentIndex >= 0 && currentIndex < root.notices.length
+                         ? root.notices[currentIndex].title : ""
+        Accessible.description: qsTrId("a11y.page_of").replace("%1", currentIndex + 1)
+                                                       .replace("%2", count)
+        Accessible.onPressAction: if (currentIndex >= 0) root.openNotice(currentIndex)
+        Keys.onPressed: function (event) {
+            if (currentIndex >= 0 && !event.isAutoRepeat && (event.key === Qt.Key_Return
+                    || event.key === Qt.Key_Enter || event.key === Qt.Key_Space)) {
+                event.accepted = true
+                root.openNotice(currentIndex)
+            }
+        }
+
+        Rectangle {
+            objectName: "focusRing"
+            parent: root
+            x: pages.x - 3
+            y: pages.y - 3
+            width: pages.width + 6
+            height: pages.height + 6
+            radius: 14 * root.uiScale + 3
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.primary
+            visible: pages.activeFocus
+        }
         // A swipe settles on a page: that is the carousel's page from now on. (A swipe sets
         // currentIndex itself, so the controller's page reaches it through Connections
         // below rather than a binding that the swipe would break.)

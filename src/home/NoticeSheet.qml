@@ -9,6 +9,9 @@ Item {
     objectName: "noticeSheet"
 
     property string title
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: root.title
     property string content
     // Set by showAppBottomSheet.
     property AppBottomSheet sheet: null

@@ -12,6 +12,8 @@ Pressable {
     width: 22 * uiScale
     height: width
     action: homeState !== null ? function () { root.homeState.fetchSubscribe() } : null
+    focusRadius: width / 2
+    Accessible.name: qsTrId("a11y.refresh_subscription")
 
     SvgIcon {
         id: icon

@@ -13,6 +13,10 @@ Item {
     property real uiScale: 1
 
     readonly property string tone: HomeViews.signalTone(level)
+    // The latency in words, for assistive technology.
+    readonly property string spokenText: testing ? qsTrId("a11y.busy")
+        : typeof latency === "number" ? qsTrId("a11y.latency_ms").replace("%1", latency)
+        : qsTrId("a11y.latency_untested")
     readonly property color litColor: tone === "good" ? Theme.success
                                       : tone === "fair" ? Theme.warning : Theme.error
     // 0 … 1, repeating every 800 ms while testing.

@@ -169,6 +169,8 @@ AppCard {
                     spacing: 6 * root.uiScale
 
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         id: planName
                         objectName: "planName"
                         width: Math.min(implicitWidth, parent.width - refresh.width - parent.spacing)
@@ -202,6 +204,8 @@ AppCard {
                     color: Qt.rgba(ink.r, ink.g, ink.b, 0.14)
 
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         id: badgeText
                         anchors.centerIn: parent
                         text: root.view.badge === "expired" ? qsTrId("traffic.expired")
@@ -245,6 +249,8 @@ AppCard {
                 height: trafficText.implicitHeight
 
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     id: trafficText
                     text: (root.view.used || "") + " / " + (root.view.total || "")
                     color: Theme.textMuted
@@ -252,6 +258,8 @@ AppCard {
                 }
 
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     objectName: "usagePercent"
                     anchors.right: parent.right
                     text: (root.view.percent || 0) + "%"
@@ -262,6 +270,8 @@ AppCard {
             }
 
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 objectName: "expiryLine"
                 width: parent.width
                 elide: Text.ElideRight

@@ -38,12 +38,17 @@ Item {
         objectName: "columnFailed"
         anchors.fill: parent
         visible: root.state_ === "failed"
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTrId("home.load_failed_retry")
+        Accessible.onPressAction: root.homeState.fetchSubscribe()
 
         TapHandler {
             onTapped: root.homeState.fetchSubscribe()
         }
 
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             anchors.centerIn: parent
             width: parent.width - 24
             horizontalAlignment: Text.AlignHCenter
@@ -78,6 +83,8 @@ Item {
         }
 
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("home.no_subscription")
             color: Theme.text
@@ -86,6 +93,8 @@ Item {
         }
 
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("home.buy_to_start")
             color: Theme.textMuted
@@ -142,12 +151,16 @@ Item {
                     spacing: 2
 
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: qsTrId("home.current_plan")
                         color: Theme.textMuted
                         font.pixelSize: 12 * root.uiScale
                     }
 
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         width: parent.width
                         text: root.view.planName ? root.view.planName : qsTrId("home.unknown_plan")
                         elide: Text.ElideRight
@@ -199,12 +212,16 @@ Item {
                     spacing: 2
 
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: qsTrId("traffic.expiry")
                         color: Theme.textMuted
                         font.pixelSize: 12 * root.uiScale
                     }
 
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         objectName: "expiryText"
                         width: parent.width
                         elide: Text.ElideRight
@@ -217,6 +234,8 @@ Item {
                     }
 
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         visible: root.view.resetDay !== null && root.view.resetDay !== undefined
                         text: visible ? qsTrId("traffic.reset_in_days").arg(root.view.resetDay) : ""
                         color: Theme.textMuted
@@ -233,6 +252,8 @@ Item {
                     width: visible ? implicitWidth : 0
 
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         objectName: "daysFigure"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: expiryCard.counting ? root.view.daysLeft : ""
@@ -243,6 +264,8 @@ Item {
                     }
 
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: qsTrId("home.days_unit")
                         color: Theme.textMuted
@@ -264,6 +287,8 @@ Item {
                 height: 2 * cards.share - 28 * root.uiScale
 
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     id: usageCaption
                     text: qsTrId("home.traffic_usage")
                     color: Theme.textMuted
@@ -271,6 +296,8 @@ Item {
                 }
 
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     anchors.right: parent.right
                     anchors.baseline: usageCaption.baseline
                     text: (root.view.used || "") + " / " + (root.view.total || "")
@@ -297,6 +324,8 @@ Item {
                         anchors.centerIn: parent
 
                         Text {
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: root.view.percent || 0
                             color: root.levelColor
@@ -305,6 +334,8 @@ Item {
                         }
 
                         Text {
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: "%"
                             color: root.levelColor

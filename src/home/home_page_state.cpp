@@ -4,6 +4,8 @@
 #include "home/home_page_state.h"
 
 #include "home/plan_notifier.h"
+#include "panel/account_events.h"
+
 #include "home/subscription_view.h"
 #include "proxy/singbox_service.h"
 #include "proxy/tray_service.h"
@@ -34,6 +36,9 @@ HomePageState::HomePageState(QObject* parent)
     : HomePageState(Idle{}, parent) {
     connect(SingboxService::notifier(), &SingboxServiceSignals::stateChanged, this,
             &HomePageState::tunEnabledChanged);
+    // After money moved the subscription card (expiry, traffic, reset offer) is stale.
+    connect(AccountEvents::instance(), &AccountEvents::moneyChanged, this,
+            &HomePageState::fetchSubscribe);
     startUp();
 }
 

@@ -221,7 +221,7 @@ private:
     // and the system proxy pointed at it; when that fails too, the user's own proxy setting
     // back. true when a core runs.
     QCoro::Task<bool> restorePreviousMode(SharedNodeList nodes, bool previousTun);
-    bool selectorAlive(const QPointer<HomePageState>& self, int epoch) const;
+    static bool selectorAlive(const QPointer<HomePageState>& self, int epoch);
     // Puts the saved node back into the selector group; the current member to show, or
     // none when the poll is no longer alive.
     QCoro::Task<std::optional<QString>> restoreSavedNodeInCore(QString current, QStringList members,

@@ -63,8 +63,9 @@ QCoro::Task<std::optional<qint64>> liveLatency(QString name, std::chrono::millis
 
 } // namespace
 
-bool HomePageState::selectorAlive(const QPointer<HomePageState>& self, int epoch) const {
-    return self && _coreRunning && _selectorEpoch == epoch;
+// Static: it is asked after every suspension, when `this` may already be gone.
+bool HomePageState::selectorAlive(const QPointer<HomePageState>& self, int epoch) {
+    return self && self->_coreRunning && self->_selectorEpoch == epoch;
 }
 
 QCoro::Task<> HomePageState::_fetchSelectorInfo() {

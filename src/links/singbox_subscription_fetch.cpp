@@ -5,8 +5,8 @@
 #include "links/link_text.h"
 #include "links/subscription_download.h"
 #include "panel/api_client.h"
-#include "panel/bounded_json.h"
 #include "shell/app_logger.h"
+#include "shell/bounded_json.h"
 #include "shell/error_text.h"
 #include "shell/worker_thread.h"
 

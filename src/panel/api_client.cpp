@@ -1,10 +1,10 @@
 #include "panel/api_client.h"
 
 #include "panel/auth_token_store.h"
-#include "panel/bounded_json.h"
 #include "panel/crypto_helper.h"
 #include "panel/user_agent.h"
 #include "shell/app_config.h"
+#include "shell/bounded_json.h"
 #include "shell/localization.h"
 #include "shell/timings.h"
 

@@ -1,8 +1,8 @@
-#include "panel/bounded_json.h"
 #include "panel/crypto_helper.h"
 #include "panel/discovery_steps.h"
 #include "panel/url_list.h"
 #include "shell/app_logger.h"
+#include "shell/bounded_json.h"
 
 #include <QRegularExpression>
 

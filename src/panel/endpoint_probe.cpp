@@ -1,8 +1,8 @@
 #include "panel/api_client.h"
-#include "panel/bounded_json.h"
 #include "panel/crypto_helper.h"
 #include "panel/discovery_steps.h"
 #include "shell/app_logger.h"
+#include "shell/bounded_json.h"
 
 #include <qcoro/qcorosignal.h>
 

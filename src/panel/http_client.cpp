@@ -1,6 +1,6 @@
 #include "panel/http_client.h"
 
-#include "panel/bounded_json.h"
+#include "shell/bounded_json.h"
 #include "shell/worker_thread.h"
 
 #include <qcoro/qcoronetworkreply.h>

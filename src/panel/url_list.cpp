@@ -1,6 +1,6 @@
 #include "panel/url_list.h"
 
-#include "panel/bounded_json.h"
+#include "shell/bounded_json.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,6 +1,7 @@
 #include "proxy/ip_location_service.h"
 
 #include "shell/app_logger.h"
+#include "shell/bounded_json.h"
 #include "shell/endpoints.h"
 #include "shell/timings.h"
 
@@ -71,9 +72,11 @@ std::optional<IpLocation> readAnswer(const QByteArray& body, const Fields& field
             *error = QString::fromLatin1(reason);
         return std::nullopt;
     };
-    const Json decoded = Json::parse(body.constBegin(), body.constEnd(), nullptr, false);
-    if (decoded.is_discarded())
+    const std::optional<Json> answer =
+        decodeJson(std::string_view(body.constData(), std::size_t(body.size())));
+    if (!answer)
         return fail("the answer is not JSON");
+    const Json& decoded = *answer;
     if (!decoded.is_object())
         return fail("the answer is not a JSON object");
     const std::optional<double> lat = coordinate(decoded, fields.lat, 90);

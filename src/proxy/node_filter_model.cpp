@@ -72,6 +72,19 @@ QStringList NodeFilterModel::shownNames() const {
     return out;
 }
 
+QString NodeFilterModel::nameAt(int row) const {
+    if (row < 0 || row >= rowCount())
+        return QString();
+    return index(row, 0).data(NodeListModel::NameRole).toString();
+}
+
+int NodeFilterModel::selectedRow() const {
+    if (!m_nodes)
+        return -1;
+    const int source = m_nodes->selectedRow();
+    return source < 0 ? -1 : mapFromSource(m_nodes->index(source)).row();
+}
+
 void NodeFilterModel::dropFoldedNames() {
     m_folded.clear();
     m_foldedKnown.clear();

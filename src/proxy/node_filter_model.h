@@ -38,6 +38,10 @@ public:
 
     // The names shown, in the order shown.
     QStringList shownNames() const;
+    // The name shown in `row`; empty outside the rows.
+    Q_INVOKABLE QString nameAt(int row) const;
+    // The row that shows the chosen member; -1 when it is not shown.
+    Q_INVOKABLE int selectedRow() const;
 
     // How names and the search text are compared: compatibility-normalised, case-folded.
     static QString folded(const QString& text);

@@ -54,6 +54,10 @@ QStringList NodeListModel::names() const {
     return m_names;
 }
 
+QString NodeListModel::nameAt(int row) const {
+    return row >= 0 && row < m_names.size() ? m_names.at(row) : QString();
+}
+
 NodeListModel::LatencyMap NodeListModel::latencies() const {
     LatencyMap out;
     for (auto it = m_latencies.cbegin(); it != m_latencies.cend(); ++it)

@@ -51,8 +51,10 @@ public:
 
     int count() const { return int(m_names.size()); }
     QStringList names() const;
-    // The name of `row` (0 <= row < count).
-    const QString& nameAt(int row) const { return m_names.at(row); }
+    // The name of a row; empty outside the list.
+    Q_INVOKABLE QString nameAt(int row) const;
+    // The row of the chosen member; -1 when it is not a row.
+    Q_INVOKABLE int selectedRow() const { return int(m_names.indexOf(m_selected)); }
     QString selected() const { return m_selected; }
     // The measured entries, names without a result left out.
     LatencyMap latencies() const;

@@ -5,6 +5,7 @@ import Ovelin
 // button each; closes when the panel took the new password.
 BottomSheetWrapper {
     id: wrapper
+    Accessible.name: qsTrId("settings.change_password")
     objectName: "changePasswordSheet"
 
     // Handed in by tests and screenshot scenes; otherwise created here.

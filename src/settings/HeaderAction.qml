@@ -10,6 +10,8 @@ Pressable {
 
     width: 40
     height: 40
+    focusRadius: 20
+    Accessible.name: root.tooltip
 
     SvgIcon {
         anchors.centerIn: parent

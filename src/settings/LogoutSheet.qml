@@ -4,6 +4,7 @@ import Ovelin
 // Asks before signing out; settles with true when confirmed.
 BottomSheetWrapper {
     id: wrapper
+    Accessible.name: qsTrId("auth.logout")
     objectName: "logoutSheet"
 
     Text {

@@ -21,6 +21,8 @@ Item {
         width: 40
         height: 40
         action: function () { Navigator.pop() }
+        focusRadius: 20
+        Accessible.name: qsTrId("a11y.back")
 
         SvgIcon {
             anchors.centerIn: parent

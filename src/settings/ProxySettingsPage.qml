@@ -156,6 +156,8 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 checked: page.ps !== null && page.ps.allowLan
                                 onToggled: page.ps.setAllowLan(!page.ps.allowLan)
+                                Accessible.name: qsTrId("settings.allow_lan_connection")
+                                Accessible.description: qsTrId("settings.allow_lan_desc")
                             }
                         }
                     }

@@ -56,6 +56,30 @@ Rectangle {
                 readonly property bool selected: index === root._selected
                 width: root.segmentWidth
                 height: 26
+                activeFocusOnTab: !root.busy || activeFocus
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: root.labels[segment.index] || ""
+                Accessible.checkable: true
+                Accessible.checked: segment.selected
+                Accessible.onPressAction: if (!root.busy) root.chosen(segment.index)
+                Accessible.onToggleAction: if (!root.busy) root.chosen(segment.index)
+                Keys.onPressed: function (event) {
+                    if (!root.busy && !event.isAutoRepeat && (event.key === Qt.Key_Space
+                            || event.key === Qt.Key_Return || event.key === Qt.Key_Enter)) {
+                        event.accepted = true
+                        root.chosen(segment.index)
+                    }
+                }
+
+                Rectangle {
+                    objectName: "focusRing"
+                    anchors.fill: parent
+                    radius: 7
+                    color: "transparent"
+                    border.width: 2
+                    border.color: Theme.primary
+                    visible: segment.activeFocus
+                }
 
                 Row {
                     anchors.centerIn: parent

@@ -186,6 +186,7 @@ Item {
                                 busy: page.st !== null && page.st.autoRenewalSaving
                                 interactive: page.st !== null && page.st.autoRenewalKnown
                                 onToggled: page.st.toggleAutoRenewal()
+                                Accessible.name: qsTrId("settings.auto_renewal")
                             }
                         }
 

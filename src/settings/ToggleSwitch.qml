@@ -3,7 +3,8 @@ import Ovelin
 
 // A two-state switch (44 × 26) whose knob slides in 220 ms. It shows `checked` and asks for
 // the other state with `toggled`; while `busy` a small ring turns inside the knob and taps
-// are ignored.
+// are ignored. Space or Enter toggles it from the keyboard; give it `Accessible.name` (the
+// caption of its row).
 Item {
     id: root
 
@@ -15,6 +16,22 @@ Item {
 
     implicitWidth: 44
     implicitHeight: 26
+
+    readonly property bool _active: interactive && !busy
+    activeFocusOnTab: _active || activeFocus
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: root.checked
+    Accessible.focusable: _active
+    Accessible.onToggleAction: if (root._active) root.toggled()
+    Accessible.onPressAction: if (root._active) root.toggled()
+    Keys.onPressed: function (event) {
+        if (root._active && !event.isAutoRepeat && (event.key === Qt.Key_Space
+                || event.key === Qt.Key_Return || event.key === Qt.Key_Enter)) {
+            event.accepted = true
+            root.toggled()
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -53,5 +70,16 @@ Item {
         anchors.fill: parent
         enabled: root.interactive && !root.busy
         onClicked: root.toggled()
+    }
+
+    Rectangle {
+        objectName: "focusRing"
+        anchors.fill: parent
+        anchors.margins: -3
+        radius: height / 2
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.primary
+        visible: root.activeFocus
     }
 }

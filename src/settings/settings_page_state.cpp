@@ -1,6 +1,7 @@
 #include "settings/settings_page_state.h"
 
 #include "chat/crisp_helper.h"
+#include "panel/account_events.h"
 #include "panel/api_client.h"
 #include "panel/models/json_value_readers.h"
 #include "panel/user_agent.h"
@@ -26,6 +27,8 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 const QString kClashModeKey = QStringLiteral("clash_mode");
+// The preferences that belong to the signed-in account.
+const QStringList kAccountPreferences{QStringLiteral("selected_node")};
 
 std::function<bool(const QString&)>& urlOpener() {
     static std::function<bool(const QString&)> opener;
@@ -48,7 +51,11 @@ bool openWebLink(const QString& url) {
 SettingsPageState::SettingsPageState(QObject* parent)
     : QObject(parent)
     , m_entries(settings::visibleEntries(settings::entryInputsFromConfig(false),
-                                         settings::availablePages())) {}
+                                         settings::availablePages())) {
+    // The balance shown here follows every payment, deposit, redemption and transfer.
+    connect(AccountEvents::instance(), &AccountEvents::moneyChanged, this,
+            &SettingsPageState::reloadUser);
+}
 
 SettingsPageState::~SettingsPageState() = default;
 
@@ -83,7 +90,8 @@ int SettingsPageState::modeIndex() const {
 }
 
 QString SettingsPageState::versionLine() const {
-    return QStringLiteral("windows · v") + clientVersion();
+    // The platform the client runs on, as the User-Agent names it.
+    return currentOsName() + QStringLiteral(" · v") + clientVersion();
 }
 
 void SettingsPageState::setMode(std::optional<QString> mode, QStringList modes) {
@@ -342,6 +350,11 @@ QCoro::Task<> signOutAccount() {
                     QString::fromUtf8(e.what()));
     }
     SingboxService::forgetAccount();
+    // What belongs to this account leaves with it: the node chosen from its node list
+    // would otherwise be applied to the next account. Device choices (theme, language,
+    // routing mode, LAN sharing) stay.
+    for (const QString& key : kAccountPreferences)
+        Preferences::remove(key);
     TrayService::updateState(false, false, false);
     co_await CrispHelper::reset();
     co_await logout();

@@ -65,7 +65,7 @@ std::optional<AccountInfo> readAccountInfo(const Json& data) {
     const Json& email = json_read::field(data, "email");
     if (email.is_string())
         info.email = QString::fromStdString(email.get<std::string>());
-    info.balance = _asInt(json_read::field(data, "balance"));
+    info.balance = json_read::readFen(json_read::field(data, "balance"));
     const Json& renewal = json_read::field(data, "auto_renewal");
     info.autoRenewal = renewal.is_number() && renewal == 1;
     return info;
@@ -183,6 +183,16 @@ std::vector<TrafficRecord> readTrafficLog(const Json& data) {
         records.push_back(std::move(r));
     }
     return records;
+}
+
+QTimeZone panelDayZone() {
+    static const QTimeZone zone = [] {
+        QTimeZone shanghai("Asia/Shanghai");
+        // Without a zone database the fixed offset is the same day: China keeps no summer
+        // time.
+        return shanghai.isValid() ? shanghai : QTimeZone(8 * 3600);
+    }();
+    return zone;
 }
 
 QString formatRecordDate(qint64 unixSeconds, const QTimeZone& zone) {

@@ -124,7 +124,11 @@ struct TrafficRecord {
 };
 // Elements that are not objects are skipped; data that is not an array gives none.
 std::vector<TrafficRecord> readTrafficLog(const nlohmann::ordered_json& data);
-// The local calendar date of a Unix time: year, two-digit month and day ("2026-03-07").
-QString formatRecordDate(qint64 unixSeconds, const QTimeZone& zone = QTimeZone::systemTimeZone());
+// The zone whose midnight stamps the panels' daily records: the panels run on
+// Asia/Shanghai time and stamp each day at its 00:00 there.
+QTimeZone panelDayZone();
+// The calendar date of a Unix time in `zone`: year, two-digit month and day
+// ("2026-03-07"). A traffic-log day is the panel's day, whatever the machine's zone.
+QString formatRecordDate(qint64 unixSeconds, const QTimeZone& zone = panelDayZone());
 
 } // namespace ovelin::settings

@@ -16,6 +16,8 @@ Item {
     ]
 
     implicitHeight: 60
+    Accessible.role: Accessible.PageTabList
+    Accessible.name: qsTrId("a11y.tab_bar")
 
     AppCard {
         anchors.fill: parent
@@ -42,6 +44,11 @@ Item {
                     width: bar.width / bar.tabs.length
                     height: bar.height
                     action: function () { bar.tabTapped(tab.index) }
+                    Accessible.role: Accessible.PageTab
+                    Accessible.name: qsTrId(tab.modelData.label)
+                    Accessible.checkable: true
+                    Accessible.checked: tab.selected
+                    Accessible.selected: tab.selected
 
                     Column {
                         anchors.centerIn: parent

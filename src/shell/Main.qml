@@ -17,6 +17,29 @@ ApplicationWindow {
     color: Theme.background
     font.family: Theme.fontFamily
 
+    // Keyboard focus that lands outside the shown part of a scrolling page or sheet brings
+    // its item into view, clear of the floating tab bar at the bottom.
+    onActiveFocusItemChanged: {
+        const item = activeFocusItem
+        if (item === null)
+            return
+        for (let view = item.parent; view !== null; view = view.parent) {
+            if (view["contentY"] === undefined || view["contentItem"] === undefined)
+                continue
+            const top = item.mapToItem(view, 0, 0).y
+            const clearance = 96
+            const low = view["originY"]
+            const high = low + Math.max(0, view["contentHeight"] - view.height)
+            let y = view["contentY"]
+            if (top < 8)
+                y += top - 8
+            else if (top + item.height > view.height - clearance)
+                y += top + item.height - view.height + clearance
+            view["contentY"] = Math.max(low, Math.min(high, y))
+            return
+        }
+    }
+
     // Fixed size and the close behaviour are in place before the window is first shown.
     Component.onCompleted: DesktopWindow.attach(window)
 
@@ -34,6 +57,7 @@ ApplicationWindow {
     Loader {
         id: screenLoader
         anchors.fill: parent
+        focus: true
         sourceComponent: {
             switch (StartupApp.screen) {
             case "error":
@@ -68,6 +92,16 @@ ApplicationWindow {
         StackView {
             id: stack
 
+            // Keys reach the page on top; Escape that nothing on it took closes the page
+            // (a sheet closes itself first, since it holds the keyboard while open).
+            focus: true
+            Keys.onEscapePressed: function (event) {
+                if (stack.depth > 1) {
+                    event.accepted = true
+                    Navigator.pop()
+                }
+            }
+
             // A string, not a url value: StackView only loads files named by strings.
             function viewUrl(view) { return String(Qt.resolvedUrl(view + ".qml")) }
 
@@ -93,7 +127,7 @@ ApplicationWindow {
 
     ToastOverlay {
         parent: T.Overlay.overlay
-        anchors.fill: parent
+        width: parent.width
         z: 1000
     }
 }

@@ -3,6 +3,11 @@ import Ovelin
 
 // Shows every AppToast request above the current screen. There is no queue: toasts raised
 // close together lie on top of each other at the same place, the newest uppermost.
+// The layer itself must take no room (give it a width, not a height): it lies in the popup
+// overlay, outside every sheet, and while a modal sheet is open the overlay hands every
+// pointer and wheel event that lands on an item outside the sheet to the sheet, which
+// swallows it. A full-window layer would eat the wheel meant for the sheet's list; only the
+// banners, which hang below it, take input.
 Item {
     id: overlay
 

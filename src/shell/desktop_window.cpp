@@ -95,7 +95,9 @@ bool DesktopWindow::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, [this] { m_quitting = false; });
         return false;
     }
-    if (watched == m_window && event->type() == QEvent::Close && !m_quitting) {
+    // The event type first: this filter sees every object's events, the window's own while
+    // it is destroyed too, when it is no longer a QQuickWindow for m_window to be read as.
+    if (event->type() == QEvent::Close && !m_quitting && watched == m_window) {
         event->ignore();
         onWindowClose();
         return true;

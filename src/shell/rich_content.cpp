@@ -1,5 +1,6 @@
 #include "shell/rich_content.h"
 
+#include "shell/bounded_json.h"
 #include "shell/openable_url.h"
 
 #include <QRegularExpression>
@@ -113,14 +114,16 @@ QString decodeEntities(const QString& value) {
     return out;
 }
 
-// The attributes kept on an allowed tag, written out again with escaped values.
+// The attributes kept on an allowed tag, written out again with escaped values. A tag keeps
+// one at most (a link its href, a font its colour): the first usable one, as a browser
+// reads the first of two same-named attributes.
 QString keptAttributes(const QString& tag, const QString& attributes) {
     static const QRegularExpression attribute(
         QStringLiteral(R"re(([^\s"'>/=]+)(?:\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'>]+)))?)re"));
     static const QRegularExpression colour(QStringLiteral("^(#[0-9a-fA-F]{3,8}|[a-zA-Z]{1,30})$"));
     QString out;
     auto it = attribute.globalMatch(attributes);
-    while (it.hasNext()) {
+    while (out.isEmpty() && it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         const QString name = m.captured(1).toLower();
         const QString value =
@@ -178,11 +181,13 @@ RichContent* RichContent::instance() {
 }
 
 std::optional<QList<FeatureItem>> RichContent::tryFeatureList(const QString& text) {
-    const Json list = Json::parse(text.toStdString(), nullptr, /*allow_exceptions=*/false);
-    if (list.is_discarded() || !list.is_array())
+    // Bounded like every other reader of panel text: a feature nested thousands of levels
+    // deep would otherwise run textForm's dump out of stack.
+    const std::optional<Json> list = decodeJson(text.toStdString());
+    if (!list || !list->is_array())
         return std::nullopt;
     QList<FeatureItem> items;
-    for (const Json& element : list) {
+    for (const Json& element : *list) {
         if (!element.is_object())
             continue;
         const auto feature = element.find("feature");

@@ -5,6 +5,7 @@ import Ovelin
 // A new ticket: a subject and what the problem is. Closes once the panel saved it.
 BottomSheetWrapper {
     id: wrapper
+    Accessible.name: qsTrId("ticket.create")
     objectName: "ticketCreateSheet"
 
     // The list that reloads after a ticket was saved.

@@ -231,6 +231,8 @@ Rectangle {
                     anchors.fill: parent
                     visible: !page.controller.sending
                     action: function () { page.controller.send() }
+                    focusRadius: 24
+                    Accessible.name: qsTrId("ticket.send")
 
                     Rectangle {
                         anchors.fill: parent

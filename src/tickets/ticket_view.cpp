@@ -12,19 +12,30 @@ bool TicketStatusLook::operator==(const TicketStatusLook& other) const {
     return std::strcmp(label, other.label) == 0 && std::strcmp(tone, other.tone) == 0;
 }
 
-TicketStatusLook ticketStatusLook(qint64 status, qint64 replyStatus, const QString& backendType) {
+qint64 repliedFlag(const QString& backendType, const QString& configured) {
+    if (configured == QLatin1String("0") || configured == QLatin1String("1"))
+        return configured.toLongLong();
+    // V2Board's TicketService writes 0 when staff answer and 1 when the user writes (a new
+    // ticket keeps the column default 1). XiaoV2Board writes 1 for staff and 0 for the
+    // user, default 0; so does XBoard since its reply-status fix (the migration of
+    // 2026-04-21 swapped the stored values; older XBoard wrote them the V2Board way, which
+    // "ticket_reply_flag" = "0" selects).
+    return backendType == QLatin1String("V2Board") ? 0 : 1;
+}
+
+TicketStatusLook ticketStatusLook(qint64 status, qint64 replyStatus, const QString& backendType,
+                                  const QString& configuredFlag) {
     static constexpr TicketStatusLook closed{"ticket.status_closed", "grey"};
     static constexpr TicketStatusLook replied{"ticket.status_replied", "green"};
     static constexpr TicketStatusLook open{"ticket.status_open", "orange"};
     if (status == 1)
         return closed;
-    const bool flagMeansReplied = backendType == QLatin1String("V2Board");
-    const bool flagSet = replyStatus != 0;
-    return flagSet == flagMeansReplied ? replied : open;
+    return replyStatus == repliedFlag(backendType, configuredFlag) ? replied : open;
 }
 
 TicketStatusLook ticketStatusLook(qint64 status, qint64 replyStatus) {
-    return ticketStatusLook(status, replyStatus, config::value(u"backend_type", QString()));
+    return ticketStatusLook(status, replyStatus, config::value(u"backend_type", QString()),
+                            config::value(u"ticket_reply_flag", QString()));
 }
 
 QString shownText(const QString& text, qsizetype limit) {

@@ -16,11 +16,16 @@ struct TicketStatusLook {
     bool operator==(const TicketStatusLook& other) const;
 };
 
-// Closed (status 1) wins. Otherwise the reply flag decides, and the flavours read it in
-// opposite directions: V2Board sets it once staff answered, XiaoV2Board and XBoard set it
-// while the user waits for an answer.
-TicketStatusLook ticketStatusLook(qint64 status, qint64 replyStatus, const QString& backendType);
-// The same with `backend_type` of the configuration.
+// The `reply_status` a panel stores once staff answered last: 0 for V2Board, 1 for
+// XiaoV2Board and XBoard (and any other name). `configured` ("0" or "1", the build's
+// "ticket_reply_flag") overrides it, for an XBoard older than its reply-status fix. Every
+// other value means the user wrote last, a new ticket or a withdrawal request included.
+qint64 repliedFlag(const QString& backendType, const QString& configured = {});
+// Closed (status 1) wins. Otherwise "replied" exactly when the flag says staff answered
+// last, else "open".
+TicketStatusLook ticketStatusLook(qint64 status, qint64 replyStatus, const QString& backendType,
+                                  const QString& configuredFlag = {});
+// The same with `backend_type` and "ticket_reply_flag" of the configuration.
 TicketStatusLook ticketStatusLook(qint64 status, qint64 replyStatus);
 
 // A panel text cut to `limit` characters with an ellipsis; a text that size is more than

@@ -198,6 +198,20 @@ private slots:
         QCOMPARE(pairs.at(4).second, *s.expiredAtFormatted());
     }
 
+    // An account without a plan has `expired_at` 0: no 1970-01-01 for the staff.
+    void noExpiryPairForExpiredAtZero_data() {
+        QTest::addColumn<std::optional<qint64>>("expiredAt");
+        QTest::newRow("zero") << std::optional<qint64>(0);
+        QTest::newRow("absent") << std::optional<qint64>();
+    }
+    void noExpiryPairForExpiredAtZero() {
+        QFETCH(std::optional<qint64>, expiredAt);
+        SubscribeData s = subscription(QStringLiteral("Plan"), {});
+        s.expired_at = expiredAt;
+        for (const auto& pair : chat::sessionPairs(s))
+            QVERIFY(pair.first != QLatin1String("expire"));
+    }
+
     void noRecordNoScript() { QVERIFY(chat::sessionScript(std::nullopt, 500ms).isEmpty()); }
 
     // Quotes, backslashes and line breaks in the plan name reach the chat as they were.

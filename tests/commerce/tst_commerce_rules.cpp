@@ -1,6 +1,7 @@
 #include "commerce/checkout_answer.h"
 #include "commerce/order_view.h"
 #include "commerce/plan_offer.h"
+#include "commerce/purchase_page_state.h"
 
 #include <QtTest>
 
@@ -73,6 +74,40 @@ private slots:
         QCOMPARE(offer ? offer->price : 0, price);
     }
 
+    // The card's button: the cheapest price; a plan priced only 0 is ordered for free (the
+    // panels accept it); a plan with only a reset price shows that price.
+    void cardOfferOfFreeAndResetOnlyPlans_data() {
+        QTest::addColumn<QByteArray>("prices");
+        QTest::addColumn<QString>("key"); // empty: nothing to buy
+        QTest::addColumn<qint64>("price");
+        QTest::addColumn<QString>("buyText");
+        QTest::newRow("cheapest above 0") << QByteArray(R"({"month_price":0,"year_price":9000})")
+                                          << "year_price" << qint64(9000) << "¥90";
+        QTest::newRow("only 0: free and orderable")
+            << QByteArray(R"({"month_price":0,"year_price":0})") << "month_price" << qint64(0)
+            << "purchase.free";
+        QTest::newRow("only a reset price shows it")
+            << QByteArray(R"({"reset_price":1000})") << "reset_price" << qint64(1000) << "¥10";
+        QTest::newRow("no price at all")
+            << QByteArray(R"({"month_price":null})") << "" << qint64(0) << "purchase.free";
+    }
+    void cardOfferOfFreeAndResetOnlyPlans() {
+        QFETCH(QByteArray, prices);
+        QFETCH(QString, key);
+        QFETCH(qint64, price);
+        QFETCH(QString, buyText);
+        const PlanData plan = planWith(Json::parse(prices.toStdString()));
+        const auto offer = cardOffer(plan);
+        QCOMPARE(offer ? offer->key : QString(), key);
+        QCOMPARE(offer ? offer->price : 0, price);
+        const QVariantMap card = planCardData(plan);
+        QCOMPARE(card.value("buyable").toBool(), !key.isEmpty());
+        QCOMPARE(card.value("buyText").toString(), buyText);
+        if (key == QLatin1String("month_price"))
+            QCOMPARE(sheetPeriods(plan, false),
+                     (QList<PeriodOffer>{{"month_price", 0}, {"year_price", 0}}));
+    }
+
     void sheetPeriodsFollowTheResetSwitch() {
         const PlanData plan =
             planWith(Json::parse(R"({"month_price":1500,"quarter_price":0,"onetime_price":1,
@@ -107,9 +142,9 @@ private slots:
                            << "orders.status_cancelled grey cancel";
         QTest::newRow("3") << qint64(3) << "orders.status_paid green"
                            << "orders.status_paid green check_circle";
-        QTest::newRow("4: pending in the list, paid in the banner")
-            << qint64(4) << "orders.status_pending outline"
-            << "orders.status_paid purple paid";
+        QTest::newRow("4: credited after a plan change, in the list and the banner")
+            << qint64(4) << "orders.status_credited purple"
+            << "orders.status_credited purple paid";
         QTest::newRow("unknown") << qint64(9) << "orders.status_pending outline"
                                  << "orders.status_pending grey help";
     }
@@ -149,7 +184,7 @@ private slots:
             << QStringList{"orders.order_no=2024001",       "orders.order_detail=1970-01-01 00:00",
                            "purchase.plan_amount=¥15.00",   "purchase.discount=-¥5.00",
                            "purchase.balance_deduct=¥7.50", "purchase.fee=¥0.03",
-                           "purchase.order_amount=¥2.50"};
+                           "purchase.order_amount=¥2.51"};
         QTest::newRow("XBoard period name; plan without the period's price")
             << QByteArray(R"({"trade_no":"X","period":"yearly","created_at":0,
                  "total_amount":0,"plan":{"name":"Lite","prices":{"monthly":8}}})")

@@ -99,6 +99,8 @@ private slots:
         QVERIFY(!pro.value("free").toBool());
         const QVariantMap trial = recurring.at(3).toMap();
         QVERIFY(trial.value("free").toBool());
+        QVERIFY(trial.value("buyable").toBool());
+        QCOMPARE(trial.value("offerKey").toString(), QStringLiteral("month_price"));
         QCOMPARE(trial.value("buyText").toString(), trId("purchase.free"));
     }
 
@@ -153,7 +155,123 @@ private slots:
         QCOMPARE(page.shownPlans().size(), shown);
     }
 
+    // XBoard writes each price as (float) yuan * 100: ¥19.99 arrives as
+    // 1998.9999999999998 and is ¥19.99 on the card and in the sheet, as the panel charges.
+    void xboardFloatPricesAreWholeFen() {
+        startWorld({QStringLiteral("--flavour"), QStringLiteral("xboard")});
+        m_world->setPlans(Json::array({{{"id", 1},
+                                        {"name", "Pro"},
+                                        {"transfer_enable", 100},
+                                        {"content", ""},
+                                        {"prices", {{"monthly", "19.99"}, {"yearly", 0.07}}}}}));
+        PurchasePageState page;
+        QSignalSpy finished(&page, &PurchasePageState::fetchFinished);
+        page.fetchPlans();
+        QVERIFY(finished.wait(10000));
+        const Json raw =
+            extractData(await(apiClient().get(QStringLiteral("user/plan/fetch")))).value_or(Json());
+        QVERIFY(raw.at(0).at("month_price").is_number_float());
+        QCOMPARE(raw.at(0).at("month_price").get<double>(), 19.99 * 100);
+        const QVariantMap card = page.shownPlans().first().toMap();
+        QCOMPARE(card.value("offerKey").toString(), QStringLiteral("year_price"));
+        QCOMPARE(card.value("offerPrice").toLongLong(), 7);
+        const PlanData plan = m_world->plan(1);
+        QCOMPARE(plan.month_price, std::optional<qint64>(1999));
+        BuySheetState sheet;
+        sheet.start(plan, "month_price", *plan.month_price, false);
+        QCOMPARE(sheet.periodText(), QStringLiteral("¥19.99"));
+    }
+
     // --- Buy sheet -------------------------------------------------------------------
+
+    // An edited code has no discount until it is checked, and only the code the panel
+    // verified is sent with the order.
+    void editedCouponLosesItsDiscount() {
+        startWorld();
+        BuySheetState sheet;
+        const PlanData plan = m_world->plan(1);
+        sheet.start(plan, "month_price", *plan.month_price, false);
+        sheet.setCouponText(QStringLiteral("PCT15"));
+        sheet.validateCoupon();
+        QVERIFY(QTest::qWaitFor([&] { return !sheet.checkingCoupon(); }, 10000));
+        QVERIFY(sheet.couponApplied());
+        QCOMPARE(sheet.discountFen(), 225);
+        sheet.setCouponText(QStringLiteral("PCT15X"));
+        QVERIFY(!sheet.couponApplied());
+        QCOMPARE(sheet.discountFen(), 0);
+        QCOMPARE(sheet.finalFen(), 1500);
+        // Typing the verified code back is the same code; anything else is not sent.
+        sheet.setCouponText(QStringLiteral("FIXED15"));
+        sheet.submitOrder();
+        QVERIFY(QTest::qWaitFor([&] { return sheet.step() == 1; }, 10000));
+        const Json save = m_world->requestsTo("user/order/save").back();
+        QVERIFY(!Json::parse(save["body"].get<std::string>()).contains("coupon_code"));
+    }
+
+    // A code edited while the panel checks the old one gets no discount from that answer.
+    void couponEditedDuringTheCheck() {
+        startWorld();
+        m_world->panel.control({{"delay_ms", 300}, {"delay_path", "/api/v1/user/coupon/check"}});
+        BuySheetState sheet;
+        const PlanData plan = m_world->plan(1);
+        sheet.start(plan, "month_price", *plan.month_price, false);
+        sheet.setCouponText(QStringLiteral("PCT15"));
+        sheet.validateCoupon();
+        sheet.setCouponText(QStringLiteral("PCT1"));
+        QVERIFY(QTest::qWaitFor([&] { return !sheet.checkingCoupon(); }, 10000));
+        QVERIFY(!sheet.couponApplied());
+        QCOMPARE(sheet.discountFen(), 0);
+    }
+
+    // Nothing to pay (the balance covers it): no fee, no "pay ¥1" from a fixed fee.
+    void noFeeWhenNothingIsLeftToPay() {
+        startWorld();
+        auto sheet = sheetOnStep2(3, "month_price"); // 8.00, all from the 12.50 balance
+        QVERIFY(sheet);
+        QCOMPARE(sheet->total(), 0);
+        sheet->selectMethod(2); // a fixed fee of ¥1
+        QCOMPARE(sheet->feeAmount(), 0);
+        QCOMPARE(sheet->payText(), QStringLiteral("¥0"));
+        for (const QVariant& row : sheet->paymentMethods())
+            QVERIFY(row.toMap().value("feeText").toString().isEmpty());
+    }
+
+    // A plan change: the credit of the earlier plan orders is taken off, what it leaves
+    // over goes to the balance (shown as credited), and once the new order opens the
+    // earlier orders read "credited" (status 4), not pending.
+    void planChangeCreditsTheEarlierOrders() {
+        startWorld();
+        m_world->panel.call("POST", QStringLiteral("/__test/commerce"),
+                            QByteArray(R"({"surplus_credit": true})"));
+        // The demo user holds plan 1, paid 35.00 quarterly; Lite monthly costs 8.00.
+        auto sheet = sheetOnStep2(3, "month_price");
+        QVERIFY(sheet);
+        const Json saved = m_world->orderOnPanel(sheet->tradeNo());
+        QCOMPARE(saved["surplus_amount"], 1750);
+        QCOMPARE(saved["refund_amount"], 950);
+        QCOMPARE(sheet->total(), 0);
+        QStringList deductions;
+        for (const QVariant& row : sheet->deductions())
+            deductions << row.toMap().value("label").toString() + QLatin1Char('=') +
+                              row.toMap().value("value").toString();
+        QCOMPARE(deductions, (QStringList{trId("purchase.plan_balance_deduct") + "=− ¥17.50",
+                                          trId("purchase.refund_to_balance") + "=+ ¥9.50"}));
+        sheet->selectMethod(1);
+        sheet->pay();
+        QVERIFY(QTest::qWaitFor([&] { return !sheet->paying(); }, 10000));
+        OrdersPageState orders;
+        QSignalSpy finished(&orders, &OrdersPageState::loadFinished);
+        orders.load();
+        QVERIFY(finished.wait(10000));
+        QStringList credited;
+        for (const QVariant& o : orders.orders()) {
+            const QVariantMap m = o.toMap();
+            if (m["status"].toInt() == 4)
+                credited << m["statusLabel"].toString();
+        }
+        // The quarterly order just credited, beside the demo's older one.
+        QCOMPARE(credited, QStringList(2, trId("orders.status_credited")));
+    }
 
     void couponRules_data() {
         QTest::addColumn<qint64>("planId");
@@ -373,7 +491,14 @@ private slots:
             QCOMPARE(m_world->opened.first().toString(),
                      m_world->panel.baseUrl() + "/pay/" + sheet->tradeNo());
         QCOMPARE(sheet->step(), 1);
-        QVERIFY(sheet->canPay());
+        // An answer that closes the sheet ends its checkouts: the second click of a double
+        // click (or one during the closing) sends nothing and opens nothing twice.
+        QCOMPARE(sheet->canPay(), !closes);
+        const size_t checkouts = m_world->requestsTo("user/order/checkout").size();
+        sheet->pay();
+        QTest::qWait(100);
+        QCOMPARE(m_world->requestsTo("user/order/checkout").size(), checkouts + (closes ? 0 : 1));
+        QCOMPARE(m_world->opened.size(), opens ? 1 : 0);
         QCOMPARE(m_world->orderOnPanel(sheet->tradeNo())["status"], statusAfter);
     }
 
@@ -395,6 +520,32 @@ private slots:
 
     // --- Orders ----------------------------------------------------------------------
 
+    // A paid order shows the fee the panel charged (`handling_amount`), not what the
+    // selected method would charge now.
+    void paidOrderShowsItsOwnFee() {
+        startWorld();
+        Json paid = pendingOrder("T7", 1000);
+        paid["status"] = 3;
+        paid["handling_amount"] = 37;
+        m_world->setOrders(Json::array({paid}));
+        OrderDetailState page;
+        page.setTradeNo("T7");
+        QSignalSpy loaded(&page, &OrderDetailState::loadFinished);
+        page.load();
+        QVERIFY(loaded.wait(10000));
+        page.selectMethod(2); // ¥1 fixed
+        QCOMPARE(page.fee(), 37);
+        bool shown = false;
+        for (const QVariant& row : page.infoRows()) {
+            const QVariantMap m = row.toMap();
+            if (m["label"].toString() == trId("purchase.fee")) {
+                QCOMPARE(m["value"].toString(), QStringLiteral("¥0.37"));
+                shown = true;
+            }
+        }
+        QVERIFY(shown);
+    }
+
     void orderListShowsEveryOrder() {
         startWorld();
         OrdersPageState page;
@@ -411,7 +562,7 @@ private slots:
                              m["amountText"].toString());
         }
         QCOMPARE(seen, (QStringList{"0 orders.status_pending purchase.yearly ¥140.00",
-                                    "4 orders.status_pending purchase.one_time ¥50.00",
+                                    "4 orders.status_credited purchase.one_time ¥50.00",
                                     "1 orders.status_paid purchase.monthly ¥15.00",
                                     "2 orders.status_cancelled purchase.monthly ¥8.00",
                                     "3 orders.status_paid purchase.quarterly ¥35.00",
@@ -510,6 +661,14 @@ private slots:
         QCOMPARE(m_world->opened.size(), opened);
         QTRY_COMPARE_WITH_TIMEOUT(page.status(), status, 5000);
         QCOMPARE(page.watching(), status == 0);
+        // Once the payment page is open, another click checks nothing out and opens
+        // nothing twice; a reload by the user allows it again.
+        page.checkout();
+        QTest::qWait(100);
+        QCOMPARE(m_world->requestsTo("user/order/checkout").size(),
+                 size_t(opened == 1 || status != 0 ? 1 : 2));
+        QCOMPARE(m_world->opened.size(), opened);
+        QCOMPARE(page.payPageOpened(), opened == 1);
     }
 
     void cancelClosesThePage() {

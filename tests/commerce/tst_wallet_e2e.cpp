@@ -4,7 +4,10 @@
 #include "commerce/deposit_sheet_state.h"
 #include "commerce/invite_page_state.h"
 #include "commerce/redeem_state.h"
+#include "settings/settings_page_state.h"
 #include "shell/app_config.h"
+#include "shell/localization.h"
+#include "shell/timings.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -44,6 +47,95 @@ class TstWalletE2e : public QObject {
 
 private slots:
     void cleanup() { config::resetForTest(); }
+
+    // What the field receives is the amount ordered: "10.00" is ¥10, never ¥1000; a
+    // fraction or full-width digits get a hint and are not sent.
+    void depositReadsTheTypedAmount_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("fen");
+        QTest::addColumn<bool>("hint");
+        QTest::newRow("10.00") << "10.00" << qint64(1000) << false;
+        QTest::newRow("10.0") << "10.0" << qint64(1000) << false;
+        QTest::newRow("10") << "10" << qint64(1000) << false;
+        QTest::newRow("10.50") << "10.50" << qint64(0) << true;
+        QTest::newRow("full-width digits") << QString::fromUtf8("１０") << qint64(0) << true;
+        QTest::newRow("empty") << "" << qint64(0) << false;
+    }
+    void depositReadsTheTypedAmount() {
+        QFETCH(QString, typed);
+        QFETCH(qint64, fen);
+        QFETCH(bool, hint);
+        CommerceWorld world;
+        world.signIn();
+        DepositSheetState sheet;
+        sheet.setAmountText(typed);
+        QCOMPARE(sheet.amountFen(), fen);
+        QCOMPARE(!sheet.amountHint().isEmpty(), hint);
+        QVERIFY(typed.size() <= sheet.maxDigits());
+        if (fen == 0)
+            return;
+        sheet.submitOrder();
+        QVERIFY(QTest::qWaitFor([&] { return sheet.step() == 1; }, 10000));
+        QCOMPARE(
+            Json::parse(bodiesTo(world, "user/order/save").back().toStdString())["deposit_amount"],
+            fen);
+    }
+
+    // After money moved, the balance of the settings page follows without a pull.
+    void redemptionRefreshesTheBalance() {
+        config::overrideForTest(QStringLiteral("backend_type"), QStringLiteral("XiaoV2Board"));
+        CommerceWorld world({QStringLiteral("--flavour"), QStringLiteral("XiaoV2Board")});
+        world.signIn();
+        SettingsPageState settings;
+        settings.reloadUser();
+        QTRY_COMPARE_WITH_TIMEOUT(settings.balanceText(), QStringLiteral("¥12.50"), 10000);
+        RedeemState page;
+        page.setCode(QStringLiteral("GIFT-1050"));
+        page.submit();
+        QTRY_COMPARE_WITH_TIMEOUT(settings.balanceText(), QStringLiteral("¥23.00"), 10000);
+    }
+
+    // A transfer whose answer never came may have been applied: the sheet closes and the
+    // page shows the panel's balance again, so a second try starts from it.
+    void transferWithoutAnswerReloads() {
+        CommerceWorld world;
+        world.signIn();
+        setWallet(world, {{"commission_balance", 8800}});
+        auto& t = mutableTimingsForTest();
+        t.apiReceiveTimeout = 300ms;
+        InvitePageState page;
+        QSignalSpy loaded(&page, &InvitePageState::loadFinished);
+        page.load();
+        QVERIFY(loaded.wait(10000));
+        world.panel.control({{"delay_ms", 1500}, {"delay_path", "/api/v1/user/transfer"}});
+        TransferSheetState transfer;
+        transfer.setPage(&page);
+        transfer.setAmountText(QStringLiteral("88"));
+        QSignalSpy closed(&transfer, &TransferSheetState::closeRequested);
+        transfer.submit();
+        QVERIFY(closed.wait(10000));
+        world.panel.control({{"delay_ms", 0}});
+        t.apiReceiveTimeout = 10s;
+        QTRY_COMPARE_WITH_TIMEOUT(page.balanceText(), QStringLiteral("¥0.00"), 10000);
+        QCOMPARE(world.requestsTo("user/transfer").size(), std::size_t(1));
+    }
+
+    // Plugins send numbers as text: commission records still read as money and times.
+    void commissionRecordsSentAsText() {
+        CommerceWorld world;
+        world.signIn();
+        world.panel.control({{"wrong_types", true}});
+        InvitePageState page;
+        QSignalSpy loaded(&page, &InvitePageState::loadFinished);
+        page.load();
+        QVERIFY(loaded.wait(10000));
+        QVERIFY(!page.records().isEmpty());
+        const QVariantMap first = page.records().first().toMap();
+        QCOMPARE(first["amount"].toString(), QStringLiteral("+¥12.34"));
+        QVERIFY2(!first["time"].toString().startsWith(QStringLiteral("1970")),
+                 qPrintable(first["time"].toString()));
+        QCOMPARE(page.balanceText(), QStringLiteral("¥3.00"));
+    }
 
     // The typed amount reaches the panel as exact integer fen; paying on the payment page
     // credits deposit plus bonus.
@@ -163,22 +255,41 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("body");
         QTest::addColumn<qint64>("credit");
+        QTest::addColumn<QString>("message");
+        // XiaoV2Board answers with "data": true and the card's type and value beside it.
+        // (No translation is loaded here: the keys tell the wordings apart; the rules test
+        // checks their arguments.)
         QTest::newRow("XiaoV2Board, balance") << "XiaoV2Board"
                                               << "XiaoV2Board"
                                               << "user/redeemgiftcard"
                                               << "GIFT-1050"
-                                              << R"({"giftcard":"GIFT-1050"})" << qint64(1050);
+                                              << R"({"giftcard":"GIFT-1050"})" << qint64(1050)
+                                              << trId("redeem.success_balance").arg("10.50");
+        QTest::newRow("XiaoV2Board, traffic in gigabytes")
+            << "XiaoV2Board"
+            << "XiaoV2Board"
+            << "user/redeemgiftcard"
+            << "GIFT-TRAFFIC"
+            << R"({"giftcard":"GIFT-TRAFFIC"})" << qint64(0)
+            << trId("redeem.success_traffic").arg("10.00 GB");
         QTest::newRow("V2Board uses the XiaoV2Board call")
             << "V2Board"
             << "V2Board"
             << "user/redeemgiftcard"
             << "GIFT-DAYS"
-            << R"({"giftcard":"GIFT-DAYS"})" << qint64(0);
-        QTest::newRow("XBoard, aggregate") << "XBoard"
-                                           << "XBoard"
-                                           << "user/gift-card/redeem"
-                                           << " GIFT-COMBO "
-                                           << R"({"code":"GIFT-COMBO"})" << qint64(500);
+            << R"({"giftcard":"GIFT-DAYS"})" << qint64(0)
+            << trId("redeem.success_duration").arg("30");
+        QTest::newRow("XBoard, aggregate")
+            << "XBoard"
+            << "XBoard"
+            << "user/gift-card/redeem"
+            << " GIFT-COMBO "
+            << R"({"code":"GIFT-COMBO"})" << qint64(500)
+            << trId("redeem.success_aggregate")
+                   .arg(QStringList{trId("redeem.reward_balance").arg("5"),
+                                    trId("redeem.reward_traffic").arg("10.00 GB"),
+                                    trId("redeem.reward_reset")}
+                            .join(trId("redeem.reward_sep")));
     }
     void redeem() {
         QFETCH(QString, flavour);
@@ -187,6 +298,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, body);
         QFETCH(qint64, credit);
+        QFETCH(QString, message);
         config::overrideForTest(QStringLiteral("backend_type"), backend);
         CommerceWorld world({QStringLiteral("--flavour"), flavour});
         world.signIn();
@@ -202,9 +314,7 @@ private slots:
         QVERIFY(closed.wait(10000));
         QCOMPARE(succeeded.size(), 1);
         QCOMPARE(bodiesTo(world, route), QStringList{body});
-        QCOMPARE(world.toasts.size(), 1);
-        QVERIFY2(world.toasts.first().startsWith(QString::number(int(AppToast::Success))),
-                 qPrintable(world.toasts.first()));
+        QCOMPARE(world.toasts, QStringList{toastText(AppToast::Success, message)});
         QCOMPARE(panelWallet(world)["balance"].get<qint64>(), before + credit);
 
         // The same card again: the panel's rejection, mapped, and the page stays.
@@ -355,11 +465,15 @@ private slots:
 
     void withdrawUnavailable_data() {
         QTest::addColumn<Json>("patch");
-        QTest::newRow("switched off") << Json{{"withdraw_close", true}};
-        QTest::newRow("no methods") << Json{{"withdraw_methods", Json::array()}};
+        QTest::addColumn<QString>("toast");
+        // Switched off says so, not the bare word of the button.
+        QTest::newRow("switched off") << Json{{"withdraw_close", true}} << "invite.withdraw_closed";
+        QTest::newRow("no methods")
+            << Json{{"withdraw_methods", Json::array()}} << "invite.withdraw";
     }
     void withdrawUnavailable() {
         QFETCH(Json, patch);
+        QFETCH(QString, toast);
         CommerceWorld world;
         world.signIn();
         setWallet(world, patch);
@@ -368,7 +482,7 @@ private slots:
         page.load();
         QVERIFY(loaded.wait(10000));
         QVERIFY(!page.canOpenWithdraw());
-        QCOMPARE(world.toasts, QStringList{toastText(AppToast::Info, "invite.withdraw")});
+        QCOMPARE(world.toasts, QStringList{toastText(AppToast::Info, toast)});
     }
 
     // One failed read fails the whole page, with the panel's message.

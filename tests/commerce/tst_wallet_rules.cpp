@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 using namespace ovelin;
@@ -101,6 +102,12 @@ private slots:
         QTest::newRow("half") << qint64(1050) << "10.50";
         QTest::newRow("one fen") << qint64(1) << "0.01";
         QTest::newRow("zero") << qint64(0) << "0";
+        QTest::newRow("negative") << qint64(-1050) << "-10.50";
+        // Found by fuzzing: the smallest value has no positive counterpart.
+        QTest::newRow("smallest 64-bit value")
+            << std::numeric_limits<qint64>::min() << "-92233720368547758.08";
+        QTest::newRow("largest 64-bit value")
+            << std::numeric_limits<qint64>::max() << "92233720368547758.07";
     }
     void fmtYuan() {
         QFETCH(qint64, fen);
@@ -116,14 +123,35 @@ private slots:
         QTest::newRow("balance 1000")
             << Json{{"type", 1}, {"value", 1000}} << en("redeem.success_balance").arg("10");
         QTest::newRow("balance as text")
-            << Json{{"type", 1}, {"value", "1000"}} << en("redeem.success_balance").arg("0");
+            << Json{{"type", 1}, {"value", "1000"}} << en("redeem.success_balance").arg("10");
         QTest::newRow("duration") << Json{{"type", 2}, {"value", 30}}
                                   << en("redeem.success_duration").arg("30");
-        QTest::newRow("traffic") << Json{{"type", 3.0}, {"value", 10}}
-                                 << en("redeem.success_traffic").arg("10");
+        QTest::newRow("traffic in gigabytes")
+            << Json{{"type", 3.0}, {"value", 10}} << en("redeem.success_traffic").arg("10.00 GB");
+        QTest::newRow("traffic as text")
+            << Json{{"type", 3}, {"value", "1.5"}} << en("redeem.success_traffic").arg("1.50 GB");
         QTest::newRow("reset") << Json{{"type", 4}} << en("redeem.success_reset");
         QTest::newRow("plan") << Json{{"type", 5}, {"value", "Pro"}}
                               << en("redeem.success_plan").arg("Pro");
+        QTest::newRow("plan days")
+            << Json{{"type", 5}, {"value", 30}} << en("redeem.success_plan").arg("30");
+        QTest::newRow("plan that never expires")
+            << Json{{"type", 5}, {"value", 0}} << en("redeem.success_plan_unlimited");
+        // XiaoV2Board's own answer: the card beside "data": true.
+        QTest::newRow("answer body: balance beside data")
+            << Json{{"data", true}, {"type", 1}, {"value", 1050}}
+            << en("redeem.success_balance").arg("10.50");
+        QTest::newRow("answer body: traffic beside data")
+            << Json{{"data", true}, {"type", 3}, {"value", 10}}
+            << en("redeem.success_traffic").arg("10.00 GB");
+        QTest::newRow("answer body: days beside data")
+            << Json{{"data", true}, {"type", 2}, {"value", 30}}
+            << en("redeem.success_duration").arg("30");
+        QTest::newRow("answer body: reset beside data")
+            << Json{{"data", true}, {"type", 4}, {"value", nullptr}} << en("redeem.success_reset");
+        QTest::newRow("answer body: fields inside a data object")
+            << Json{{"data", {{"type", 1}, {"value", 500}}}}
+            << en("redeem.success_balance").arg("5");
         QTest::newRow("unknown type")
             << Json{{"type", 9}, {"value", 3}} << en("redeem.success_other").arg("3");
         QTest::newRow("no data") << Json() << en("redeem.success_other").arg("");
@@ -157,7 +185,7 @@ private slots:
                     {"reset_package", true}}
             << en("redeem.success_aggregate")
                    .arg(QStringList{en("redeem.reward_balance").arg("5"),
-                                    en("redeem.reward_traffic").arg("10240.00"),
+                                    en("redeem.reward_traffic").arg("10.00 GB"),
                                     en("redeem.reward_reset")}
                             .join(sep));
         QTest::newRow("plan wins")
@@ -175,6 +203,15 @@ private slots:
                                     en("redeem.reward_expire_days").arg("30"),
                                     en("redeem.reward_reset")}
                             .join(sep));
+        QTest::newRow("numbers sent as text")
+            << Json{{"balance", "500"}, {"expire_days", "30"}, {"reset_package", "1"}}
+            << en("redeem.success_aggregate")
+                   .arg(QStringList{en("redeem.reward_balance").arg("5"),
+                                    en("redeem.reward_expire_days").arg("30"),
+                                    en("redeem.reward_reset")}
+                            .join(sep));
+        QTest::newRow("plan id 0 as text is no plan")
+            << Json{{"plan_id", "0"}} << en("redeem.success_other").arg("");
         QTest::newRow("reset as 2 is none")
             << Json{{"reset_package", 2}} << en("redeem.success_other").arg("");
     }
@@ -182,6 +219,10 @@ private slots:
         QFETCH(Json, rewards);
         QFETCH(QString, expected);
         QCOMPARE(_xboardSuccessMessage(Json{{"rewards", rewards}}), expected);
+        // The whole answer body, as the redeem page reads it.
+        QCOMPARE(giftCardSuccessMessage(
+                     Json{{"data", {{"message", "兑换成功！"}, {"rewards", rewards}}}}, true),
+                 expected);
     }
 
     void xboardWithoutRewards() {
@@ -254,8 +295,9 @@ private slots:
             << Json::array({3, 100, 50}) << "3" << qint64(100) << qint64(50) << "0%" << qint64(0);
         QTest::newRow("empty") << Json::array() << "0" << qint64(0) << qint64(0) << "0%"
                                << qint64(0);
-        QTest::newRow("texts") << Json::array({"3", "12345", 600.9, "20", "8800"}) << "3"
-                               << qint64(12345) << qint64(600) << "20%" << qint64(8800);
+        QTest::newRow("texts; a float to the nearest fen")
+            << Json::array({"3", "12345", 600.9, "20", "8800"}) << "3" << qint64(12345)
+            << qint64(601) << "20%" << qint64(8800);
         QTest::newRow("decimal text balance") << Json::array({3, 0, 0, 20, "88.00"}) << "3"
                                               << qint64(0) << qint64(0) << "20%" << qint64(0);
         QTest::newRow("wrong element types") << Json::array({nullptr, true, Json::object(), 5, {1}})
@@ -285,12 +327,18 @@ private slots:
     }
 
     void commissionRecords() {
-        const auto records = readCommissionRecords(Json::array(
-            {{{"get_amount", 1230}, {"created_at", 1700000000}}, 5, {{"get_amount", 12.7}}}));
-        QCOMPARE(records.size(), std::size_t(2));
+        const auto records = readCommissionRecords(
+            Json::array({{{"get_amount", 1230}, {"created_at", 1700000000}},
+                         5,
+                         {{"get_amount", 12.7}},
+                         {{"get_amount", "1230"}, {"created_at", "1700000000"}}}));
+        QCOMPARE(records.size(), std::size_t(3));
         QCOMPARE(records[0].amountFen, 1230);
-        QCOMPARE(records[1].amountFen, 12);
+        QCOMPARE(records[1].amountFen, 13);
         QCOMPARE(records[1].createdAt, 0);
+        // Numbers sent as text, as plugins do.
+        QCOMPARE(records[2].amountFen, 1230);
+        QCOMPARE(records[2].createdAt, 1700000000);
         QCOMPARE(commissionAmount(records[0].amountFen), QStringLiteral("+¥12.30"));
         // Local time of the given zone.
         QCOMPARE(commissionTime(1700000000, QTimeZone("Asia/Shanghai")),
@@ -306,8 +354,10 @@ private slots:
                               << QStringList{"支付宝", "USDT"};
         QTest::newRow("closed") << Json{{"withdraw_close", 1}, {"withdraw_methods", methods}}
                                 << QStringList{};
-        QTest::newRow("closed as text, stays open")
-            << Json{{"withdraw_close", "1"}, {"withdraw_methods", methods}}
+        QTest::newRow("closed as text")
+            << Json{{"withdraw_close", "1"}, {"withdraw_methods", methods}} << QStringList{};
+        QTest::newRow("true is not the number 1")
+            << Json{{"withdraw_close", true}, {"withdraw_methods", methods}}
             << QStringList{"支付宝", "USDT"};
         QTest::newRow("no methods") << Json{{"withdraw_close", 0}} << QStringList{};
         QTest::newRow("methods not a list")

@@ -132,7 +132,10 @@ void tickets(const Json& value) {
 
 void walletRecords(const Json& value) {
     tolerating([&] { requireUtf8(wallet::_xiaoSuccessMessage(value)); });
+    tolerating([&] { requireUtf8(wallet::giftCardSuccessMessage(value, false)); });
     requireUtf8(wallet::_xboardSuccessMessage(value));
+    requireUtf8(wallet::giftCardSuccessMessage(value, true));
+    (void)wallet::withdrawClosed(value);
     const wallet::InviteStats stats = wallet::readInviteStats(value);
     requireUtf8(stats.invitedUsers + stats.rateText);
     for (const qint64 fen : {stats.totalFen, stats.confirmingFen, stats.balanceFen})

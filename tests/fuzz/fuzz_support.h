@@ -4,8 +4,8 @@
 // stop the run (std::abort, which libFuzzer reports with the input) when an invariant of
 // the code under test breaks.
 #include "links/link_text.h"
-#include "panel/bounded_json.h"
 #include "shell/app_logger.h"
+#include "shell/bounded_json.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,7 +4,7 @@
 // node list); anything else drives a generator of nodes made of the keys the converters
 // read, so that every branch is reached. Shared by the fuzzer and the replay program.
 #include "links/link_text.h"
-#include "panel/bounded_json.h"
+#include "shell/bounded_json.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

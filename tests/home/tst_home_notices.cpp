@@ -1,5 +1,6 @@
 #include "home_fixture.h"
 #include "home_stand_in.h"
+#include "panel/account_events.h"
 #include "support/task_wait.h"
 
 #include <QtTest>
@@ -40,6 +41,22 @@ private slots:
         m_world->signIn();
     }
     void cleanup() { m_world.reset(); }
+
+    // After money moved (a payment, a deposit, a redemption, a commission transfer) the
+    // subscription card — expiry, traffic, reset offer — is fetched again. An account
+    // without a plan starts no core.
+    void moneyMovedFetchesTheSubscriptionAgain() {
+        m_world->signIn(QStringLiteral("noplan@ovelin.test"));
+        HomePageState state;
+        QTRY_VERIFY_WITH_TIMEOUT(m_world->requestsTo(QStringLiteral("user/getSubscribe")) >= 1 &&
+                                     !state.loading(),
+                                 10000);
+        const int before = m_world->requestsTo(QStringLiteral("user/getSubscribe"));
+        AccountEvents::moneyMoved(QStringLiteral("test"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_world->requestsTo(QStringLiteral("user/getSubscribe")),
+                                  before + 1, 10000);
+        QCOMPARE(m_world->coreStarts(), 0);
+    }
 
     void visibleNoticesInTheirOrder_data() {
         QTest::addColumn<QByteArray>("data");

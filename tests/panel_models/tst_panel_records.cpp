@@ -232,7 +232,13 @@ void TstPanelRecords::planPrice_data() {
     QTest::newRow("prices not an object") << QByteArray(R"({"prices":"10"})") << QVariant();
     QTest::newRow("prices as a list") << QByteArray(R"({"prices":[10]})") << QVariant();
     QTest::newRow("zero is a present price") << QByteArray(R"({"month_price":0})") << fen(0);
-    QTest::newRow("float price truncated") << QByteArray(R"({"month_price":2990.9})") << fen(2990);
+    QTest::newRow("float price to the nearest fen")
+        << QByteArray(R"({"month_price":2990.9})") << fen(2991);
+    QTest::newRow("XBoard's yuan times 100 with binary noise")
+        << QByteArray(R"({"month_price":1998.9999999999998})") << fen(1999);
+    QTest::newRow("XBoard's whole yuan as a float")
+        << QByteArray(R"({"month_price":1500.0})") << fen(1500);
+    QTest::newRow("boolean is no price") << QByteArray(R"({"month_price":true})") << QVariant();
     QTest::newRow("price text") << QByteArray(R"({"month_price":"1500"})") << fen(1500);
     QTest::newRow("not offered") << QByteArray(R"({"year_price":100})") << QVariant();
 }
@@ -274,9 +280,15 @@ void TstPanelRecords::orderAmounts_data() {
     QTest::addColumn<QVariant>("expected");
     QTest::newRow("integer") << QByteArray("1000") << fen(1000);
     QTest::newRow("integer text") << QByteArray("\"1000\"") << fen(1000);
-    QTest::newRow("float truncated") << QByteArray("99.9") << fen(99);
+    QTest::newRow("float to the nearest fen") << QByteArray("99.9") << fen(100);
+    QTest::newRow("binary noise below a whole fen")
+        << QByteArray("1998.9999999999998") << fen(1999);
+    QTest::newRow("binary noise above a whole fen")
+        << QByteArray("2000.0000000000002") << fen(2000);
+    QTest::newRow("half a fen away from zero") << QByteArray("-0.5") << fen(-1);
     QTest::newRow("boolean is absent, unlike _asInt") << QByteArray("true") << QVariant();
-    QTest::newRow("decimal text") << QByteArray("\"12.5\"") << QVariant();
+    QTest::newRow("decimal text rounds like a number") << QByteArray("\"12.5\"") << fen(13);
+    QTest::newRow("text that is no number") << QByteArray("\"12,5\"") << QVariant();
     QTest::newRow("null") << QByteArray("null") << QVariant();
     QTest::newRow("list") << QByteArray("[1]") << QVariant();
     QTest::newRow("unsigned beyond range") << QByteArray("18446744073709551615") << fen(kMax);
@@ -396,6 +408,9 @@ void TstPanelRecords::couponFields_data() {
         << QByteArray("{}") << qint64(1) << QVariant() << QVariant();
     QTest::newRow("null type reads as fixed")
         << QByteArray(R"({"type":null,"value":300})") << qint64(1) << fen(300) << QVariant();
+    QTest::newRow("fixed float value to the nearest fen")
+        << QByteArray(R"({"type":1,"value":1499.9999999999998})") << qint64(1) << fen(1500)
+        << QVariant();
     QTest::newRow("percentage with float value truncated")
         << QByteArray(R"({"type":2,"value":15.9})") << qint64(2) << fen(15) << QVariant();
     QTest::newRow("negative float value toward zero")

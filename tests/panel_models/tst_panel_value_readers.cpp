@@ -29,6 +29,10 @@ private slots:
     void asInt();
     void yuanToFen_data();
     void yuanToFen();
+    void readFen_data();
+    void readFen();
+    void readWholeNumber_data();
+    void readWholeNumber();
     void formatTraffic_data();
     void formatTraffic();
     void moneyForms_data();
@@ -101,6 +105,51 @@ void TstPanelValueReaders::yuanToFen() {
     QFETCH(QByteArray, value);
     QFETCH(QVariant, expected);
     QCOMPARE(optionalVariant(_yuanToFen(json(value))), expected);
+}
+
+// Every money reader goes through readFen: a float becomes the nearest whole fen.
+void TstPanelValueReaders::readFen_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("integer") << QByteArray("1999") << fen(1999);
+    QTest::newRow("XBoard 19.99 * 100") << QByteArray("1998.9999999999998") << fen(1999);
+    QTest::newRow("XBoard 0.07 * 100") << QByteArray("7.000000000000001") << fen(7);
+    QTest::newRow("whole float") << QByteArray("1500.0") << fen(1500);
+    QTest::newRow("half away from zero") << QByteArray("0.5") << fen(1);
+    QTest::newRow("negative half away from zero") << QByteArray("-2.5") << fen(-3);
+    QTest::newRow("integer text") << QByteArray("\"500\"") << fen(500);
+    QTest::newRow("float text") << QByteArray("\"1998.9999999999998\"") << fen(1999);
+    QTest::newRow("integer text beyond 64 bits")
+        << QByteArray("\"99999999999999999999\"") << QVariant();
+    QTest::newRow("boolean") << QByteArray("true") << QVariant();
+    QTest::newRow("letters") << QByteArray("\"5 yuan\"") << QVariant();
+    QTest::newRow("null") << QByteArray("null") << QVariant();
+    QTest::newRow("huge float held at max") << QByteArray("1e300") << fen(kMax);
+    QTest::newRow("huge negative float held at min") << QByteArray("-1e300") << fen(kMin);
+}
+
+void TstPanelValueReaders::readFen() {
+    QFETCH(QByteArray, value);
+    QFETCH(QVariant, expected);
+    QCOMPARE(optionalVariant(json_read::readFen(json(value))), expected);
+}
+
+// Counts and times that plugins send as text.
+void TstPanelValueReaders::readWholeNumber_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("integer") << QByteArray("1700000000") << fen(1700000000);
+    QTest::newRow("integer text") << QByteArray("\"1700000000\"") << fen(1700000000);
+    QTest::newRow("float truncated") << QByteArray("30.9") << fen(30);
+    QTest::newRow("float text truncated") << QByteArray("\"30.9\"") << fen(30);
+    QTest::newRow("boolean") << QByteArray("false") << QVariant();
+    QTest::newRow("letters") << QByteArray("\"soon\"") << QVariant();
+}
+
+void TstPanelValueReaders::readWholeNumber() {
+    QFETCH(QByteArray, value);
+    QFETCH(QVariant, expected);
+    QCOMPARE(optionalVariant(json_read::readWholeNumber(json(value))), expected);
 }
 
 void TstPanelValueReaders::formatTraffic_data() {

@@ -119,6 +119,10 @@ private slots:
         QTest::newRow("empty body") << answer(200, "") << "not JSON";
         QTest::newRow("invalid UTF-8")
             << answer(200, "{\"city\":\"\xff\xfe\",\"lat\":1,\"lon\":2}") << "not JSON";
+        QTest::newRow("nested past the bound")
+            << answer(200, R"({"lat":1,"lon":2,"city":)" + QByteArray(200, '[') +
+                               QByteArray(200, ']') + "}")
+            << "not JSON";
         QTest::newRow("an array") << answer(200, R"([35.6,139.6])") << "not a JSON object";
         QTest::newRow("a number") << answer(200, "42") << "not a JSON object";
         QTest::newRow("huge body")

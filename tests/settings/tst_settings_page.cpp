@@ -145,6 +145,17 @@ private slots:
         QCOMPARE(log.toasts, QStringList{QStringLiteral("error: 续费设置暂不可用")});
     }
 
+    // The version line names the platform the client runs on.
+    void versionLineNamesThisPlatform() {
+        SettingsPageState state;
+#if defined(Q_OS_LINUX)
+        QVERIFY2(state.versionLine().startsWith(QStringLiteral("linux · v")),
+                 qPrintable(state.versionLine()));
+#elif defined(Q_OS_WIN)
+        QVERIFY(state.versionLine().startsWith(QStringLiteral("windows · v")));
+#endif
+    }
+
     // The ninth tap on the version line says nothing; the tenth shows the debug-log entry
     // and says so once; later taps do nothing.
     void versionTaps() {
@@ -428,6 +439,19 @@ private slots:
         QVERIFY(!state.signingOut());
     }
 
+    // The node chosen from this account's list is not applied to the next account; the
+    // device's own choices stay.
+    void signOutForgetsTheAccountsPreferences() {
+        HomeFixture f;
+        f.signIn();
+        Preferences::setString(QStringLiteral("selected_node"), QStringLiteral("香港 01"));
+        Preferences::setString(QStringLiteral("theme_mode"), QStringLiteral("dark"));
+        SettingsPageState state;
+        runTask(state._handleLogout());
+        QVERIFY(!Preferences::contains(QStringLiteral("selected_node")));
+        QCOMPARE(Preferences::string(QStringLiteral("theme_mode")), QStringLiteral("dark"));
+    }
+
     // A failing system-proxy restore skips the stop (both sit under one guard) but never
     // keeps the token, and still leads to the sign-in screen.
     void signOut_cleanupFails() {
@@ -598,8 +622,12 @@ private slots:
         const QVariantMap first = page.records().first().toMap();
         QCOMPARE(first.value("rate").toString(), QStringLiteral("1.00x"));
         QCOMPARE(page.records().at(1).toMap().value("rate").toString(), QStringLiteral("0.80x"));
+        // The panel's day: today on its Asia/Shanghai clock, whatever this machine's zone.
         QCOMPARE(first.value("date").toString(),
-                 QDateTime::currentDateTime().date().toString(QStringLiteral("yyyy-MM-dd")));
+                 QDateTime::currentDateTimeUtc()
+                     .toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
+                     .date()
+                     .toString(QStringLiteral("yyyy-MM-dd")));
         QCOMPARE(first.value("download").toString(), formatTraffic(456'789'012));
 
         // A failure shows the panel's words; a retry that works clears them.

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <ctime>
+
 using namespace ovelin;
 using namespace ovelin::settings;
 using Json = nlohmann::ordered_json;
@@ -91,6 +93,8 @@ private slots:
         QTest::newRow("auto_renewal true is off")
             << QByteArray(R"({"balance":"500","auto_renewal":true})") << "¥5.00" << false << false;
         QTest::newRow("no balance") << QByteArray(R"({"email":"a@b.c"})") << "—" << false << true;
+        QTest::newRow("float balance to the nearest fen")
+            << QByteArray(R"({"balance":1998.9999999999998})") << "¥19.99" << false << false;
         QTest::newRow("garbage balance")
             << QByteArray(R"({"email":7,"balance":"lots"})") << "—" << false << false;
     }
@@ -275,6 +279,24 @@ private slots:
                  QStringLiteral("1969-12-31"));
         QCOMPARE(formatRecordDate(1709769600, QTimeZone(QByteArrayLiteral("Asia/Shanghai"))),
                  QStringLiteral("2024-03-07"));
+    }
+
+    // The panels stamp a day at 00:00 Asia/Shanghai (16:00 UTC the day before): the page
+    // shows the panel's day on a machine in any zone.
+    void trafficLogDayIsThePanelsDay() {
+        const QByteArray savedTz = qgetenv("TZ");
+        qputenv("TZ", "UTC");
+        tzset();
+        // 2024-03-07 00:00 in Shanghai.
+        QCOMPARE(formatRecordDate(1709740800), QStringLiteral("2024-03-07"));
+        qputenv("TZ", "America/Los_Angeles");
+        tzset();
+        QCOMPARE(formatRecordDate(1709740800), QStringLiteral("2024-03-07"));
+        if (savedTz.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", savedTz);
+        tzset();
     }
 };
 

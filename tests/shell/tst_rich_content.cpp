@@ -1,3 +1,4 @@
+#include "shell/bounded_json.h"
 #include "shell/openable_url.h"
 #include "shell/rich_content.h"
 
@@ -138,6 +139,34 @@ private slots:
         QCOMPARE(describe(parsed.value("features").toList()), rows);
     }
 
+    // A notice from a hostile panel: a feature list whose feature nests far deeper than
+    // any real text. It is not read as JSON at all (so nothing walks it recursively) and
+    // shows as the plain text it is; a nesting a real panel might send still reads.
+    void deepFeatureNesting_data() {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("100000 levels") << 100000 << "plain";
+        QTest::newRow("beyond the bound") << kMaxJsonDepth << "plain";
+        QTest::newRow("within the bound") << kMaxJsonDepth - 2 << "features";
+    }
+
+    void deepFeatureNesting() {
+        QFETCH(int, depth);
+        QFETCH(QString, kind);
+        // The list and its object take two levels; the feature the rest.
+        const QString notice = QStringLiteral("[{\"feature\": ") +
+                               QString(depth, QLatin1Char('[')) + QString(depth, QLatin1Char(']')) +
+                               QStringLiteral("}]");
+        const QVariantMap parsed = RichContent::instance()->parse(notice);
+        QCOMPARE(parsed.value("kind").toString(), kind);
+        if (kind == QLatin1String("plain"))
+            QCOMPARE(parsed.value("text").toString(), notice);
+        else
+            QCOMPARE(describe(parsed.value("features").toList()),
+                     QStringList{QStringLiteral("no|") + QString(depth, QLatin1Char('[')) +
+                                 QString(depth, QLatin1Char(']'))});
+    }
+
     void markdownBlocks_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("blocks");
@@ -257,6 +286,11 @@ private slots:
                                              << "<span>x</span>";
         QTest::newRow("font colour kept, face dropped") << "<font color=\"#ff0000\" face=x>r</font>"
                                                         << "<font color=\"#ff0000\">r</font>";
+        QTest::newRow("first of two colours") << "<font color=\"#ff00\"x color=\"blue\">r</font>"
+                                              << "<font color=\"#ff00\">r</font>";
+        QTest::newRow("first usable of two links")
+            << "<a href=\"javascript:x\" href=\"https://a.test\" href=\"https://b.test\">x</a>"
+            << "<a href=\"https://a.test\">x</a>";
         QTest::newRow("font colour that is no colour")
             << "<font color=\"red;background:url(x)\">r</font>"
             << "<font>r</font>";

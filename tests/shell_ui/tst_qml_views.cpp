@@ -146,6 +146,8 @@ private slots:
         const QPointer<QObject> shared(instance);
         for (int engineNo = 0; engineNo < 2; ++engineNo) {
             auto engine = std::make_unique<QQmlEngine>();
+            // As in the client: `import Ovelin` finds the module's qmldir at qrc:/Ovelin/.
+            engine->addImportPath(QStringLiteral("qrc:/"));
             QQmlComponent component(engine.get());
             component.setData(source, QUrl(QStringLiteral("qrc:/singleton_check.qml")));
             std::unique_ptr<QObject> object(component.create());

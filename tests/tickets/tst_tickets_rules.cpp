@@ -26,21 +26,29 @@ private slots:
         QTest::addColumn<QString>("tone");
         const QString open = "ticket.status_open", replied = "ticket.status_replied",
                       closed = "ticket.status_closed";
-        QTest::newRow("V2Board flag 1") << "V2Board" << 0LL << 1LL << replied << "green";
-        QTest::newRow("V2Board flag 0") << "V2Board" << 0LL << 0LL << open << "orange";
-        QTest::newRow("V2Board flag 2") << "V2Board" << 0LL << 2LL << replied << "green";
-        QTest::newRow("V2Board closed") << "V2Board" << 1LL << 1LL << closed << "grey";
-        for (const char* fork : {"XiaoV2Board", "XBoard"}) {
-            QTest::addRow("%s flag 1", fork) << fork << 0LL << 1LL << open << "orange";
-            QTest::addRow("%s flag 0", fork) << fork << 0LL << 0LL << replied << "green";
-            QTest::addRow("%s closed, flag 0", fork) << fork << 1LL << 0LL << closed << "grey";
-            QTest::addRow("%s closed, flag 1", fork) << fork << 1LL << 1LL << closed << "grey";
+        // The panels' TicketService: V2Board stores 0 when staff answer and 1 when the user
+        // writes (new tickets start at 1); XiaoV2Board and XBoard (since its reply-status
+        // fix) the other way round.
+        QTest::newRow("V2Board staff answered (0)")
+            << "V2Board" << 0LL << 0LL << replied << "green";
+        QTest::newRow("V2Board user wrote last (1)") << "V2Board" << 0LL << 1LL << open << "orange";
+        QTest::newRow("V2Board closed, flag 0") << "V2Board" << 1LL << 0LL << closed << "grey";
+        for (const char* flavour : {"XiaoV2Board", "XBoard"}) {
+            QTest::addRow("%s staff answered (1)", flavour)
+                << flavour << 0LL << 1LL << replied << "green";
+            QTest::addRow("%s new ticket (0)", flavour)
+                << flavour << 0LL << 0LL << open << "orange";
+            QTest::addRow("%s closed, flag 1", flavour)
+                << flavour << 1LL << 1LL << closed << "grey";
+            QTest::addRow("%s flag 2", flavour) << flavour << 0LL << 2LL << open << "orange";
         }
-        // Only the exact name reads the flag the V2Board way.
-        QTest::newRow("v2board in lower case") << "v2board" << 0LL << 1LL << open << "orange";
-        QTest::newRow("unset flavour") << "" << 0LL << 0LL << replied << "green";
+        // Only the exact staff value reads as replied.
+        QTest::newRow("V2Board flag 2") << "V2Board" << 0LL << 2LL << open << "orange";
+        QTest::newRow("v2board in lower case reads like the forks")
+            << "v2board" << 0LL << 0LL << open << "orange";
+        QTest::newRow("unset flavour") << "" << 0LL << 1LL << replied << "green";
         // Status 2 is not closed.
-        QTest::newRow("status 2 is open") << "V2Board" << 2LL << 0LL << open << "orange";
+        QTest::newRow("status 2 is open") << "V2Board" << 2LL << 1LL << open << "orange";
     }
     void statusPerFlavour() {
         QFETCH(QString, backend);
@@ -54,6 +62,22 @@ private slots:
         // The configured flavour gives the same reading.
         config::overrideForTest(QStringLiteral("backend_type"), backend);
         QVERIFY(ticketStatusLook(status, replyStatus) == look);
+    }
+
+    // An XBoard older than its reply-status fix writes the flag the V2Board way; the
+    // build says so with "ticket_reply_flag".
+    void configuredReplyFlag() {
+        QCOMPARE(QString::fromLatin1(ticketStatusLook(0, 0, "XBoard", "0").label),
+                 QStringLiteral("ticket.status_replied"));
+        QCOMPARE(QString::fromLatin1(ticketStatusLook(0, 1, "XBoard", "0").label),
+                 QStringLiteral("ticket.status_open"));
+        QCOMPARE(QString::fromLatin1(ticketStatusLook(0, 1, "XBoard", "yes").label),
+                 QStringLiteral("ticket.status_replied"));
+        config::overrideForTest(QStringLiteral("backend_type"), QStringLiteral("XBoard"));
+        config::overrideForTest(QStringLiteral("ticket_reply_flag"), QStringLiteral("0"));
+        QCOMPARE(QString::fromLatin1(ticketStatusLook(0, 0).label),
+                 QStringLiteral("ticket.status_replied"));
+        config::overrideForTest(QStringLiteral("ticket_reply_flag"), std::nullopt);
     }
 
     void createButtonNeedsExactTrue_data() {
@@ -85,9 +109,10 @@ private slots:
             "reply_status":1,"updated_at":1700000000})")
                                   << 7LL << "Hi" << 1LL << 1LL << 1700000000LL;
         QTest::newRow("empty object") << QByteArray("{}") << 0LL << "" << 0LL << 0LL << 0LL;
+        // Panels and their plugins send numbers as text, times included.
         QTest::newRow("integer texts") << QByteArray(R"({"id":"12","status":"1",
             "reply_status":"0","updated_at":"1700000000"})")
-                                       << 12LL << "" << 1LL << 0LL << 0LL;
+                                       << 12LL << "" << 1LL << 0LL << 1700000000LL;
         // A boolean never becomes ticket 1 or a closed ticket; a float status is no status.
         QTest::newRow("booleans and floats") << QByteArray(R"({"id":true,"status":1.0,
             "reply_status":true,"updated_at":1700000000.9})")

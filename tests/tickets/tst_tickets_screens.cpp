@@ -83,6 +83,21 @@ private slots:
         QCOMPARE(seen, QStringList({"3 orange", "2 green", "1 grey"}));
     }
 
+    // Plugins send the times as text: the list shows the real time, not 1970-01-01.
+    void listTimesSentAsText() {
+        m_world->panel.control({{"wrong_types", true}});
+        TicketPageState page;
+        QSignalSpy finished(&page, &TicketPageState::loadFinished);
+        page.load();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(page.tickets().size(), 3);
+        for (const QVariant& t : page.tickets()) {
+            const QString shown = t.toMap()["updatedText"].toString();
+            QVERIFY2(!shown.isEmpty() && !shown.startsWith(QStringLiteral("1970")),
+                     qPrintable(shown));
+        }
+    }
+
     void listFailureAndRetry() {
         m_world->panel.control({{"error_status", 500},
                                 {"error_message", "维护中"},
@@ -125,7 +140,8 @@ private slots:
         const QVariantMap nine = page.tickets().at(2).toMap();
         QCOMPARE(nine["id"].toLongLong(), 9);
         QCOMPARE(nine["subject"].toString().size(), kSubjectLimit + 1);
-        QCOMPARE(nine["statusTone"].toString(), QStringLiteral("green")); // "closed" is no status
+        // "closed" is no status; without a flag XiaoV2Board's ticket waits for staff.
+        QCOMPARE(nine["statusTone"].toString(), QStringLiteral("orange"));
         QCOMPARE(page.tickets().at(1).toMap()["subject"].toString(), QStringLiteral(R"({"a":1})"));
         QCOMPARE(page.tickets().at(1).toMap()["id"].toLongLong(), 0);
     }

@@ -3,6 +3,7 @@
 #include "demo_data.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace fakepanel {
 
@@ -113,8 +114,48 @@ std::optional<qint64> planPriceFen(const Json& plan, const QString& period) {
     return std::nullopt;
 }
 
+Json servedPlan(Flavour flavour, const Json& plan) {
+    if (flavour != Flavour::XBoard || !plan.is_object())
+        return plan;
+    const auto prices = plan.find("prices");
+    if (prices == plan.end() || !prices->is_object())
+        return plan;
+    // XBoard's PlanResource: each legacy price field is (float) yuan * 100 in double
+    // precision, binary noise included (19.99 gives 1998.9999999999998); the `prices`
+    // object itself is not sent.
+    Json out = Json::object();
+    for (const auto& [key, value] : plan.items()) {
+        if (key == "prices")
+            continue;
+        out[key] = value;
+    }
+    for (const auto& [field, alias] : kPeriods) {
+        const auto yuan = prices->find(alias);
+        if (yuan == prices->end() || yuan->is_null()) {
+            out[field] = nullptr;
+            continue;
+        }
+        double y = 0;
+        if (yuan->is_number())
+            y = yuan->get<double>();
+        else if (yuan->is_string())
+            y = std::atof(yuan->get<std::string>().c_str());
+        out[field] = y * 100;
+    }
+    return out;
+}
+
 Json CommerceState::plans(Flavour flavour) const {
     return testPlans ? *testPlans : demoPlans(flavour);
+}
+
+Json CommerceState::servedPlans(Flavour flavour) const {
+    Json list = plans(flavour);
+    if (!list.is_array())
+        return list;
+    for (auto& p : list)
+        p = servedPlan(flavour, p);
+    return list;
 }
 
 Json CommerceState::planById(Flavour flavour, qint64 id) const {
@@ -138,6 +179,7 @@ void CommerceState::seed(Flavour flavour, qint64 now) {
     orders.clear();
     testPlans.reset();
     numericTradeNo = false;
+    surplusCredit = false;
     const auto period = [flavour](const char* key) {
         return storedPeriod(flavour, QLatin1String(key));
     };

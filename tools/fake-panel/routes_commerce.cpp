@@ -83,7 +83,8 @@ Json withPlan(const PanelState& state, Json order) {
     if (order["period"] == "deposit")
         order["plan"] = {{"id", 0}, {"name", "deposit"}};
     else
-        order["plan"] = state.commerce.planById(state.switches.flavour, planId);
+        order["plan"] = servedPlan(state.switches.flavour,
+                                   state.commerce.planById(state.switches.flavour, planId));
     return order;
 }
 
@@ -91,6 +92,70 @@ void setStatus(Json& order, int status) {
     order["status"] = status;
     if (status == 3)
         order["paid_at"] = nowSeconds();
+}
+
+Account* accountById(PanelState& state, int id) {
+    for (auto& a : state.accounts) {
+        if (a.id == id)
+            return &a;
+    }
+    return nullptr;
+}
+
+// OrderService::open: a plan change marks the orders whose value it credited "已折抵"
+// (status 4) and pays what the credit left over into the balance; the plan becomes the
+// account's. A deposit credits its amount.
+void openOrder(PanelState& state, int accountId, Json& order) {
+    setStatus(order, 3);
+    settleDeposit(state, accountId, order);
+    Account* account = accountById(state, accountId);
+    if (!account || order.value("period", Json()) == "deposit")
+        return;
+    const Json credited = order.value("surplus_order_ids", Json());
+    if (credited.is_array()) {
+        for (auto* o : state.commerce.ordersOf(accountId)) {
+            for (const auto& id : credited) {
+                if (o->order.value("trade_no", Json()) == id)
+                    o->order["status"] = 4;
+            }
+        }
+    }
+    account->balance += int(number(order.value("refund_amount", Json(0))));
+    const qint64 planId = number(order.value("plan_id", Json(0)));
+    const QString period = QString::fromStdString(order.value("period", std::string()));
+    if (planId > 0 && period != QLatin1String("reset_price") &&
+        period != QLatin1String("reset_traffic"))
+        account->planId = int(planId);
+}
+
+// OrderService::setOrderType for a plan change: the unused value of the completed plan
+// orders is credited against the new one; more credit than price goes to the balance.
+void creditPlanChange(PanelState& state, const Account& account, Json& order, qint64& total) {
+    const qint64 planId = number(order["plan_id"]);
+    if (!state.commerce.surplusCredit || !account.planId || *account.planId == planId)
+        return;
+    order["type"] = 3;
+    qint64 credit = 0;
+    Json credited = Json::array();
+    for (auto* o : state.commerce.ordersOf(account.id)) {
+        const Json& period = o->order["period"];
+        if (o->order["status"] != 3 || period == "deposit" || period == "reset_price" ||
+            period == "reset_traffic" || period == "onetime_price" || period == "onetime")
+            continue;
+        // The demo's proration: half of what was paid is still unused.
+        credit += (number(o->order["total_amount"]) + number(o->order["balance_amount"])) / 2;
+        credited.push_back(o->order["trade_no"]);
+    }
+    if (credit <= 0)
+        return;
+    order["surplus_amount"] = credit;
+    order["surplus_order_ids"] = credited;
+    if (credit >= total) {
+        order["refund_amount"] = credit - total;
+        total = 0;
+    } else {
+        total -= credit;
+    }
 }
 
 Reply save(PanelState& state, const Call& call, Account& account) {
@@ -132,6 +197,7 @@ Reply save(PanelState& state, const Call& call, Account& account) {
         order["discount_amount"] = discount;
         total -= discount;
     }
+    creditPlanChange(state, account, order, total);
     if (account.balance > 0 && total > 0) {
         const qint64 fromBalance = std::min<qint64>(account.balance, total);
         account.balance -= int(fromBalance);
@@ -167,8 +233,7 @@ Reply checkout(PanelState& state, const Call& call, Account& account) {
         return businessError(flavour, QStringLiteral("订单不存在或已支付"));
     const qint64 total = number(order["total_amount"]);
     if (total <= 0) {
-        setStatus(order, 3);
-        settleDeposit(state, account.id, order);
+        openOrder(state, account.id, order);
         return success(flavour, true);
     }
     const qint64 method = call.param("method").toLongLong();
@@ -190,7 +255,7 @@ Reply checkout(PanelState& state, const Call& call, Account& account) {
         account.balance -= int(total);
         order["balance_amount"] = number(order["balance_amount"]) + total;
         order["total_amount"] = 0;
-        setStatus(order, 3);
+        openOrder(state, account.id, order);
         return success(flavour, true);
     case 4:
         return success(flavour,
@@ -207,8 +272,7 @@ Reply payPage(PanelState& state, const Call& call) {
     if (!stored)
         return Reply::text("<h1>订单不存在</h1>", "text/html; charset=utf-8");
     if (stored->order["status"] == 0) {
-        setStatus(stored->order, 3);
-        settleDeposit(state, stored->accountId, stored->order);
+        openOrder(state, stored->accountId, stored->order);
     }
     Reply r = Reply::text("<!doctype html><meta charset=utf-8><title>支付</title>"
                           "<h1>支付成功</h1><p>可以回到客户端了。</p>",
@@ -231,7 +295,7 @@ void registerCommerceRoutes(PanelServer& server) {
     const Flavour* flavour = &state.switches.flavour;
     server.api("GET", QStringLiteral("user/plan/fetch"),
                signedIn(state, [&state, flavour](const Call&, Account&) {
-                   return success(*flavour, state.commerce.plans(*flavour));
+                   return success(*flavour, state.commerce.servedPlans(*flavour));
                }));
     server.api("POST", QStringLiteral("user/coupon/check"),
                signedIn(state, [flavour](const Call& call, Account&) {
@@ -304,9 +368,14 @@ void registerCommerceRoutes(PanelServer& server) {
     });
     server.plain("POST", QStringLiteral("/__test/commerce"), [&state](const Call& call) {
         const Json body = call.rawJson();
-        if (!body.is_object() || !body["numeric_trade_no"].is_boolean())
-            return Reply::plainJson({{"message", "expected {numeric_trade_no: bool}"}}, 400);
-        state.commerce.numericTradeNo = body["numeric_trade_no"].get<bool>();
+        if (!body.is_object() ||
+            (!body["numeric_trade_no"].is_boolean() && !body["surplus_credit"].is_boolean()))
+            return Reply::plainJson(
+                {{"message", "expected {numeric_trade_no?: bool, surplus_credit?: bool}"}}, 400);
+        if (body["numeric_trade_no"].is_boolean())
+            state.commerce.numericTradeNo = body["numeric_trade_no"].get<bool>();
+        if (body["surplus_credit"].is_boolean())
+            state.commerce.surplusCredit = body["surplus_credit"].get<bool>();
         return Reply::plainJson({{"ok", true}});
     });
     server.plain("POST", QStringLiteral("/__test/plans"), [&state](const Call& call) {

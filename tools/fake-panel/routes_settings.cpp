@@ -11,12 +11,14 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// V2Board keeps one record per day and node rate; the newest day comes first.
+// V2Board keeps one record per day and node rate; the newest day comes first. A day is
+// stamped at its 00:00 on the panel's clock, Asia/Shanghai (UTC+8): strtotime('today').
 Json trafficLog(const Account& account, qint64 now) {
     Json records = Json::array();
     if (!account.planId)
         return records;
-    const qint64 today = now - now % 86400;
+    constexpr qint64 kShanghai = 8 * 3600;
+    const qint64 today = (now + kShanghai) - (now + kShanghai) % 86400 - kShanghai;
     const struct {
         int daysAgo;
         qint64 u;

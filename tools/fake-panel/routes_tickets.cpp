@@ -31,16 +31,25 @@ Reply fetch(PanelState& state, const Call& call, Account& account) {
     const Flavour flavour = state.switches.flavour;
     state.tickets.deliverDueReplies(flavour, nowMs());
     const QString id = call.param("id");
+    const auto served = [&state](Json ticket) {
+        if (state.switches.wrongTypes && ticket.is_object()) {
+            for (const char* key : {"updated_at", "created_at"}) {
+                if (ticket.contains(key) && ticket[key].is_number())
+                    ticket[key] = ticket[key].dump();
+            }
+        }
+        return ticket;
+    };
     if (id.isEmpty()) {
         Json list = Json::array();
         for (auto* t : state.tickets.ticketsOf(account.id))
-            list.push_back(listed(t->ticket));
+            list.push_back(served(listed(t->ticket)));
         return success(flavour, list);
     }
     auto* t = state.tickets.find(account.id, id.toLongLong());
     if (!t)
         return businessError(flavour, QStringLiteral("工单不存在"));
-    return success(flavour, t->ticket);
+    return success(flavour, served(t->ticket));
 }
 
 Reply save(PanelState& state, const Call& call, Account& account) {

@@ -7,6 +7,7 @@
 #include "signed_in.h"
 #include "wallet_state.h"
 
+#include <QDateTime>
 #include <QRandomGenerator>
 
 namespace fakepanel {
@@ -107,9 +108,27 @@ Reply redeem(PanelState& state, Account& account, const QString& code, bool xboa
             continue;
         used.insert(code);
         account.balance += int(card.balanceFen);
-        if (xboardShape)
-            return success(flavour, {{"message", "兑换成功"}, {"rewards", card.rewards}});
-        return success(flavour, {{"type", card.type}, {"value", card.value}});
+        const bool asText = state.switches.wrongTypes;
+        if (xboardShape) {
+            // GiftCardController::redeem.
+            Json rewards = card.rewards;
+            if (asText) {
+                for (auto& [key, value] : rewards.items()) {
+                    if (value.is_number())
+                        value = value.dump();
+                }
+            }
+            return success(flavour, {{"message", "兑换成功！"},
+                                     {"rewards", rewards},
+                                     {"invite_rewards", nullptr},
+                                     {"template_name", card.code}});
+        }
+        // XiaoV2Board's UserController::redeemgiftcard: `type` and `value` beside
+        // "data": true, not inside it.
+        Reply r = success(flavour, true);
+        r.json["type"] = card.type;
+        r.json["value"] = asText && card.value.is_number() ? Json(card.value.dump()) : card.value;
+        return r;
     }
     return businessError(flavour, rejection(flavour, "unknown"));
 }
@@ -118,9 +137,13 @@ Reply redeem(PanelState& state, Account& account, const QString& code, bool xboa
 
 Json inviteFetch(PanelState& state, Account& account) {
     const auto& invite = state.wallet.inviteOf(account.id);
-    return {{"codes", invite.codes},
-            {"stat", Json::array({invite.invitedUsers, invite.totalFen, invite.confirmingFen,
-                                  invite.ratePercent, account.commissionBalance})}};
+    Json stat = Json::array({invite.invitedUsers, invite.totalFen, invite.confirmingFen,
+                             invite.ratePercent, account.commissionBalance});
+    if (state.switches.wrongTypes) {
+        for (auto& value : stat)
+            value = value.dump();
+    }
+    return {{"codes", invite.codes}, {"stat", stat}};
 }
 
 Json inviteDetails(PanelState& state, Account& account, const Call& call) {
@@ -130,8 +153,17 @@ Json inviteDetails(PanelState& state, Account& account, const Call& call) {
     if (size <= 0)
         size = 10;
     Json page = Json::array();
-    for (qint64 i = (current - 1) * size; i < qint64(records.size()) && i < current * size; ++i)
-        page.push_back(records[std::size_t(i)]);
+    for (qint64 i = (current - 1) * size; i < qint64(records.size()) && i < current * size; ++i) {
+        Json record = records[std::size_t(i)];
+        // Plugins hand the columns on as text.
+        if (state.switches.wrongTypes && record.is_object()) {
+            for (const char* key : {"get_amount", "created_at", "order_amount"}) {
+                if (record.contains(key) && record[key].is_number())
+                    record[key] = record[key].dump();
+            }
+        }
+        page.push_back(std::move(record));
+    }
     return page;
 }
 
@@ -185,6 +217,13 @@ Reply withdraw(PanelState& state, Account& account, const Call& call) {
                                         {"withdraw_method", method.toStdString()},
                                         {"withdraw_account", target.toStdString()},
                                         {"amount", account.commissionBalance}});
+    // TicketController::withdraw: a ticket of level 2 with the request as its message.
+    const qint64 ticketId =
+        state.tickets.create(flavour, account.id, QStringLiteral("[提现申请]本工单由系统发出"),
+                             QStringLiteral("提现方式：%1\r\n提现账号：%2").arg(method, target),
+                             QDateTime::currentMSecsSinceEpoch());
+    if (auto* t = state.tickets.find(account.id, ticketId))
+        t->ticket["level"] = 2;
     return success(flavour, true);
 }
 

@@ -10,9 +10,13 @@ namespace {
 
 constexpr int kStaffUserId = 1000000;
 
+// The flag each panel's TicketService::reply stores: V2Board writes 0 when staff answer
+// and 1 when the user writes, and a new ticket (or withdrawal request) keeps the column
+// default 1; XiaoV2Board, and XBoard since its reply-status fix, write 1 for staff and 0
+// for the user, default 0.
 int replyFlag(Flavour flavour, bool staffAnswered) {
-    const bool v2 = flavour == Flavour::V2Board;
-    return (staffAnswered == v2) ? 1 : 0;
+    const bool v2board = flavour == Flavour::V2Board;
+    return staffAnswered != v2board ? 1 : 0;
 }
 
 Json messageRecord(qint64 id, qint64 ticketId, int userId, bool isMe, const QString& text,

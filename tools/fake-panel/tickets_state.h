@@ -12,8 +12,9 @@ namespace fakepanel {
 
 // The support tickets the panel holds. Each is kept as the panel serves it, its
 // conversation under "message"; a test may store any JSON value in its place. The reply
-// flag follows the flavour: V2Board sets `reply_status` to 1 once staff answered, its
-// forks and XBoard set it to 1 while the user waits for an answer.
+// flag follows the flavour's TicketService: V2Board sets `reply_status` to 0 once staff
+// answered and to 1 while the user waits; XiaoV2Board and (current) XBoard the other way
+// round.
 class TicketState {
 public:
     struct StoredTicket {

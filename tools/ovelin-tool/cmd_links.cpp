@@ -2,8 +2,8 @@
 
 #include "links/link_text.h"
 #include "links/singbox_subscription.h"
-#include "panel/bounded_json.h"
 #include "shell/app_logger.h"
+#include "shell/bounded_json.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 #include "links/protocols/protocol_utils.h"
 #include "links/protocols/xboard_helpers.h"
 #include "links/share_link.h"
-#include "panel/bounded_json.h"
+#include "shell/bounded_json.h"
 
 #include <cstdint>
 

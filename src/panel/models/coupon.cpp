@@ -15,12 +15,16 @@ std::string shown(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::optional<qint64> readValue(const Json& value) {
+// Fen for a fixed coupon (to the nearest fen, like every amount); a percentage is
+// truncated toward zero.
+std::optional<qint64> readValue(const Json& value, qint64 type) {
     if (value.is_null())
         return std::nullopt;
     if (!value.is_number())
         throw RecordParseError("coupon value: expected a number, got " + shown(value));
-    return json_read::readAmount(value);
+    if (type == 1)
+        return json_read::readFen(value);
+    return json_read::readWholeNumber(value);
 }
 
 std::optional<QStringList> readPeriods(const Json& value) {
@@ -38,7 +42,7 @@ CouponData CouponData::fromJson(const Json& map) {
     using json_read::field;
     CouponData c;
     c.type = json_read::requireInteger(field(map, "type"), 1, "coupon type");
-    c.value = readValue(field(map, "value"));
+    c.value = readValue(field(map, "value"), c.type);
     c.limit_period = readPeriods(field(map, "limit_period"));
     return c;
 }

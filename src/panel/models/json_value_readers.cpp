@@ -17,6 +17,12 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// A text with a fraction or an exponent; an all-digit text that does not fit 64 bits is
+// no number here.
+bool hasFractionOrExponent(const std::string& text) {
+    return text.find_first_of(".eE") != std::string::npos;
+}
+
 // Holds a whole-numbered double inside the signed 64-bit range.
 qint64 clampWhole(double whole) {
     if (whole >= kTwoTo63)
@@ -120,13 +126,42 @@ std::optional<qint64> roundToInteger(double value) {
     return clampWhole(std::round(value));
 }
 
+std::optional<qint64> readFen(const Json& value) {
+    if (value.is_number_integer())
+        return integerOf(value);
+    if (value.is_number_float())
+        return roundToInteger(value.get<double>());
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        // An integer text is exact at any size; only a fraction goes through a double.
+        if (const auto whole = parseDecimalInteger(text))
+            return whole;
+        if (!hasFractionOrExponent(text))
+            return std::nullopt;
+        if (const auto number = parseDecimalNumber(text))
+            return roundToInteger(*number);
+    }
+    return std::nullopt;
+}
+
 std::optional<qint64> readAmount(const Json& value) {
+    return readFen(value);
+}
+
+std::optional<qint64> readWholeNumber(const Json& value) {
     if (value.is_number_integer())
         return integerOf(value);
     if (value.is_number_float())
         return truncateToInteger(value.get<double>());
-    if (value.is_string())
-        return parseDecimalInteger(value.get_ref<const std::string&>());
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (const auto whole = parseDecimalInteger(text))
+            return whole;
+        if (!hasFractionOrExponent(text))
+            return std::nullopt;
+        if (const auto number = parseDecimalNumber(text))
+            return truncateToInteger(*number);
+    }
     return std::nullopt;
 }
 
@@ -148,7 +183,13 @@ namespace ovelin {
 std::optional<qint64> _asInt(const nlohmann::ordered_json& value) {
     if (value.is_boolean())
         return value.get<bool>() ? 1 : 0;
-    return json_read::readAmount(value);
+    if (value.is_number_integer())
+        return json_read::integerOf(value);
+    if (value.is_number_float())
+        return json_read::truncateToInteger(value.get<double>());
+    if (value.is_string())
+        return json_read::parseDecimalInteger(value.get_ref<const std::string&>());
+    return std::nullopt;
 }
 
 std::optional<qint64> _yuanToFen(const nlohmann::ordered_json& value) {

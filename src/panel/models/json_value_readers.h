@@ -30,9 +30,17 @@ std::optional<qint64> truncateToInteger(double value);
 // Round half away from zero, held inside the integer range; none for NaN.
 std::optional<qint64> roundToInteger(double value);
 
-// Integers, truncated floats and integer texts; every other value, booleans included, is
-// absent. Order amounts use this.
+// Money in fen, the one reading every amount of every record goes through. Integers are
+// taken as they are; a floating-point number becomes the nearest whole fen, half away from
+// zero (XBoard multiplies yuan by 100 in floating point, so ¥19.99 arrives as
+// 1998.9999999999998); decimal texts (panels and their plugins send numbers as text) read
+// the same way. Booleans and every other value are absent.
+std::optional<qint64> readFen(const Json& value);
+// The order amounts' name for readFen.
 std::optional<qint64> readAmount(const Json& value);
+// A count or a time that may arrive as a number or as text: integers as they are, floats
+// and decimal texts truncated toward zero; booleans and every other value are absent.
+std::optional<qint64> readWholeNumber(const Json& value);
 // Numbers as they are; any other value written out as text and read as a decimal number.
 std::optional<double> readNumber(const Json& value);
 

@@ -8,9 +8,9 @@
 
 namespace ovelin {
 
-// The amounts (fen) of one order: the `data` object of "user/order/detail". Each is an
-// integer, a truncated float or an integer text; anything else, booleans included, is
-// absent.
+// The amounts (fen) of one order: the `data` object of "user/order/detail". Each reads
+// with json_read::readFen (a float or a decimal text to the nearest fen); anything else,
+// booleans included, is absent.
 struct OrderDetail {
     // Still to be paid.
     std::optional<qint64> total_amount;

@@ -10,7 +10,7 @@ namespace ovelin {
 namespace {
 
 std::optional<qint64> readPrice(const nlohmann::ordered_json& map, const PlanPeriod& period) {
-    if (auto fen = _asInt(json_read::field(map, period.key)))
+    if (auto fen = json_read::readFen(json_read::field(map, period.key)))
         return fen;
     // field() reads null from a `prices` value that is not an object.
     const auto& prices = json_read::field(map, "prices");

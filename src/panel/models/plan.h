@@ -29,8 +29,8 @@ struct PlanData {
     std::optional<qint64> onetime_price;
     std::optional<qint64> reset_price;
 
-    // A price field is read first; XBoard's `prices` object (yuan) stands in for a
-    // missing one.
+    // A price field is read first, to the nearest fen (XBoard sends floats); XBoard's
+    // `prices` object (yuan) stands in for a missing one.
     static PlanData fromJson(const nlohmann::ordered_json& map);
     // The object elements of a `data` list, in order; anything else is skipped.
     static QList<PlanData> listFromJson(const nlohmann::ordered_json& list);

@@ -19,14 +19,9 @@ qint64 integerField(const Json& object, const char* key) {
     return 0;
 }
 
-// A time: any number truncated toward zero, else 0.
+// A time: a number or a numeric text, truncated toward zero; else 0.
 qint64 secondsField(const Json& object, const char* key) {
-    const Json& value = json_read::field(object, key);
-    if (value.is_number_integer())
-        return json_read::integerOf(value);
-    if (value.is_number_float())
-        return json_read::truncateToInteger(value.get<double>()).value_or(0);
-    return 0;
+    return json_read::readWholeNumber(json_read::field(object, key)).value_or(0);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ struct TicketMessage {
 
 // A ticket of "user/ticket/fetch": the list gives it without `message`, the single-ticket
 // answer with its conversation, oldest first. Integers read as integers or integer texts,
-// anything else as 0; times are numbers truncated toward zero.
+// anything else as 0; times are numbers or numeric texts, truncated toward zero.
 struct TicketRecord {
     qint64 id = 0;
     QString subject;

@@ -6,11 +6,15 @@ import Ovelin
 // The modal sheet that BottomSheets.showAppBottomSheet opens: it rises from the bottom edge, grows with
 // its content up to 85 % of the window, and can be dragged down or tapped away.
 // Content calls `sheet.dismiss(result)` to close it with a result.
-Popup {
+// A dialog (the template, without header or buttons) rather than a plain popup: assistive
+// technology then meets it, where the keyboard lands on opening, as a dialog under the
+// title its content gives in `Accessible.name`.
+T.Dialog {
     id: sheet
 
     property Item content: null
-    property var result: undefined
+    // The value `dismiss` was given (Dialog's own `result` is a fixed accept/reject code).
+    property var outcome: undefined
     // 0 hidden below the window, 1 fully raised.
     property real raised: 0
     property real dragOffset: 0
@@ -19,10 +23,11 @@ Popup {
     signal finished(var result)
 
     function dismiss(value) {
-        result = value
+        outcome = value
         close()
     }
 
+    title: content ? content.Accessible.name : ""
     parent: T.Overlay.overlay
     modal: true
     dim: true
@@ -42,7 +47,7 @@ Popup {
         content.height = Qt.binding(function () { return holder.height })
     }
     // BottomSheets deletes the sheet once `finished` has been handled.
-    onClosed: finished(result)
+    onClosed: finished(outcome)
 
     // Qt 6.4's qmllint takes this file's ids for unknown names inside a delegate or a
     // component, though they are created here.

@@ -24,6 +24,9 @@ Pressable {
     implicitHeight: 48
     action: busy ? null : function () { root.clicked() }
     opacity: enabled ? 1 : 0.5
+    focusRadius: height / 2
+    Accessible.name: root.text
+    Accessible.description: root.busy ? qsTrId("a11y.busy") : ""
 
     Rectangle {
         width: root.width

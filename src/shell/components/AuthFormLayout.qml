@@ -32,6 +32,8 @@ Item {
         height: 40
         visible: root.showBack
         action: function () { Navigator.pop() }
+        focusRadius: 20
+        Accessible.name: qsTrId("a11y.back")
 
         SvgIcon {
             anchors.centerIn: parent

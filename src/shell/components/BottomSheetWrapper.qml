@@ -19,6 +19,9 @@ Item {
                                       ? Qt.inputMethod.keyboardRectangle.height : 0
     readonly property real _top: 32
 
+    // A sheet is a dialog to assistive technology; each sheet names it by its title.
+    Accessible.role: Accessible.Dialog
+
     implicitWidth: parent ? parent.width : 400
     implicitHeight: Math.min(maxHeight, _top + column.implicitHeight + 20 + _keyboard)
 

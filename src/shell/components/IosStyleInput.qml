@@ -50,7 +50,15 @@ Rectangle {
                           | (root.hidden ? (Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                                             | Qt.ImhNoAutoUppercase) : Qt.ImhNone)
         onAccepted: root.submitted()
+        // Qt reads no name for a password edit to assistive technology; the hint reaches
+        // it as the field's description as well.
+        Accessible.name: root.hint
+        Accessible.description: root.hint
     }
+
+    // Keyboard focus shows as a ring around the whole field.
+    border.width: field.activeFocus ? 2 : 0
+    border.color: Theme.primary
 
     Pressable {
         id: eye
@@ -62,6 +70,8 @@ Rectangle {
         height: 36
         visible: root.password
         action: function () { root.revealed = !root.revealed }
+        focusRadius: 18
+        Accessible.name: qsTrId(root.revealed ? "a11y.hide_password" : "a11y.show_password")
 
         SvgIcon {
             anchors.centerIn: parent

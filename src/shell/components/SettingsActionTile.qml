@@ -17,6 +17,8 @@ Pressable {
     implicitWidth: parent ? parent.width : 0
     implicitHeight: 52
     enabled: !busy
+    focusRadius: 10
+    Accessible.name: root.label
 
     Item {
         width: root.width

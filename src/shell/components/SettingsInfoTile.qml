@@ -11,6 +11,8 @@ Item {
 
     implicitWidth: parent ? parent.width : 0
     implicitHeight: 52
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.label + ": " + root.value
 
     SvgIcon {
         id: glyph

@@ -35,6 +35,11 @@ Item {
                                         : kind === AppToast.Error ? (Theme.dark ? "#3A1B1B" : "#FFEBEE")
                                         : (Theme.dark ? "#1B2A3A" : "#E3F2FD")
 
+    // An alert: screen readers speak it as it appears.
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: banner.text
+    Accessible.onPressAction: banner.dismiss()
+
     x: 20
     width: parent ? parent.width - 40 : 0
     height: row.implicitHeight + 24

@@ -74,8 +74,9 @@ Item {
                 waitForRendering(list)
                 const card = findChild(list, "planCard_Trial")
                 verify(card !== null)
-                verify(findChild(card, "planFree").visible)
-                verify(!findChild(card, "planBuyButton").visible)
+                // The panels sell a plan priced 0: the free plan is ordered like any other.
+                verify(!findChild(card, "planFree").visible)
+                verify(findChild(card, "planBuyButton").visible)
             }
         }
 
@@ -186,7 +187,7 @@ Item {
             const banner = findChild(page, "statusBanner")
             verify(banner !== null)
             compare(state.banner.label,
-                    qsTrId(data.status === 4 ? "orders.status_paid" : "orders.status_pending"))
+                    qsTrId(data.status === 4 ? "orders.status_credited" : "orders.status_pending"))
             verify(scroller.visible)
         }
     }

@@ -57,6 +57,28 @@ Item {
             compare(findChild(page, "amountField").text, data.typed)
         }
 
+        // Typed keys reach the controller as typed: "10.00" is ten yuan, never 1000; a
+        // fraction shows the hint.
+        function test_depositFieldTakesWhatIsTyped_data() {
+            return [
+                { tag: "10.00", keys: "10.00", fen: 1000, hint: false },
+                { tag: "10.5", keys: "10.5", fen: 0, hint: true }
+            ]
+        }
+        function test_depositFieldTakesWhatIsTyped(data) {
+            depositState.show({ amountText: "" })
+            const page = make(depositPage, { controller: depositState })
+            const field = findChild(page, "amountField")
+            mouseClick(field)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Backspace)
+            for (const c of data.keys)
+                keyClick(c)
+            compare(depositState.amountText, data.keys)
+            compare(depositState.amountFenText, data.fen > 0 ? "¥" + data.fen / 100 : "¥0")
+            compare(findChild(page, "amountHint").visible, data.hint)
+        }
+
         function test_depositPresetFillsTheField() {
             depositState.show({ amountText: "7" })
             const page = make(depositPage, { controller: depositState })

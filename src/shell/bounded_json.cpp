@@ -1,4 +1,4 @@
-#include "panel/bounded_json.h"
+#include "shell/bounded_json.h"
 
 namespace ovelin {
 
