@@ -22,7 +22,7 @@ Row {
         radius: 5 * root.uiScale
         color: Theme.primarySoft
         Accessible.role: Accessible.StaticText
-        Accessible.name: qsTrId("home.node_rate_a11y").arg(root.rateText)
+        Accessible.name: root.rateText !== "" ? qsTrId("home.node_rate_a11y").arg(root.rateText) : ""
 
         Text {
             id: rateLabel

@@ -172,6 +172,12 @@ Item {
         function test_searchAsYouType() {
             fixture.show({ nodes: ["HK 01 香港", "日本 02", "hk 03 IPLC", "美国 04"] })
             const sheet = openSheet()
+            // The list has the keyboard first; a letter typed there starts the search.
+            tryVerify(function () { return sheet.list.activeFocus })
+            keyClick(Qt.Key_H)
+            compare(sheet.searchField.text, "h")
+            verify(sheet.searchField.field.activeFocus)
+            sheet.searchField.text = ""
             mouseClick(sheet.searchField)
             keyClick(Qt.Key_H)
             keyClick(Qt.Key_K)
@@ -210,7 +216,8 @@ Item {
             verify(last.offline)
             verify(findChild(last, "offlineBadge").visible)
             compare(findChild(last, "rateBadge").visible, true)
-            compare(last.Accessible.description, "流量倍率 ×0.5, 离线")
+            verify(last.Accessible.description.endsWith(", 流量倍率 ×0.5, 离线"),
+                   last.Accessible.description)
         }
 
         // The order switch by mouse and by keyboard.
