@@ -237,7 +237,9 @@ Item {
                     break
                 default:
                     // Typing on the list goes to the search field.
-                    if (event.text.trim() !== ""
+                    // (Printable text only: Escape and other control keys carry a control
+                    // character as their text and are left to the sheet.)
+                    if (/^[^\u0000-\u0020\u007f]+$/.test(event.text)
                             && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier))) {
                         search.field.insert(search.field.length, event.text)
                         search.field.forceActiveFocus()

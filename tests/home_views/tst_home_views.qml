@@ -171,13 +171,18 @@ Item {
         // clears the field, the next closes the sheet.
         function test_searchAsYouType() {
             fixture.show({ nodes: ["HK 01 香港", "日本 02", "hk 03 IPLC", "美国 04"] })
-            const sheet = openSheet()
+            let sheet = openSheet()
             // The list has the keyboard first; a letter typed there starts the search.
             tryVerify(function () { return sheet.list.activeFocus })
             keyClick(Qt.Key_H)
             compare(sheet.searchField.text, "h")
             verify(sheet.searchField.field.activeFocus)
             sheet.searchField.text = ""
+            // Escape on the list is the sheet's, not a letter for the search.
+            sheet.list.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            tryCompare(page, "nodeSheet", null)
+            sheet = openSheet()
             mouseClick(sheet.searchField)
             keyClick(Qt.Key_H)
             keyClick(Qt.Key_K)
