@@ -1263,6 +1263,10 @@
             <source>singbox.config_write_failed</source>
             <translation>Cannot write the core configuration %1</translation>
         </message>
+        <message id="singbox.elevation_unavailable">
+            <source>singbox.elevation_unavailable</source>
+            <translation>Enhanced mode needs administrator rights, but the system could not ask for them. Install or enable the system's authorisation helper (polkit's pkexec on Linux) and try again, or use the system proxy for now.</translation>
+        </message>
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>
             <translation>Could not install the core program. Please check file permissions.</translation>

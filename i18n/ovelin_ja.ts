@@ -89,7 +89,7 @@
         </message>
         <message id="auth.code_hint">
             <source>auth.code_hint</source>
-            <translation>メールの認証コードを入力</translation>
+            <translation>メールの認証コード</translation>
         </message>
         <message id="auth.code_sent">
             <source>auth.code_sent</source>
@@ -1262,6 +1262,10 @@
         <message id="singbox.config_write_failed">
             <source>singbox.config_write_failed</source>
             <translation>コア設定ファイル %1 を書き込めません</translation>
+        </message>
+        <message id="singbox.elevation_unavailable">
+            <source>singbox.elevation_unavailable</source>
+            <translation>拡張モードには管理者権限が必要ですが、システムが権限を求められませんでした。システムの認証コンポーネント（Linux では polkit の pkexec）をインストールまたは有効にしてから再試行するか、当面はシステムプロキシをお使いください。</translation>
         </message>
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>

@@ -89,7 +89,7 @@
         </message>
         <message id="auth.code_hint">
             <source>auth.code_hint</source>
-            <translation>이메일 인증 코드를 입력하세요</translation>
+            <translation>이메일 인증 코드</translation>
         </message>
         <message id="auth.code_sent">
             <source>auth.code_sent</source>
@@ -1262,6 +1262,10 @@
         <message id="singbox.config_write_failed">
             <source>singbox.config_write_failed</source>
             <translation>코어 설정 파일 %1 을(를) 쓸 수 없습니다</translation>
+        </message>
+        <message id="singbox.elevation_unavailable">
+            <source>singbox.elevation_unavailable</source>
+            <translation>향상 모드에는 관리자 권한이 필요하지만 시스템이 권한을 요청하지 못했습니다. 시스템의 인증 구성 요소(Linux에서는 polkit의 pkexec)를 설치하거나 활성화한 뒤 다시 시도하거나, 우선 시스템 프록시를 사용하세요.</translation>
         </message>
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>

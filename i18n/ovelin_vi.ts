@@ -89,7 +89,7 @@
         </message>
         <message id="auth.code_hint">
             <source>auth.code_hint</source>
-            <translation>Nhập mã xác minh e-mail</translation>
+            <translation>Mã xác minh e-mail</translation>
         </message>
         <message id="auth.code_sent">
             <source>auth.code_sent</source>
@@ -1262,6 +1262,10 @@
         <message id="singbox.config_write_failed">
             <source>singbox.config_write_failed</source>
             <translation>Không thể ghi tệp cấu hình lõi %1</translation>
+        </message>
+        <message id="singbox.elevation_unavailable">
+            <source>singbox.elevation_unavailable</source>
+            <translation>Chế độ nâng cao cần quyền quản trị, nhưng hệ thống không thể yêu cầu quyền này. Hãy cài đặt hoặc bật thành phần cấp quyền của hệ thống (pkexec của polkit trên Linux) rồi thử lại, hoặc tạm dùng proxy hệ thống.</translation>
         </message>
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>

@@ -1263,6 +1263,10 @@
             <source>singbox.config_write_failed</source>
             <translation>无法写入核心配置文件 %1</translation>
         </message>
+        <message id="singbox.elevation_unavailable">
+            <source>singbox.elevation_unavailable</source>
+            <translation>增强模式需要管理员权限，但系统无法弹出授权请求。请安装或启用系统的授权组件（Linux 上为 polkit 的 pkexec）后重试，或先改用系统代理。</translation>
+        </message>
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>
             <translation>无法安装内核程序，请检查文件权限</translation>

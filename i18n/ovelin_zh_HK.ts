@@ -1263,6 +1263,10 @@
             <source>singbox.config_write_failed</source>
             <translation>無法寫入核心設定檔 %1</translation>
         </message>
+        <message id="singbox.elevation_unavailable">
+            <source>singbox.elevation_unavailable</source>
+            <translation>增強模式需要管理員權限，但系統無法彈出授權請求。請安裝或啟用系統的授權元件（Linux 上為 polkit 的 pkexec）後重試，或先改用系統代理。</translation>
+        </message>
         <message id="singbox.install_permission_failed">
             <source>singbox.install_permission_failed</source>
             <translation>無法安裝核心程式，請檢查檔案權限</translation>

@@ -17,10 +17,16 @@ PACKAGES=(
   gsettings-desktop-schemas libglib2.0-bin
   libbenchmark-dev libgtest-dev clang libclang-rt-14-dev clang-format imagemagick curl
   openssl valgrind
+  desktop-file-utils  # the package test validates the menu entry
+  appstream  # the package test validates the AppStream metainfo
+  dpkg-dev  # dpkg-shlibdeps computes the Debian package's Depends
+  libhttp-parser-dev # control-API answers read on the UI thread's own sockets
   g++-mingw-w64-x86-64-posix wine64
   xdotool  # real pointer and key input in the desktop tests
   at-spi2-core  # accessibility bus and registry for the screen-reader test
   python3-pyatspi  # the screen-reader test reads the client's accessibility tree
+  # Colour emoji for the tests and screenshots, and the copy the client ships as fallback.
+  fonts-noto-color-emoji
   libqrencode-dev # the subscription link as a QR code on the settings page
   zbar-tools # zbarimg: the QR code test reads the code back
 )

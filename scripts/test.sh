@@ -23,6 +23,18 @@ cmake --build "$BUILD_DIR" -j "$JOBS"
 wait "$windows_prepare" || cat "$BUILD_DIR/wincross-prepare.log"
 ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 600
 
+# --- Debian package --------------------------------------------------------------------
+# Packaged from the build above (nothing is rebuilt), installed with apt-get, checked and
+# purged (scripts/test-package.sh). It installs on this machine, so it runs as root only.
+if [ "${OVELIN_SKIP_PACKAGE:-0}" != "1" ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    scripts/test-package.sh "$BUILD_DIR"
+  else
+    echo "[test] package test skipped: it needs root"
+  fi
+fi
+# --- end of the Debian package block -----------------------------------------------------
+
 # --- Sanitizers and fuzzers ---------------------------------------------------------------
 # The whole suite again under AddressSanitizer and UBSan, then the fuzzers' bounded runs,
 # from one clang build in "$BUILD_DIR-asan" (scripts/test-sanitizers.sh).

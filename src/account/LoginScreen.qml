@@ -41,22 +41,30 @@ AuthFormLayout {
         onSubmitted: login.submit()
     }
 
+    // Both links on one line where they fit side by side; in longer languages each gets a
+    // line of its own, so neither loses its last words.
     Item {
+        id: links
+        readonly property bool sideBySide: registerLink.implicitWidth + forgotLink.implicitWidth + 16
+                                           <= width
         width: parent.width
-        height: 32
+        height: sideBySide ? 32 : registerLink.height + forgotLink.height
 
         AuthTextLink {
+            id: registerLink
             objectName: "registerLink"
             anchors.left: parent.left
-            width: Math.min(implicitWidth, parent.width / 2 - 4)
+            width: Math.min(implicitWidth, parent.width)
             text: qsTrId("auth.no_account_question")
             onClicked: login.openRegister()
         }
 
         AuthTextLink {
+            id: forgotLink
             objectName: "forgotLink"
             anchors.right: parent.right
-            width: Math.min(implicitWidth, parent.width / 2 - 4)
+            y: links.sideBySide ? 0 : registerLink.height
+            width: Math.min(implicitWidth, parent.width)
             horizontalAlignment: Text.AlignRight
             text: qsTrId("auth.forgot_password_question")
             onClicked: login.openForgotPassword()

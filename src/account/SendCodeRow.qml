@@ -36,6 +36,7 @@ Item {
         height: parent.height
         variant: "outlined"
         enabled: root.form !== null && root.cooldown === 0
+        fadeWhenDisabled: root.cooldown === 0
         text: root.cooldown > 0 ? root.cooldown + "s" : qsTrId("auth.send_code")
         onClicked: root.form.sendCode()
     }

@@ -27,27 +27,6 @@ namespace {
 
 constexpr qint64 kMaxManifestBytes = 1024 * 1024;
 
-// The first three numbers of a version text; "+" starts a build suffix.
-std::array<long long, 3> versionParts(const QString& text) {
-    std::array<long long, 3> parts{0, 0, 0};
-    const QStringList pieces = text.section(QLatin1Char('+'), 0, 0).split(QLatin1Char('.'));
-    for (int i = 0; i < 3 && i < pieces.size(); ++i) {
-        bool ok = false;
-        const long long value = pieces[i].toLongLong(&ok);
-        parts[std::size_t(i)] = ok ? value : 0;
-    }
-    return parts;
-}
-
-QString textOf(const Json& info, const char* key) {
-    const auto it = info.find(key);
-    if (it == info.end() || it->is_null())
-        return {};
-    if (!it->is_string())
-        throw std::runtime_error(std::string(key) + " is not text");
-    return QString::fromStdString(it->get<std::string>());
-}
-
 // The subscription token of a "user/getSubscribe" body; empty when there is none.
 QString subscriptionToken(const Json& body) {
     const std::optional<Json> data = extractData(body);
@@ -68,21 +47,6 @@ void debug(const QString& text) {
 UpdateChecker* UpdateChecker::instance() {
     static UpdateChecker* checker = new UpdateChecker;
     return checker;
-}
-
-bool UpdateChecker::needsUpdate(const QString& current, const QString& target) {
-    const auto have = versionParts(current);
-    const auto want = versionParts(target);
-    for (std::size_t i = 0; i < 3; ++i)
-        if (have[i] != want[i])
-            return want[i] > have[i];
-    return false;
-}
-
-UpdateChecker::PlatformInfo UpdateChecker::_extractPlatformInfo(const Json& info) {
-    if (!info.is_object())
-        return {};
-    return {textOf(info, "windows_version"), textOf(info, "windows_download_url")};
 }
 
 std::optional<Json> UpdateChecker::_readManifest(QString text, const QString& password) {

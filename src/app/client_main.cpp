@@ -25,6 +25,10 @@ int runClient(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setOrganizationName(QStringLiteral("Ovelin"));
     app.setApplicationName(config::value(u"title", QStringLiteral("Ovelin")));
+#ifdef OVELIN_APP_ID
+    // The window names its menu entry, so that docks and Wayland show the entry's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(OVELIN_APP_ID));
+#endif
     // Closing the window hides it; the client lives on in the tray until it is asked to go.
     app.setQuitOnLastWindowClosed(false);
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Ovelin
 
 // The support chat on a page of its own: the chat service's embed page in a web view, a
@@ -15,6 +16,8 @@ Rectangle {
     readonly property CrispChatState chat: chatState
 
     color: Theme.background
+    // The program's window is not part of the page's exit animation: it goes first.
+    T.StackView.onDeactivating: chatState.hideWindow()
 
     CrispChatState {
         id: chatState

@@ -56,8 +56,17 @@ CrispChatState::CrispChatState(QObject* parent)
     : QObject(parent) {}
 
 CrispChatState::~CrispChatState() {
-    if (m_process)
+    if (m_process) {
+        hideWindow();
         stopProgram(m_process);
+    }
+}
+
+void CrispChatState::hideWindow() {
+    if (!m_process || m_process->state() != QProcess::Running || m_hidden)
+        return;
+    m_hidden = true;
+    m_process->write("hide\n");
 }
 
 void CrispChatState::setChatUrl(const QString& url) {
@@ -159,6 +168,7 @@ void CrispChatState::start() {
     }
 
     m_process = new QProcess(this);
+    m_hidden = false;
     m_process->setProgram(program);
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     endWithClient(*m_process);

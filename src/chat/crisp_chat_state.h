@@ -54,6 +54,9 @@ public:
     // The chat could not be started or its address could not be loaded; nothing is
     // retried.
     Q_INVOKABLE void loadFailed(const QString& text);
+    // The page is leaving: the program's window goes at once, before the page's exit
+    // animation and the program's own end, so it never lingers over the next screen.
+    Q_INVOKABLE void hideWindow();
 
     // The running chat program's process id; 0 when none runs.
     qint64 programProcessId() const;
@@ -83,6 +86,7 @@ private:
     QProcess* m_process = nullptr;
     QByteArray m_pending;
     QRect m_sentGeometry;
+    bool m_hidden = false;
 };
 
 } // namespace ovelin

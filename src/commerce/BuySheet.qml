@@ -25,8 +25,9 @@ Item {
     Accessible.role: Accessible.Dialog
     Accessible.name: root.controller !== null ? root.controller.planName : ""
 
-    // The sheet may take nearly the whole window; its bottom follows the on-screen keyboard.
-    readonly property real maxHeight: (Window.height > 0 ? Window.height : 647) * 0.92
+    // As tall as the sheet may grow (85 % of the window), so that the step's button and
+    // total stay inside it; its bottom follows the on-screen keyboard.
+    readonly property real maxHeight: (Window.height > 0 ? Window.height : 647) * 0.85
     readonly property real _keyboard: Qt.inputMethod.visible // qmllint disable type
                                       ? Qt.inputMethod.keyboardRectangle.height : 0
 
@@ -99,9 +100,9 @@ Item {
                 width: parent.width
                 spacing: 14
 
-                Text {
+                FlagText {
                     width: parent.width
-                    text: root.controller.planName
+                    plainText: root.controller.planName
                     wrapMode: Text.Wrap
                     color: Theme.text
                     font.pixelSize: 20
@@ -126,6 +127,9 @@ Item {
                             width: chipColumn.implicitWidth + 28
                             height: 56
                             action: function () { root.controller.selectPeriod(chip.modelData.key) }
+                            Accessible.role: Accessible.RadioButton
+                            Accessible.checkable: true
+                            Accessible.checked: chip.selected
 
                             Rectangle {
                                 anchors.fill: parent
@@ -289,7 +293,8 @@ Item {
 
                     PaymentMethodRow {
                         required property var modelData
-                        width: parent.width
+                        // A closing sheet takes the rows' column away before the rows.
+                        width: parent ? parent.width : 0
                         name: modelData.name
                         note: modelData.feeText
                         selected: modelData.id === root.controller.methodId

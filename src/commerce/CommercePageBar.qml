@@ -11,7 +11,9 @@ Item {
     width: parent ? parent.width : 360
     height: 52
 
+    // Laid out as PageHeader, so every pushed page has its title in the same place.
     Pressable {
+        id: back
         objectName: "backButton"
         x: 8
         anchors.verticalCenter: parent.verticalCenter
@@ -23,21 +25,24 @@ Item {
 
         SvgIcon {
             anchors.centerIn: parent
-            width: 24
-            height: 24
+            width: 22
+            height: 22
             name: "arrow_back"
             color: Theme.text
         }
     }
 
     Text {
-        anchors.centerIn: parent
-        width: parent.width - 112
-        horizontalAlignment: Text.AlignHCenter
+        objectName: "pageTitle"
+        anchors.left: back.right
+        anchors.leftMargin: 6
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
         text: bar.title
         elide: Text.ElideRight
         color: Theme.text
-        font.pixelSize: 17
+        font.pixelSize: 18
         font.weight: Font.DemiBold
     }
 }

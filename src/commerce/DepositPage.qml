@@ -87,6 +87,9 @@ Rectangle {
                             width: (body.width - 16) / 3
                             height: 48
                             action: function () { page.controller.choosePreset(chip.modelData) }
+                            Accessible.role: Accessible.RadioButton
+                            Accessible.checkable: true
+                            Accessible.checked: chip.selected
 
                             Rectangle {
                                 anchors.fill: parent

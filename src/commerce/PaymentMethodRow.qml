@@ -10,6 +10,9 @@ Pressable {
     property bool selected: false
 
     height: 52
+    Accessible.role: Accessible.RadioButton
+    Accessible.checkable: true
+    Accessible.checked: row.selected
 
     Rectangle {
         anchors.fill: parent

@@ -22,15 +22,15 @@ AppCard {
             width: parent.width
             height: Math.max(nameText.implicitHeight, quota.height)
 
-            Text {
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
+            FlagText {
                 id: nameText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: plainText
                 anchors.left: parent.left
                 anchors.right: quota.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: card.plan.name || ""
+                plainText: card.plan.name || ""
                 elide: Text.ElideRight
                 color: Theme.text
                 font.pixelSize: 17

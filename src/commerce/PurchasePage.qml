@@ -101,6 +101,9 @@ Item {
                             width: filter.width / 2
                             height: filter.height
                             action: function () { page.controller.filter = segment.index }
+                            Accessible.role: Accessible.RadioButton
+                            Accessible.checkable: true
+                            Accessible.checked: page.controller.filter === segment.index
 
                             Text {
                                 anchors.centerIn: parent

@@ -57,15 +57,6 @@ Rectangle {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: qsTrId("redeem.title")
-            color: Theme.text
-            font.pixelSize: 20
-            font.weight: Font.Bold
-        }
-
-        Text {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
             text: qsTrId("redeem.subtitle")
             wrapMode: Text.Wrap
             color: Theme.textMuted

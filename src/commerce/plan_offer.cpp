@@ -1,6 +1,8 @@
 #include "commerce/plan_offer.h"
 
+#include "panel/models/money.h"
 #include "panel/models/period.h"
+#include "shell/localization.h"
 
 namespace ovelin {
 
@@ -121,6 +123,24 @@ PlanData planFromVariant(const QVariantMap& map) {
             *fields[i] = fen;
     }
     return plan;
+}
+
+QVariantMap planCardData(const PlanData& plan) {
+    QVariantMap card = planToVariant(plan);
+    card.insert(QStringLiteral("trafficPack"), isTrafficPack(plan));
+    const QList<PeriodOffer> offers = cardOffers(plan);
+    const std::optional<PeriodOffer> offer = cardOffer(plan);
+    card.insert(QStringLiteral("free"), !offer || offer->price == 0);
+    card.insert(QStringLiteral("buyable"), offer.has_value());
+    card.insert(QStringLiteral("offerKey"), offer ? offer->key : QString());
+    card.insert(QStringLiteral("offerPrice"), offer ? offer->price : 0);
+    QString buyText = trId("purchase.free");
+    if (offer && offer->price > 0) {
+        const QString price = formatPriceCny(offer->price);
+        buyText = offers.size() > 1 ? trId("purchase.from_price").arg(price) : price;
+    }
+    card.insert(QStringLiteral("buyText"), buyText);
+    return card;
 }
 
 } // namespace ovelin

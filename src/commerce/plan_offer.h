@@ -46,4 +46,8 @@ QString canonicalPeriodKey(const QString& key);
 QVariantMap planToVariant(const PlanData& plan);
 PlanData planFromVariant(const QVariantMap& map);
 
+// A plan card's data (see PurchasePageState::shownPlans): the plan as above, plus
+// trafficPack, free, buyable, offerKey, offerPrice and the price button's text buyText.
+QVariantMap planCardData(const PlanData& plan);
+
 } // namespace ovelin

@@ -13,26 +13,13 @@ namespace ovelin {
 
 using Json = nlohmann::ordered_json;
 
-QVariantMap planCardData(const PlanData& plan) {
-    QVariantMap card = planToVariant(plan);
-    card.insert(QStringLiteral("trafficPack"), isTrafficPack(plan));
-    const QList<PeriodOffer> offers = cardOffers(plan);
-    const std::optional<PeriodOffer> offer = cardOffer(plan);
-    card.insert(QStringLiteral("free"), !offer || offer->price == 0);
-    card.insert(QStringLiteral("buyable"), offer.has_value());
-    card.insert(QStringLiteral("offerKey"), offer ? offer->key : QString());
-    card.insert(QStringLiteral("offerPrice"), offer ? offer->price : 0);
-    QString buyText = trId("purchase.free");
-    if (offer && offer->price > 0) {
-        const QString price = formatPriceCny(offer->price);
-        buyText = offers.size() > 1 ? trId("purchase.from_price").arg(price) : price;
-    }
-    card.insert(QStringLiteral("buyText"), buyText);
-    return card;
-}
-
 PurchasePageState::PurchasePageState(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent) {
+    // The cards' price buttons are texts built here ("¥15 起", "免费"): the tab lives on
+    // through a language change, so they are built again in the new language.
+    connect(Localization::instance(), &Localization::localeChanged, this,
+            &PurchasePageState::rebuildShown);
+}
 
 void PurchasePageState::setFilter(int filter) {
     if (filter == m_filter || (filter != 0 && filter != 1))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commerce/plan_offer.h"
 #include "panel/models/plan.h"
 
 #include <qcoro/qcorotask.h>
@@ -62,8 +63,5 @@ private:
     QString m_error;
     int m_filter = 0;
 };
-
-// A plan card's data (see PurchasePageState::shownPlans).
-QVariantMap planCardData(const PlanData& plan);
 
 } // namespace ovelin

@@ -77,6 +77,9 @@ HomeLayout {
             SubscriptionCard {
                 objectName: "subscriptionCard"
                 width: parent.width
+                // Down to the map's bottom edge, so that both columns end on one line.
+                height: Math.max(implicitHeight,
+                                 right.height - connect.height - nodes.height - 2 * right.spacing)
                 homeState: root.homeState
                 uiScale: root.uiScale
                 onPurchaseRequested: root.openPurchase()

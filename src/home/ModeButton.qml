@@ -54,6 +54,9 @@ Pressable {
                     text: root.caption
                     color: Theme.textFaint
                     font.pixelSize: 11 * root.uiScale
+                    // Long captions (ja, vi) shrink a little rather than lose their end.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8 * root.uiScale
                     elide: Text.ElideRight
                 }
 

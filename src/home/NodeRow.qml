@@ -79,10 +79,10 @@ Pressable {
                     elide: Text.ElideRight
                 }
 
-                Text {
+                FlagText {
                     objectName: "nodeLabel"
                     width: parent.width
-                    text: root.label
+                    plainText: root.label
                     color: Theme.text
                     font.pixelSize: 14 * root.uiScale
                     font.weight: Font.DemiBold

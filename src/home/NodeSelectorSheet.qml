@@ -314,14 +314,14 @@ Item {
                         }
                     }
 
-                    Text {
+                    FlagText {
                         anchors.left: marker.right
                         anchors.leftMargin: 12
                         anchors.right: badges.visible ? badges.left : bars.left
                         anchors.rightMargin: badges.visible ? 8 : 12
                         anchors.verticalCenter: parent.verticalCenter
                         opacity: line.offline ? 0.5 : 1
-                        text: line.name
+                        plainText: line.name
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         color: line.selected ? Theme.primary : Theme.text

@@ -126,11 +126,11 @@ Item {
                         color: Theme.primary
                     }
 
-                    Text {
+                    FlagText {
                         objectName: "noticeTitle"
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - megaphone.width - arrow.width - 2 * parent.spacing
-                        text: page.modelData.title
+                        plainText: page.modelData.title
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         color: Theme.text

@@ -40,10 +40,10 @@ Item {
         visible: root.title !== ""
         height: visible ? implicitHeight + 12 : 0
 
-        Text {
+        FlagText {
             objectName: "noticeSheetTitle"
             width: parent.width
-            text: root.title
+            plainText: root.title
             wrapMode: Text.Wrap
             color: Theme.text
             font.pixelSize: 17

@@ -168,14 +168,14 @@ AppCard {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 6 * root.uiScale
 
-                    Text {
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
+                    FlagText {
                         id: planName
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: plainText
                         objectName: "planName"
                         width: Math.min(implicitWidth, parent.width - refresh.width - parent.spacing)
                         anchors.verticalCenter: parent.verticalCenter
-                        text: root.view.planName ? root.view.planName : qsTrId("home.unknown_plan")
+                        plainText: root.view.planName ? root.view.planName : qsTrId("home.unknown_plan")
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         color: Theme.text

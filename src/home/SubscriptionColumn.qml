@@ -158,11 +158,11 @@ Item {
                         font.pixelSize: 12 * root.uiScale
                     }
 
-                    Text {
+                    FlagText {
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: text
+                        Accessible.name: plainText
                         width: parent.width
-                        text: root.view.planName ? root.view.planName : qsTrId("home.unknown_plan")
+                        plainText: root.view.planName ? root.view.planName : qsTrId("home.unknown_plan")
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         color: Theme.text

@@ -148,17 +148,37 @@ QCoro::Task<SharedNodeList> HomePageState::nodesFor(SubscribeData record) {
 QCoro::Task<> HomePageState::startCore(SharedNodeList nodes, QString signature) {
     QPointer self(this);
     _nodes = nodes;
+    // The selector poll asks the core as soon as it is launched, beside the start check:
+    // the node shows as soon as the core answers. A launch again within the same start (the
+    // retry after a cache clean-up) begins a new poll for the new process.
+    int launches = 0;
+    const QMetaObject::Connection launched = connect(
+        SingboxService::notifier(), &SingboxServiceSignals::coreLaunched, this, [this, &launches] {
+            ++launches;
+            m_coreLaunched = true;
+            _fetchSelectorInfo();
+        });
+    std::exception_ptr failure;
     try {
         co_await SingboxService::connectWithNodes(std::move(nodes));
     } catch (...) {
-        appLogger.w(QStringLiteral("[Home] load core config failed: ") +
-                    describeError(std::current_exception()));
-        co_return;
+        failure = std::current_exception();
     }
     if (!self)
         co_return;
+    disconnect(launched);
+    m_coreLaunched = false;
+    if (failure) {
+        appLogger.w(QStringLiteral("[Home] load core config failed: ") + describeError(failure));
+        emit coreStartSettled();
+        co_return;
+    }
     setCoreRunning(true);
     _nodesKey = signature;
+    // A poll that already has the core's answer shows it now.
+    emit coreStartSettled();
+    if (!self)
+        co_return;
     if (_systemProxy) {
         // The new core listens on a new port: point the system proxy at it.
         try {
@@ -168,7 +188,8 @@ QCoro::Task<> HomePageState::startCore(SharedNodeList nodes, QString signature) 
         if (!self)
             co_return;
     }
-    _fetchSelectorInfo();
+    if (launches == 0)
+        _fetchSelectorInfo();
     scheduleRuleSetRefresh();
 }
 

@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace ovelin {
 
@@ -195,6 +196,8 @@ signals:
     void sheetTestingChanged();
     // A plan reminder was clicked: the dashboard shows the purchase tab.
     void purchaseRequested();
+    // A start of this page has ended, well or not (its check included).
+    void coreStartSettled();
 
 private:
     struct Sheet {
@@ -222,6 +225,7 @@ private:
     // back. true when a core runs.
     QCoro::Task<bool> restorePreviousMode(SharedNodeList nodes, bool previousTun);
     static bool selectorAlive(const QPointer<HomePageState>& self, int epoch);
+    QCoro::Task<bool> untilControlApiAccepts(int epoch);
     // Puts the saved node back into the selector group; the current member to show, or
     // none when the poll is no longer alive.
     QCoro::Task<std::optional<QString>> restoreSavedNodeInCore(QString current, QStringList members,
@@ -275,6 +279,11 @@ private:
     // The list the core was last started with (never null).
     SharedNodeList _nodes = std::make_shared<const NodeList>();
     bool _coreRunning = false;
+    // A start of this page has launched its core and its start check is still running:
+    // the selector poll already asks the core.
+    bool m_coreLaunched = false;
+    // The saved node's delay measured while restoring it, until the names are shown.
+    std::optional<std::pair<QString, qint64>> m_savedNodeDelay;
     bool _systemProxy = false;
     bool _tunSwitching = false;
     std::optional<QString> _currentNode;

@@ -136,12 +136,26 @@ void MapTileLayer::updatePolish() {
     update();
 }
 
+QRectF MapTileLayer::snappedToDevicePixels(const QRectF& rect, qreal ratio) {
+    if (ratio <= 0)
+        return rect;
+    // Rounding (not flooring) each edge keeps shared edges shared and moves none by more
+    // than half a device pixel.
+    const qreal left = std::round(rect.left() * ratio) / ratio;
+    const qreal top = std::round(rect.top() * ratio) / ratio;
+    const qreal right = std::round(rect.right() * ratio) / ratio;
+    const qreal bottom = std::round(rect.bottom() * ratio) / ratio;
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
 void MapTileLayer::paint(QPainter* painter) {
     painter->fillRect(QRectF(0, 0, width(), height()), kBackground);
-    if (std::abs(m_view.scale() - 1.0) > 1e-9)
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const bool fractional = std::abs(ratio - std::round(ratio)) > 1e-6;
+    if (std::abs(m_view.scale() - 1.0) > 1e-9 || fractional)
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
     for (const auto& tile : m_frame)
-        painter->drawImage(tile.rect, tile.image);
+        painter->drawImage(snappedToDevicePixels(tile.rect, ratio), tile.image);
 }
 
 void MapTileLayer::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

@@ -68,6 +68,10 @@ class MapTileLayer : public QQuickPaintedItem {
 public:
     explicit MapTileLayer(QQuickItem* parent = nullptr);
 
+    // `rect` widened to whole device pixels at `ratio`: neighbouring tiles then meet on
+    // one pixel edge at any scale factor, instead of leaving a half-covered seam.
+    static QRectF snappedToDevicePixels(const QRectF& rect, qreal ratio);
+
     void paint(QPainter* painter) override;
 
     double lat() const { return m_view.lat; }

@@ -11,7 +11,11 @@
 #include "shell/preferences.h"
 #include "shell/timings.h"
 
+#include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTimer>
+#include <QElapsedTimer>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -65,14 +69,38 @@ QCoro::Task<std::optional<qint64>> liveLatency(QString name, std::chrono::millis
 
 // Static: it is asked after every suspension, when `this` may already be gone.
 bool HomePageState::selectorAlive(const QPointer<HomePageState>& self, int epoch) {
-    return self && self->_coreRunning && self->_selectorEpoch == epoch;
+    return self && (self->_coreRunning || self->m_coreLaunched) && self->_selectorEpoch == epoch;
+}
+
+// A just-launched core opens its control API a moment later: the first question goes out
+// as soon as it takes connections (a refused connection on loopback costs nothing), after
+// at most the first poll's wait. False when the poll is no longer alive.
+QCoro::Task<bool> HomePageState::untilControlApiAccepts(int epoch) {
+    QPointer self(this);
+    QElapsedTimer waited;
+    waited.start();
+    milliseconds backoff = timings().selectorConnectBackoff;
+    while (true) {
+        const bool accepts = co_await SingboxClashApi::acceptsConnections();
+        if (!selectorAlive(self, epoch))
+            co_return false;
+        const milliseconds left = timings().selectorFirstPoll - milliseconds(waited.elapsed());
+        if (accepts || left <= milliseconds(0))
+            co_return true;
+        co_await QCoro::sleepFor(std::min(backoff, left));
+        if (!selectorAlive(self, epoch))
+            co_return false;
+        backoff = std::min(backoff * 2, timings().selectorConnectBackoffMax);
+    }
 }
 
 QCoro::Task<> HomePageState::_fetchSelectorInfo() {
     QPointer self(this);
     const int epoch = beginSelectorEpoch();
     appLogger.d(QStringLiteral("[SelectorInfo] start polling epoch=%1, mobile=false").arg(epoch));
-    co_await QCoro::sleepFor(timings().selectorFirstPoll);
+    const bool accepting = co_await untilControlApiAccepts(epoch);
+    if (!accepting)
+        co_return;
 
     for (int attempt = 0; attempt < kMaxPollAttempts; ++attempt) {
         if (!selectorAlive(self, epoch))
@@ -119,8 +147,18 @@ QCoro::Task<> HomePageState::_fetchSelectorInfo() {
                 co_return;
             if (!self)
                 co_return;
+            if (m_coreLaunched) {
+                // The core answered while its start is still being checked: what it said is
+                // shown once the start has ended well.
+                co_await qCoro(this, &HomePageState::coreStartSettled);
+                if (!selectorAlive(self, epoch))
+                    co_return;
+            }
             setCurrentNode(*restored);
             setNodeNames(members);
+            if (m_savedNodeDelay && *restored == m_savedNodeDelay->first)
+                setLatency(*restored, m_savedNodeDelay->second);
+            m_savedNodeDelay.reset();
             _syncTrayState();
             _fetchIpLocation();
             _fetchCachedLatencies(members, epoch);
@@ -149,6 +187,8 @@ HomePageState::restoreSavedNodeInCore(QString current, QStringList members, int 
         if (!selectorAlive(self, epoch))
             co_return std::nullopt;
         if (delay) {
+            // Its latency is known now: the node row shows it with the name.
+            m_savedNodeDelay = std::pair(*saved, *delay);
             appLogger.d(QStringLiteral("[SelectorInfo] restored saved node: %1 (%2ms)")
                             .arg(*saved)
                             .arg(*delay));
@@ -200,9 +240,13 @@ QCoro::Task<> HomePageState::_fetchCachedLatencies(QStringList names, int epoch)
         co_return;
     setLatencyLoading(true);
     for (int pass = 0; pass < 2; ++pass) {
-        co_await QCoro::sleepFor(timings().cachedLatencyPass);
-        if (!selectorAlive(self, epoch))
-            co_return;
+        // The first read goes out with the node list; a core that has recorded nothing yet
+        // (its automatic group measures right after the start) is asked once more.
+        if (pass > 0) {
+            co_await QCoro::sleepFor(timings().cachedLatencyPass);
+            if (!selectorAlive(self, epoch))
+                co_return;
+        }
         const std::optional<SingboxClashApi::RecordedDelays> recorded =
             co_await recordedLatencies();
         if (!selectorAlive(self, epoch))
@@ -228,6 +272,9 @@ QCoro::Task<> HomePageState::_fetchCachedLatencies(QStringList names, int epoch)
 
 QCoro::Task<> HomePageState::measureLiveLatencies(QStringList names, int epoch) {
     QPointer self(this);
+    // The node the row shows is measured first: its signal appears before the rest.
+    if (const qsizetype current = names.indexOf(currentNode()); current > 0)
+        names.move(current, 0);
     std::vector<QCoro::Task<>> tests;
     tests.reserve(std::size_t(names.size()));
     for (const QString& name : names)

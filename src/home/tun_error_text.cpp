@@ -48,7 +48,7 @@ bool matchesDetailText(const QString& text) {
 bool isStartFailure(const QString& text) {
     return text.contains(QStringLiteral("sing-box 启动失败")) ||
            text == trId("singbox.start_failed") || text == trId("singbox.binary_missing") ||
-           matchesDetailText(text);
+           text == trId("singbox.elevation_unavailable") || matchesDetailText(text);
 }
 
 } // namespace

@@ -2,18 +2,19 @@
 
 #include "platform/turn_gate.h"
 #include "proxy/clash_answers.h"
+#include "proxy/loopback_http.h"
 #include "proxy/singbox_config_builder.h"
 #include "proxy/singbox_service.h"
 #include "shell/app_logger.h"
 #include "shell/endpoints.h"
 #include "shell/timings.h"
 
-#include <QCoro/QCoroNetworkReply>
-#include <QNetworkAccessManager>
+#include <QCoro/QCoroSignal>
+#include <QHostAddress>
 #include <QNetworkProxy>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
 
@@ -31,20 +32,15 @@ constexpr qint64 kMaxTrafficMessageBytes = 64 * 1024;
 const QString kSelector = QString::fromUtf8(SingboxConfigBuilder::selectorTag.data(),
                                             qsizetype(SingboxConfigBuilder::selectorTag.size()));
 
-// Delay tests and delay reads are asked for every node at once. Each request has a client
-// of its own, and so a network thread: with thousands of nodes, only this many go out at
-// the same time and the rest wait their turn (their wait for an answer starts when they
-// go out).
+// Delay tests and delay reads are asked for every node at once: with thousands of nodes,
+// only this many go out at the same time and the rest wait their turn (their wait for an
+// answer starts when they go out). Each is a socket of the UI thread, not a thread.
 constexpr int kProbesAtOnce = 64;
 
 TurnGate& probeGate() {
     static TurnGate* gate = new TurnGate(kProbesAtOnce);
     return *gate;
 }
-
-struct DeleteLater {
-    void operator()(QObject* object) const { object->deleteLater(); }
-};
 
 QByteArray bearer() {
     const QString secret = SingboxService::clashApiSecret();
@@ -57,61 +53,39 @@ QString describe(const std::exception& error) {
     return QString::fromUtf8(error.what());
 }
 
-// One request on its own never-proxied client; whatever answer came back. Only a missing
-// answer is a failure here: an HTTP error status still has a body to look at.
+// One request on a socket of this thread (no network thread per request: a speed test
+// asks thousands at once); whatever answer came back. Only a missing answer is a failure
+// here: an HTTP error status still has a body to look at.
 QCoro::Task<SingboxClashApi::Answer> exchange(QByteArray verb, QUrl url, QByteArray body,
                                               bool hasBody,
                                               std::shared_ptr<const AskGroup> group = {}) {
     if (url.isEmpty())
         throw ClashApiError("the core's control API address is not known");
-    // The reply resumes us from inside its own finished signal, where neither it nor its
-    // client may be deleted: both go later.
-    std::unique_ptr<QNetworkAccessManager, DeleteLater> client(new QNetworkAccessManager);
-    client->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-
-    QNetworkRequest request(url);
-    request.setTransferTimeout(int(timings().clashApiTimeout.count()));
-    // The control API lives on loopback; an answer pointing elsewhere is not followed.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
+    LoopbackRequest request;
+    request.verb = std::move(verb);
+    request.url = std::move(url);
+    request.idleTimeout = timings().clashApiTimeout;
+    request.maxBodyBytes = SingboxClashApi::kMaxAnswerBytes;
     if (const QByteArray token = bearer(); !token.isEmpty())
-        request.setRawHeader("Authorization", token);
-    if (hasBody)
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-                          QStringLiteral("application/json; charset=utf-8"));
-
-    QNetworkReply* reply = hasBody ? client->sendCustomRequest(request, verb, body)
-                                   : client->sendCustomRequest(request, verb);
-    auto tooLarge = std::make_shared<bool>(false);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [reply, tooLarge](qint64 received, qint64) {
-                         if (received > SingboxClashApi::kMaxAnswerBytes && !*tooLarge) {
-                             *tooLarge = true;
-                             reply->abort();
-                         }
-                     });
-    // Work that was superseded stops its requests under way.
-    if (group)
-        QObject::connect(group.get(), &AskGroup::withdrawn, reply, &QNetworkReply::abort);
-    co_await reply;
-    reply->disconnect();
-    if (group && group->isWithdrawn())
-        throw ClashApiError("withdrawn");
-
-    if (*tooLarge)
-        throw ClashApiError("answer larger than " +
-                            std::to_string(SingboxClashApi::kMaxAnswerBytes) + " bytes");
-    const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    if (reply->error() == QNetworkReply::OperationCanceledError && !answered)
-        throw ClashApiError("no answer within " +
-                            std::to_string(timings().clashApiTimeout.count()) + " ms");
-    if (reply->error() != QNetworkReply::NoError && !answered)
-        throw ClashApiError(reply->errorString().toStdString());
+        request.headers.append(std::pair<QByteArray, QByteArray>("Authorization", token));
+    if (hasBody) {
+        request.headers.append(
+            std::pair<QByteArray, QByteArray>("Content-Type", "application/json; charset=utf-8"));
+        request.body = std::move(body);
+    }
+    std::optional<LoopbackAnswer> answer;
+    std::optional<std::string> failure;
+    try {
+        answer = co_await loopbackExchange(std::move(request), group);
+    } catch (const LoopbackHttpError& e) {
+        failure = e.what();
+    }
+    if (failure)
+        throw ClashApiError(*failure);
     // Every other status is the core's answer; this one says the call never reached it.
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status == 401)
+    if (answer->status == 401)
         throw ClashApiError("the core refused the control-API secret");
-    co_return SingboxClashApi::Answer{status, reply->readAll()};
+    co_return SingboxClashApi::Answer{answer->status, std::move(answer->body)};
 }
 
 // A change the core did not make is a failure, with the core's reason when it gave one.
@@ -172,6 +146,26 @@ QCoro::Task<> SingboxClashApi::_httpPatch(QUrl url, nlohmann::ordered_json body)
 }
 
 // --- Operations ------------------------------------------------------------------------------
+
+QCoro::Task<bool> SingboxClashApi::acceptsConnections() {
+    const QUrl url = _url(QStringLiteral("/"));
+    if (url.isEmpty() || url.port() <= 0)
+        co_return false;
+    QTcpSocket socket;
+    socket.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    socket.connectToHost(QHostAddress(url.host()), quint16(url.port()));
+    // A refused connection ends the try at once (waiting for "connected" alone would not).
+    while (socket.state() != QAbstractSocket::ConnectedState &&
+           socket.state() != QAbstractSocket::UnconnectedState) {
+        const auto changed =
+            co_await qCoro(&socket, &QAbstractSocket::stateChanged, timings().clashApiTimeout);
+        if (!changed)
+            break;
+    }
+    const bool connected = socket.state() == QAbstractSocket::ConnectedState;
+    socket.abort();
+    co_return connected;
+}
 
 QCoro::Task<> SingboxClashApi::switchNode(QString name) {
     appLogger.d(QStringLiteral("[SingboxClashApi] switchNode: \"") + name +

@@ -64,6 +64,9 @@ public:
     // Answers larger than this are dropped as failures rather than held in memory.
     static constexpr qint64 kMaxAnswerBytes = 8 * 1024 * 1024;
 
+    // Whether the control API takes connections now (one try, no request sent): a core
+    // that was just launched opens it a moment later.
+    static QCoro::Task<bool> acceptsConnections();
     // Selects `name` in the selector group. Throws ClashApiError, also when the core refuses
     // (an unknown name answers 400).
     static QCoro::Task<> switchNode(QString name);

@@ -33,6 +33,9 @@
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace ovelin {
 
@@ -59,6 +62,9 @@ struct State {
     // Numbers the starts; a failing start removes the plain copy only if no newer one began.
     quint64 startSerial = 0;
     int startsUnderway = 0;
+    // Counts the stops asked for: a core stopped on purpose during a start's check is not
+    // an early exit to diagnose and start again.
+    quint64 stopSerial = 0;
     std::optional<QString> configKey;
 };
 
@@ -180,6 +186,18 @@ public:
     StartUnderway& operator=(const StartUnderway&) = delete;
 };
 
+// Building, encrypting and writing a large configuration needs several copies of its text
+// for a moment; freed, they would stay in the worker's arena for the whole run. Given back
+// to the system off the UI thread.
+QCoro::Task<> givePeakBack() {
+#ifdef __GLIBC__
+    auto trim = [] { return malloc_trim(0); };
+    co_await onWorkerThread(std::move(trim));
+#else
+    co_return;
+#endif
+}
+
 QCoro::Task<> invokeStart(QString binaryPath, QString plainPath) {
     CoreHost& host = coreHost();
     QObject::connect(&host, &CoreHost::coreExited, SingboxService::notifier(),
@@ -189,6 +207,7 @@ QCoro::Task<> invokeStart(QString binaryPath, QString plainPath) {
         throw CoreStartError(trId("singbox.start_failed"));
     scheduleConfigCleanup();
     changed();
+    emit SingboxService::notifier()->coreLaunched();
 }
 
 QCoro::Task<bool> stillRunningAfterCheckDelay() {
@@ -248,10 +267,15 @@ QCoro::Task<bool> retryAfterCacheCleanup(QString binaryPath, QString plainPath) 
 
 // Steps from the host's start to the verdict; platform errors are left to the caller.
 QCoro::Task<> startAndVerify(QString binaryPath, QString plainPath) {
+    const quint64 stops = state().stopSerial;
     co_await invokeStart(binaryPath, plainPath);
     const bool running = co_await stillRunningAfterCheckDelay();
     if (running)
         co_return;
+    if (state().stopSerial != stops) {
+        appLogger.d(QStringLiteral("[SingboxService] stopped during the start check"));
+        throw CoreStartError(trId("singbox.start_failed"));
+    }
     const Diagnosis diagnosis = co_await diagnoseEarlyExit(binaryPath, plainPath);
     if (diagnosis.passed) {
         const bool recovered = co_await retryAfterCacheCleanup(binaryPath, plainPath);
@@ -274,6 +298,12 @@ bool speaksOfMissingFile(const QString& message) {
 QCoro::Task<> recoverFromHostError(CoreHostError error, QString plainPath) {
     if (error.code() == QStringLiteral("AUTH_CANCELLED"))
         throw CoreStartError(trId("singbox.auth_cancelled"));
+    if (error.code() == corehost::kElevationFailed) {
+        // The platform's own words are for the log; the user is told what to do.
+        appLogger.w(QStringLiteral("[SingboxService] elevation failed: ") + error.message() +
+                    QStringLiteral(" ") + error.details());
+        throw CoreStartError(trId("singbox.elevation_unavailable"));
+    }
     const QString message = error.message().trimmed();
     const QString details = error.details().trimmed();
     const QString msg = !message.isEmpty()   ? message
@@ -354,6 +384,7 @@ void SingboxService::resetForTest() {
     state().plainConfigVersion = previous.plainConfigVersion + 1;
     state().startSerial = previous.startSerial + 1;
     state().startsUnderway = previous.startsUnderway;
+    state().stopSerial = previous.stopSerial;
 }
 
 void SingboxService::setControlApiForTest(const QString& address, const QString& secret) {
@@ -484,6 +515,7 @@ QCoro::Task<> SingboxService::startWithConfig(QString configJson) {
     std::exception_ptr failure;
     try {
         co_await onWorkerThread(std::move(write));
+        co_await givePeakBack();
         std::optional<CoreHostError> hostError;
         try {
             co_await startAndVerify(binaryPath, plainPath);
@@ -524,6 +556,7 @@ QCoro::Task<bool> SingboxService::restartCore() {
 // --- Stopping ------------------------------------------------------------------------------
 
 QCoro::Task<> SingboxService::stop() {
+    ++state().stopSerial;
     TrafficMonitor::stop();
     // Whatever reads it is about to go; at start-up this also removes a copy that a crash
     // of an earlier run left behind.

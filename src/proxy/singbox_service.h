@@ -39,6 +39,9 @@ public:
 signals:
     // Ports, control-API address, TUN flags or the running core changed.
     void stateChanged();
+    // The host has launched a core for a start (its start check is still to come); its
+    // control API opens a moment later.
+    void coreLaunched();
     // The core launched by the last start has exited; `requested` when `stop` ended it.
     void coreExited(int exitCode, bool requested);
 };

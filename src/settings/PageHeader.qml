@@ -34,6 +34,7 @@ Item {
     }
 
     Text {
+        objectName: "pageTitle"
         anchors.left: back.right
         anchors.leftMargin: 6
         anchors.right: actionRow.left

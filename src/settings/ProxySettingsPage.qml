@@ -62,15 +62,17 @@ Rectangle {
                         Pressable {
                             objectName: "addressRow"
                             width: parent.width
-                            height: 64
+                            // The description wraps in longer languages; the row grows.
+                            height: Math.max(64, addressTexts.implicitHeight + 24)
                             action: page.ps !== null && page.ps.running
                                     ? function () { page.ps.copyAddress() } : null
 
                             Item {
                                 width: parent.width
-                                height: 64
+                                height: parent.height
 
                                 Column {
+                                    id: addressTexts
                                     x: 16
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: parent.width - 32 - trailing.width
@@ -87,7 +89,7 @@ Rectangle {
                                         text: qsTrId("settings.mixed_port_desc")
                                         color: Theme.textMuted
                                         font.pixelSize: 12
-                                        elide: Text.ElideRight
+                                        wrapMode: Text.Wrap
                                     }
                                 }
 

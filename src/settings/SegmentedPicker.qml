@@ -17,8 +17,23 @@ Rectangle {
 
     readonly property int count: labels.length
     readonly property int _selected: Math.max(0, Math.min(count - 1, currentIndex))
+    // Segments widen to their longest label (semi-bold, as when selected), so that no
+    // language loses letters of a choice.
+    readonly property bool _withIcons: icons.some(name => (name || "") !== "")
+    readonly property real _segment: {
+        let widest = 0
+        for (let i = 0; i < labels.length; ++i)
+            widest = Math.max(widest, metrics.advanceWidth(labels[i] || ""))
+        return Math.max(segmentWidth, Math.ceil(widest) + (_withIcons ? 26 : 8))
+    }
 
-    implicitWidth: count * segmentWidth + 6
+    FontMetrics {
+        id: metrics
+        font.pixelSize: root._withIcons ? 12 : 11
+        font.weight: Font.DemiBold
+    }
+
+    implicitWidth: count * _segment + 6
     implicitHeight: 32
     radius: 9
     color: Theme.inputFill
@@ -26,9 +41,9 @@ Rectangle {
 
     Rectangle {
         objectName: "segmentHighlight"
-        x: root._selected * root.segmentWidth + 3
+        x: root._selected * root._segment + 3
         y: 3
-        width: root.segmentWidth
+        width: root._segment
         height: 26
         radius: 7
         color: Theme.card
@@ -54,7 +69,7 @@ Rectangle {
                 id: segment
                 required property int index
                 readonly property bool selected: index === root._selected
-                width: root.segmentWidth
+                width: root._segment
                 height: 26
                 activeFocusOnTab: !root.busy || activeFocus
                 Accessible.role: Accessible.RadioButton
@@ -97,7 +112,7 @@ Rectangle {
 
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, root.segmentWidth - (glyph.visible ? 24 : 6))
+                        width: Math.min(implicitWidth, root._segment - (glyph.visible ? 24 : 6))
                         text: root.labels[segment.index]
                         color: segment.selected ? Theme.text : Theme.textMuted
                         font.pixelSize: glyph.visible ? 12 : 11

@@ -140,7 +140,7 @@ Item {
                             }
                         }
 
-                        TileDivider { visible: redeemTile.visible }
+                        TileDivider { visible: page.st !== null && page.st.showRedeem }
                         SettingsActionTile {
                             id: redeemTile
                             objectName: "redeemTile"
@@ -150,13 +150,13 @@ Item {
                             action: function () { Navigator.push("RedeemPage", { settingsState: page.settingsState }) }
                         }
 
-                        TileDivider { visible: autoRenewalRow.visible }
+                        TileDivider { visible: page.st !== null && page.st.showAutoRenewal }
                         Item {
                             id: autoRenewalRow
                             objectName: "autoRenewalRow"
                             visible: page.st !== null && page.st.showAutoRenewal
                             width: parent.width
-                            height: visible ? 52 : 0
+                            height: 52
 
                             SvgIcon {
                                 id: renewIcon
@@ -190,7 +190,7 @@ Item {
                             }
                         }
 
-                        TileDivider { visible: ordersTile.visible }
+                        TileDivider { visible: page.st !== null && page.st.showOrders }
                         SettingsActionTile {
                             id: ordersTile
                             objectName: "ordersTile"
@@ -200,7 +200,7 @@ Item {
                             action: function () { Navigator.push("OrdersPage") }
                         }
 
-                        TileDivider { visible: trafficTile.visible }
+                        TileDivider { visible: page.st !== null && page.st.showTrafficLog }
                         SettingsActionTile {
                             id: trafficTile
                             objectName: "trafficLogTile"
@@ -210,7 +210,7 @@ Item {
                             action: function () { Navigator.push("TrafficLogPage") }
                         }
 
-                        TileDivider { visible: ticketsTile.visible }
+                        TileDivider { visible: page.st !== null && page.st.showTickets }
                         SettingsActionTile {
                             id: ticketsTile
                             objectName: "ticketsTile"
@@ -220,7 +220,7 @@ Item {
                             action: function () { Navigator.push("TicketPage") }
                         }
 
-                        TileDivider { visible: inviteTile.visible }
+                        TileDivider { visible: page.st !== null && page.st.showInvite }
                         SettingsActionTile {
                             id: inviteTile
                             objectName: "inviteTile"
@@ -475,7 +475,7 @@ Item {
                             action: function () { page.st.openWebsite() }
                         }
 
-                        TileDivider { visible: supportTile.visible }
+                        TileDivider { visible: page.st !== null && page.st.showSupport }
                         SettingsActionTile {
                             id: supportTile
                             objectName: "supportTile"
@@ -485,7 +485,7 @@ Item {
                             action: function () { page.st.openSupport() }
                         }
 
-                        TileDivider { visible: updateTile.visible }
+                        TileDivider { visible: page.st !== null && page.st.showUpdateCheck }
                         SettingsActionTile {
                             id: updateTile
                             objectName: "updateTile"
@@ -496,7 +496,7 @@ Item {
                             action: function () { UpdateChecker.manualCheck(page) }
                         }
 
-                        TileDivider { visible: debugTile.visible }
+                        TileDivider { visible: page.st !== null && page.st.showDebugLog }
                         SettingsActionTile {
                             id: debugTile
                             objectName: "debugLogTile"

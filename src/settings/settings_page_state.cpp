@@ -52,6 +52,9 @@ SettingsPageState::SettingsPageState(QObject* parent)
     : QObject(parent)
     , m_entries(settings::visibleEntries(settings::entryInputsFromConfig(false),
                                          settings::availablePages())) {
+    // The read-outs build their "loading" text here; the tab outlives a language change.
+    connect(Localization::instance(), &Localization::localeChanged, this,
+            &SettingsPageState::accountChanged);
     // The balance shown here follows every payment, deposit, redemption and transfer.
     connect(AccountEvents::instance(), &AccountEvents::moneyChanged, this,
             &SettingsPageState::reloadUser);

@@ -111,6 +111,10 @@ ApplicationWindow {
             initialItem: viewUrl(StartupApp.screen === "auth" ? "DashboardScreen"
                                  : StartupApp.screen === "error" ? "ErrorScreen" : "LoginScreen")
 
+            // Every pushed page starts with a 52-high bar (PageHeader, CommercePageBar, the
+            // forms' back bar): toasts keep clear of it.
+            onDepthChanged: toasts.topClearance = depth > 1 ? 52 : 0 // qmllint disable unqualified
+
             Connections {
                 target: Navigator
                 function onPushRequested(view, properties) {
@@ -126,6 +130,7 @@ ApplicationWindow {
     }
 
     ToastOverlay {
+        id: toasts
         parent: T.Overlay.overlay
         width: parent.width
         z: 1000

@@ -13,6 +13,9 @@ Item {
 
     // The banners currently shown, oldest first.
     readonly property var banners: _banners
+    // Height of the bar at the top of the current page (a pushed page's back arrow and
+    // title); banners lie below it, so that they never take a tap meant for the bar.
+    property real topClearance: 0
     property var _banners: []
 
     Component {
@@ -22,7 +25,8 @@ Item {
 
     function show(kind, text) {
         const banner = bannerComponent.createObject(overlay, {
-            kind: kind, text: text, duration: AppToast.durationMs(kind), z: _nextZ++
+            kind: kind, text: text, duration: AppToast.durationMs(kind), z: _nextZ++,
+            restY: Qt.binding(function () { return 12 + overlay.topClearance })
         })
         _banners = _banners.concat([banner])
         banner.gone.connect(function () {

@@ -78,6 +78,10 @@ const std::vector<std::pair<QString, QString>>& entries() {
 }
 
 void overrideForTest(const QString& key, const std::optional<QString>& value) {
+    overrideValue(key, value);
+}
+
+void overrideValue(const QString& key, const std::optional<QString>& value) {
     auto& t = table();
     for (auto it = t.begin(); it != t.end(); ++it) {
         if (it->first == key) {

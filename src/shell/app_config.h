@@ -24,7 +24,10 @@ bool isNotFalse(QStringView key);
 // All entries in table order, secret values already descrambled.
 const std::vector<std::pair<QString, QString>>& entries();
 
-// Tests: replace (or with none, remove) one entry; `resetForTest` restores the table.
+// Replaces (or with none, removes) one entry for the rest of the process: the command-line
+// tool checks a panel as another build would read it.
+void overrideValue(const QString& key, const std::optional<QString>& value);
+// Tests: the same; `resetForTest` restores the table.
 void overrideForTest(const QString& key, const std::optional<QString>& value);
 void resetForTest();
 

@@ -86,9 +86,10 @@ void AppLogger::log(LogLevel level, const QString& message) {
             // One message's lines stay together when threads log at once.
             static QMutex console;
             const QMutexLocker lock(&console);
+            std::FILE* stream = m_toStandardError ? stderr : stdout;
             for (const QString& line : lines)
-                std::fprintf(stdout, "%s\n", line.toUtf8().constData());
-            std::fflush(stdout);
+                std::fprintf(stream, "%s\n", line.toUtf8().constData());
+            std::fflush(stream);
         }
         if (auto buffered = cleanForBuffer(lines))
             LogBuffer::instance().add(level, *buffered);

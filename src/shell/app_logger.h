@@ -27,9 +27,13 @@ public:
 
     // Tests that log a lot may silence the console; the buffer still fills.
     void setConsoleEnabled(bool enabled) { m_console = enabled; }
+    // Command-line programs whose standard output is their result print the log on
+    // standard error instead.
+    void setConsoleOnStandardError(bool onStandardError) { m_toStandardError = onStandardError; }
 
 private:
     std::atomic<bool> m_console = true;
+    std::atomic<bool> m_toStandardError = false;
 };
 
 extern AppLogger appLogger;

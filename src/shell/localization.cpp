@@ -77,6 +77,13 @@ void Localization::setLocale(const QString& locale) {
     load(locale);
 }
 
+bool Localization::useForThisRun(const QString& locale) {
+    if (!supportedLocales().contains(locale))
+        return false;
+    load(locale);
+    return true;
+}
+
 void Localization::load(const QString& locale) {
     auto* app = QCoreApplication::instance();
     if (!m_fallback) {

@@ -42,6 +42,9 @@ public:
     QString locale() const { return m_locale; }
     // Switches and remembers the locale.
     Q_INVOKABLE void setLocale(const QString& locale);
+    // Switches to a supported locale for this process only, leaving the remembered choice
+    // as it is (command-line programs). False for an unsupported locale.
+    bool useForThisRun(const QString& locale);
 
 signals:
     void localeChanged();

@@ -2,17 +2,23 @@
 
 #include "shell/app_config.h"
 #include "shell/app_logger.h"
+#include "shell/localization.h"
 #include "shell/theme_prefs.h"
 #include "shell/timings.h"
 
 #include <QEvent>
+#include <QFileInfo>
+#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QVariantAnimation>
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 
 namespace ovelin {
 
@@ -45,6 +51,7 @@ Theme::Theme()
     : m_seed(_seedColor(config::value(u"theme")))
     , m_blend(new QVariantAnimation(this)) {
     applyTypeface();
+    connect(Localization::instance(), &Localization::localeChanged, this, &Theme::applyTypeface);
     m_blend->setStartValue(0.0);
     m_blend->setEndValue(1.0);
     m_blend->setEasingCurve(QEasingCurve::InOutQuad);
@@ -131,22 +138,105 @@ void Theme::retarget(bool animate) {
     emit paletteChanged();
 }
 
-void Theme::applyTypeface() {
-    const QStringList families = QFontDatabase::families();
-    for (const QString& wanted :
-         {QStringLiteral("Noto Sans SC"), QStringLiteral("Noto Sans CJK SC")}) {
-        if (families.contains(wanted)) {
-            m_fontFamily = wanted;
-            break;
+QString Theme::typefaceFor(const QString& locale, const QStringList& families) {
+    // Each language in the shapes its readers expect; Latin-script languages take the
+    // simplified-Chinese face, whose Latin glyphs are the same, so node names in Chinese
+    // look as they do for most users.
+    QStringList wanted;
+    if (locale == QLatin1String("ja"))
+        wanted = {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP")};
+    else if (locale == QLatin1String("ko"))
+        wanted = {QStringLiteral("Noto Sans CJK KR"), QStringLiteral("Noto Sans KR")};
+    else if (locale == QLatin1String("zh-HK"))
+        wanted = {QStringLiteral("Noto Sans CJK HK"), QStringLiteral("Noto Sans HK"),
+                  QStringLiteral("Noto Sans CJK TC"), QStringLiteral("Noto Sans TC")};
+    wanted += {QStringLiteral("Noto Sans SC"), QStringLiteral("Noto Sans CJK SC")};
+    for (const QString& family : std::as_const(wanted)) {
+        if (families.contains(family))
+            return family;
+    }
+    return {};
+}
+
+QString Theme::colourEmojiFamily(const QStringList& families) {
+    for (const char* family : {"Noto Color Emoji", "Segoe UI Emoji", "Apple Color Emoji",
+                               "Twemoji Mozilla", "Twemoji", "JoyPixels", "EmojiOne Color"}) {
+        const QString name = QString::fromLatin1(family);
+        if (families.contains(name))
+            return name;
+    }
+    return {};
+}
+
+QStringList Theme::bundledEmojiFontPaths() {
+    const QString dir = QCoreApplication::applicationDirPath();
+    return {dir + QStringLiteral("/fonts/NotoColorEmoji.ttf"),
+            dir + QStringLiteral("/../share/ovelin/fonts/NotoColorEmoji.ttf")};
+}
+
+QString Theme::ensureEmojiFamily() {
+    static const QString family = [] {
+        QString found = colourEmojiFamily(QFontDatabase::families());
+        if (!found.isEmpty())
+            return found;
+        // No colour emoji on this system (older Windows, a bare Linux): the copy shipped
+        // beside the client.
+        for (const QString& path : bundledEmojiFontPaths()) {
+            if (!QFileInfo::exists(path))
+                continue;
+            const int id = QFontDatabase::addApplicationFont(path);
+            const QStringList loaded = QFontDatabase::applicationFontFamilies(id);
+            if (!loaded.isEmpty())
+                return loaded.constFirst();
         }
+        appLogger.w(QStringLiteral("[App] no colour emoji font; emoji draw as boxes"));
+        return QString();
+    }();
+    return family;
+}
+
+void Theme::refontShownText(const QString& from, const QString& to) {
+    // Text items copy the application font when they are made; those already on screen
+    // are moved to the new face, unless they asked for another one (monospace).
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        const QVariant value = item->property("font");
+        if (value.metaType() == QMetaType::fromType<QFont>()) {
+            QFont font = value.value<QFont>();
+            if (font.family() == from) {
+                font.setFamily(to);
+                item->setProperty("font", font);
+            }
+        }
+        const auto children = item->childItems();
+        for (QQuickItem* child : children)
+            walk(child);
+    };
+    const auto windows = QGuiApplication::topLevelWindows();
+    for (QWindow* window : windows) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window))
+            walk(quick->contentItem());
     }
-    if (m_fontFamily.isEmpty()) {
-        m_fontFamily = QGuiApplication::font().family();
+}
+
+void Theme::applyTypeface() {
+    const QString emoji = ensureEmojiFamily();
+    QString family = typefaceFor(Localization::instance()->locale(), QFontDatabase::families());
+    if (family.isEmpty())
+        family = m_fontFamily.isEmpty() ? QGuiApplication::font().family() : m_fontFamily;
+    if (!emoji.isEmpty() && !QFont::substitutes(family).contains(emoji))
+        // Glyphs the typeface lacks are looked for in its substitutes first: emoji come
+        // in colour rather than from whichever monochrome face the system offers.
+        QFont::insertSubstitution(family, emoji);
+    if (family == m_fontFamily)
         return;
-    }
+    const QString previous = m_fontFamily;
+    m_fontFamily = family;
     QFont font = QGuiApplication::font();
     font.setFamily(m_fontFamily);
     QGuiApplication::setFont(font);
+    if (!previous.isEmpty())
+        refontShownText(previous, m_fontFamily);
+    emit fontFamilyChanged();
 }
 
 } // namespace ovelin

@@ -35,7 +35,9 @@ class Theme : public QObject {
     QML_SINGLETON
     Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
     Q_PROPERTY(QColor seed READ seed NOTIFY paletteChanged)
-    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    // The typeface of the current language (Noto Sans CJK SC/TC/HK/JP/KR); it changes with
+    // the language, so that kanji, hanzi and hanja take their own shapes.
+    Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY fontFamilyChanged)
     Q_PROPERTY(int cardShadowBlur READ cardShadowBlur NOTIFY paletteChanged)
     // Durations of the shared animations, from the timings table (scaled in tests).
     Q_PROPERTY(int toastInMs READ toastInMs CONSTANT)
@@ -64,6 +66,13 @@ class Theme : public QObject {
     OVELIN_THEME_COLOR(errorSoft)
     OVELIN_THEME_COLOR(success)
     OVELIN_THEME_COLOR(warning)
+    OVELIN_THEME_COLOR(onWarning)
+    OVELIN_THEME_COLOR(successToast)
+    OVELIN_THEME_COLOR(onSuccessToast)
+    OVELIN_THEME_COLOR(errorToast)
+    OVELIN_THEME_COLOR(onErrorToast)
+    OVELIN_THEME_COLOR(infoToast)
+    OVELIN_THEME_COLOR(onInfoToast)
 
 public:
     static Theme* instance();
@@ -85,8 +94,17 @@ public:
 
     static bool systemPrefersDark();
 
+    // The typeface for `locale` among the installed `families`; empty when none of the
+    // wanted ones is there.
+    static QString typefaceFor(const QString& locale, const QStringList& families);
+    // The colour emoji typeface among `families`; empty when there is none.
+    static QString colourEmojiFamily(const QStringList& families);
+    // Where a bundled colour emoji font is looked for when the system has none.
+    static QStringList bundledEmojiFontPaths();
+
 signals:
     void darkChanged();
+    void fontFamilyChanged();
     void paletteChanged();
 
 protected:
@@ -98,6 +116,8 @@ private:
     ThemePalette target() const;
     static bool anyWindowShown();
     void applyTypeface();
+    static QString ensureEmojiFamily();
+    static void refontShownText(const QString& from, const QString& to);
 
     QColor m_seed;
     bool m_dark = false;

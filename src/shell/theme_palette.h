@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
+#include <QString>
 
 namespace ovelin {
 
@@ -21,7 +23,7 @@ struct ThemePalette {
     QColor scrim; // dims the page behind a modal sheet
     QColor text;
     QColor textMuted; // secondary lines, values, section headers
-    QColor textFaint; // hints and placeholders
+    QColor textFaint; // captions, hints and placeholders (still readable: 4.5:1)
     QColor divider;
     QColor inputFill;
     QColor tabInactive;
@@ -30,7 +32,25 @@ struct ThemePalette {
     QColor errorSoft;
     QColor success;
     QColor warning;
+    QColor onWarning;
+    // Toast banners: text on its tinted background, per kind.
+    QColor successToast;
+    QColor onSuccessToast;
+    QColor errorToast;
+    QColor onErrorToast;
+    QColor infoToast;
+    QColor onInfoToast;
     int cardShadowBlur = 0;
+
+    // A text colour over a background it is drawn on, for the readability check.
+    struct TextPair {
+        QString name;
+        QColor text;
+        QColor background;
+        bool large; // 18.66 px bold or 24 px and more: 3:1 is enough
+    };
+    // Every text colour of the palette with the backgrounds it appears on.
+    QList<TextPair> textPairs() const;
 
     static ThemePalette light(const QColor& seed);
     static ThemePalette dark(const QColor& seed);

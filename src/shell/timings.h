@@ -35,10 +35,16 @@ struct Timings {
     // Tray.
     milliseconds trayRebuildGuard{200};
     // Home.
+    // The first question goes out as soon as the control API takes connections: it is
+    // tried after the first backoff, doubling up to the longest, for at most the first poll.
     milliseconds selectorFirstPoll{3000};
+    milliseconds selectorConnectBackoff{10};
+    milliseconds selectorConnectBackoffMax{200};
     milliseconds selectorPoll{2000};
     milliseconds savedNodeTest{3000};
-    milliseconds cachedLatencyPass{3000};
+    // The first read of recorded delays follows the node list at once; the second comes
+    // this much later.
+    milliseconds cachedLatencyPass{1000};
     milliseconds latencyTest{5000};
     milliseconds updateCheckDelay{2000};
     // A custom update manifest: to connect, then for the answer.

@@ -159,14 +159,13 @@ Rectangle {
                     border.width: row.mine ? 0 : 0.5
                     border.color: Theme.cardBorder
 
-                    Text {
+                    FlagText {
                         id: body
                         objectName: "messageText"
                         x: 14
                         y: 10
                         width: parent.width - 28
-                        text: row.text
-                        textFormat: Text.PlainText
+                        plainText: row.text
                         wrapMode: Text.Wrap
                         color: row.mine ? Theme.onPrimary : Theme.text
                         font.pixelSize: 15

@@ -155,14 +155,13 @@ Rectangle {
                         width: parent.width - 28
                         height: 24
 
-                        Text {
+                        FlagText {
                             objectName: "ticketSubject"
                             anchors.left: parent.left
                             anchors.right: chip.left
                             anchors.rightMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
-                            text: card.modelData.subject
-                            textFormat: Text.PlainText
+                            plainText: card.modelData.subject
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             color: Theme.text

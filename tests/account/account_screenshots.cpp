@@ -20,6 +20,7 @@
 #include "shell/startup_app.h"
 #include "shell/theme.h"
 #include "shell/theme_prefs.h"
+#include "text_fit.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -130,6 +131,9 @@ void steerToSignIn(const QString& baseUrl) {
     steps.checkLogin = []() -> QCoro::Task<bool> { co_return false; };
 }
 
+// With --check-text, a scene with a cut action or figure fails after its picture is saved.
+bool g_checkText = false;
+
 int render(const Scene& scene, const QString& out) {
     test::AuthPanel panel(scene.rules);
     steerToSignIn(panel.baseUrl());
@@ -156,7 +160,12 @@ int render(const Scene& scene, const QString& out) {
         return 1;
     }
     std::printf("%s\n", qPrintable(out));
-    return 0;
+    if (!g_checkText)
+        return 0;
+    const QStringList cut = textfit::truncatedTexts(window);
+    for (const QString& line : cut)
+        std::fprintf(stderr, "truncated: %s\n", qPrintable(line));
+    return cut.isEmpty() ? 0 : 1;
 }
 
 } // namespace
@@ -170,7 +179,9 @@ int main(int argc, char** argv) {
     parser.addOption({"locale", "zh-CN, zh-HK, en, ja, ko or vi.", "locale", "en"});
     parser.addOption({"out", "PNG file to write.", "file"});
     parser.addOption({"list", "List the scenes."});
+    parser.addOption({"check-text", "Fail when an action or a figure is cut short."});
     parser.process(app);
+    g_checkText = parser.isSet("check-text");
 
     if (parser.isSet("list")) {
         for (const auto& [name, scene] : scenes())

@@ -472,6 +472,29 @@ private slots:
         QCOMPARE(args.readAll().trimmed(), QByteArray());
     }
 
+    // Leaving the page hides the program's window before the program is told to end, so
+    // that it does not linger over the screen the client goes back to.
+    void leavingHidesTheWindowFirst() {
+        const QString record = m_env->dir() + QStringLiteral("/leaving.txt");
+        const QString program =
+            writeProgram(m_env->dir(), QStringLiteral("leaving"),
+                         QStringLiteral("echo loaded\ncat > '%1'\n").arg(record).toUtf8());
+        CrispChatState::setProgramPathForTest(program);
+        std::unique_ptr<QQuickItem> page(
+            openPage(chatUrl(QStringLiteral("site"), std::nullopt), QString()));
+        CrispChatState* state = stateOf(page.get());
+        QVERIFY(waitFor([&] { return !state->loading(); }, 10000));
+        const qint64 pid = state->programProcessId();
+        page.reset();
+        // The stand-in writes what it read once its input ends.
+        QVERIFY(waitFor([&] { return !running(pid); }, 5000));
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray lines = file.readAll();
+        QVERIFY2(lines.endsWith("hide\n"), lines.constData());
+        QCOMPARE(lines.count("hide\n"), 1);
+    }
+
     // The program's window follows the client's: a resize reaches it as a geometry line.
     void theProgramFollowsTheWindow() {
         const QString record = m_env->dir() + QStringLiteral("/lines.txt");

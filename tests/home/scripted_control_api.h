@@ -64,6 +64,7 @@ public:
         QByteArray body;
     };
     QList<Seen> seen() const;
+    QString address() const { return m_server.address(); }
     int count(const QByteArray& method, const QString& path) const;
     // Names switched to, in order.
     QStringList switches() const;

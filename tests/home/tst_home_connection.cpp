@@ -376,9 +376,15 @@ private slots:
         HomeFixture f;
         mutableTimingsForTest().coreStartCheck = 1000ms; // room to leave within the start
         f.signIn();
-        auto state = std::make_unique<HomePageState>();
+        std::unique_ptr<HomePageState> state;
+        // Gone the moment the core is launched, before anything of the page hears of it.
+        const QMetaObject::Connection launched =
+            QObject::connect(SingboxService::notifier(), &SingboxServiceSignals::coreLaunched,
+                             [&state] { state.reset(); });
+        state = std::make_unique<HomePageState>();
         QTRY_VERIFY_WITH_TIMEOUT(f.coreStarts() == 1, 20000);
-        state.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!state, 20000);
+        QObject::disconnect(launched);
         // The core still comes up; the continuations that would have polled it find the
         // page gone and stop.
         QTRY_VERIFY_WITH_TIMEOUT(SingboxService::isRunning(), 10000);

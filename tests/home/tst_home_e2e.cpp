@@ -151,7 +151,8 @@ private slots:
     }
 
     // From the subscription answer to a running core with names shown, the client should
-    // add nothing but its two described waits (1.5 s start check, 3 s first poll) and a
+    // add nothing but its one described wait (the 1.5 s start check; the node list is asked
+    // for beside it, as soon as the launched core's control API takes connections) and a
     // little work of its own. The log's times split the path into its three stretches;
     // the figures are printed, and the test fails only when the work is far off.
     void timingOfTheMainPath() {
@@ -169,6 +170,7 @@ private slots:
             const qint64 answer = clock.elapsed();
             const QDateTime created = QDateTime::currentDateTime();
             HomePageState state;
+            QSignalSpy settled(&state, &HomePageState::coreStartSettled);
             QVERIFY(waitUntilReady(state));
             const QDateTime shown = QDateTime::currentDateTime();
             const QDateTime connect =
@@ -178,15 +180,18 @@ private slots:
 
             // Subscription answer, node list and the decision (no wait in it).
             const qint64 before = created.msecsTo(connect) - answer;
-            // Configuration, launch, the 1.5 s check.
-            const qint64 start = connect.msecsTo(poll) - 1500;
-            // The 3 s wait, the group question, the saved node and mode.
-            const qint64 first = poll.msecsTo(shown) - 3000;
+            // Configuration and launch.
+            const qint64 start = connect.msecsTo(poll);
+            // The 1.5 s check (the control API's opening and the group question beside it),
+            // the saved node and mode.
+            const qint64 first = poll.msecsTo(shown) - 1500;
             totals << before + start + first;
             qInfo("run %d: panel round trip %lld ms; own work: before the start %lld ms, "
-                  "start beyond its 1.5 s check %lld ms, poll beyond its 3 s wait %lld ms; "
+                  "start to launch %lld ms, launch to names shown beyond the 1.5 s check %lld ms; "
                   "total %lld ms",
                   run, answer, before, start, first, totals.last());
+            // The start check ends before the next run's start.
+            QTRY_VERIFY_WITH_TIMEOUT(settled.count() > 0, 10000);
             await(SingboxService::stop());
         }
         std::sort(totals.begin(), totals.end());

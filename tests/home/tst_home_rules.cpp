@@ -123,6 +123,9 @@ private slots:
         QCOMPARE(text(CoreStartError(trId("singbox.start_failed"))), trId("singbox.start_failed"));
         QCOMPARE(text(CoreStartError(trId("singbox.binary_missing"))),
                  trId("singbox.binary_missing"));
+        // A failed elevation says what to do, not the generic "could not switch".
+        QCOMPARE(text(CoreStartError(trId("singbox.elevation_unavailable"))),
+                 trId("singbox.elevation_unavailable"));
         const QString wrapped =
             trId("singbox.start_failed_detail").arg(QStringLiteral("Exception: bad config"));
         QCOMPARE(text(CoreStartError(wrapped)),

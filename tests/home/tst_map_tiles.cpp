@@ -150,6 +150,42 @@ private slots:
         }
     }
 
+    // On a fractional scale factor the tiles of a view meet on whole device pixels: each
+    // edge on the pixel grid, neighbours sharing their edge, none moved by more than half
+    // a device pixel (a tile edge between pixels left a grey seam across the map at 1.5).
+    void tilesMeetOnDevicePixels_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("1.25, between levels") << 1.25 << 5.4;
+        QTest::newRow("1.5, whole zoom") << 1.5 << 6.0;
+        QTest::newRow("1.5, between levels") << 1.5 << 5.4;
+        QTest::newRow("2, between levels") << 2.0 << 5.7;
+    }
+
+    void tilesMeetOnDevicePixels() {
+        QFETCH(double, ratio);
+        QFETCH(double, zoom);
+        const TileMapProjection view{35.68, 139.69, zoom, 400, 647};
+        const auto tiles = view.visibleTiles();
+        QVERIFY(tiles.size() > 1);
+        auto onGrid = [ratio](qreal v) {
+            return std::abs(v * ratio - std::round(v * ratio)) < 1e-6;
+        };
+        for (const auto& a : tiles) {
+            const QRectF r = MapTileLayer::snappedToDevicePixels(a.rect, ratio);
+            QVERIFY(onGrid(r.left()) && onGrid(r.top()) && onGrid(r.right()) && onGrid(r.bottom()));
+            QVERIFY(std::abs(r.left() - a.rect.left()) <= 0.5 / ratio + 1e-9);
+            QVERIFY(std::abs(r.bottom() - a.rect.bottom()) <= 0.5 / ratio + 1e-9);
+            for (const auto& b : tiles) {
+                const QRectF s = MapTileLayer::snappedToDevicePixels(b.rect, ratio);
+                if (b.z == a.z && b.y == a.y && b.x == a.x + 1)
+                    QCOMPARE(s.left(), r.right());
+                if (b.z == a.z && b.x == a.x && b.y == a.y + 1)
+                    QCOMPARE(s.top(), r.bottom());
+            }
+        }
+    }
+
     void pathsAndUserAgent() {
         MapTileLoader loader(m_cache->path());
         loadAll(loader, {{true, 2, 3, 1, false}, {false, 6, 56, 25, true}});

@@ -8,6 +8,7 @@
 #include "platform/recording_system_proxy_backend.h"
 #include "platform/system_proxy.h"
 #include "proxy/raw_http_server.h"
+#include "proxy/singbox_service.h"
 #include "proxy/tray_service.h"
 #include "shell/endpoints.h"
 #include "shell/log_buffer.h"
@@ -16,6 +17,7 @@
 #include "support/task_wait.h"
 #include "support/test_support.h"
 
+#include <QTcpServer>
 #include <QtTest>
 
 using namespace ovelin;
@@ -109,6 +111,48 @@ private slots:
         QCOMPARE(state.currentNode(), kAuto);
         QVERIFY(w.api.count("GET", kGroup) >= 5);
         QVERIFY(w.logged(QStringLiteral(": group info is null")) >= 4);
+    }
+
+    // The first question goes out as soon as the control API takes connections, not after
+    // a fixed wait; the recorded delays are read with the names at once.
+    void firstQuestionAsSoonAsTheApiAccepts() {
+        SelectionWorld w;
+        mutableTimingsForTest().selectorFirstPoll = 20s;
+        mutableTimingsForTest().cachedLatencyPass = 20s;
+        w.api.cached = {{kAuto, 41}};
+        QElapsedTimer clock;
+        clock.start();
+        HomePageState state;
+        QTRY_VERIFY_WITH_TIMEOUT(!state.nodeNames().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!state.latencyLoading(), 10000);
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(state.currentLatency(), ms(41));
+        QCOMPARE(w.api.count("GET", kGroup), 1);
+        QCOMPARE(w.api.count("GET", QStringLiteral("/proxies")), 1);
+    }
+
+    // A control API that does not take connections yet is tried again on a short backoff;
+    // the first question goes out once it listens.
+    void apiOpeningLateIsAskedWhenItOpens() {
+        SelectionWorld w;
+        mutableTimingsForTest().selectorFirstPoll = 20s;
+        QTcpServer placeholder;
+        QVERIFY(placeholder.listen(QHostAddress::LocalHost));
+        const quint16 port = placeholder.serverPort();
+        placeholder.close();
+        // Nothing listens at the address yet; the scripted API is there a moment later.
+        SingboxService::setControlApiForTest(QStringLiteral("127.0.0.1:%1").arg(port),
+                                             QStringLiteral("secret"));
+        QTimer::singleShot(300, [&] {
+            SingboxService::setControlApiForTest(w.api.address(), QStringLiteral("secret"));
+        });
+        QElapsedTimer clock;
+        clock.start();
+        HomePageState state;
+        QTRY_VERIFY_WITH_TIMEOUT(!state.nodeNames().isEmpty(), 10000);
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(state.nodeNames(), w.api.members);
+        QCOMPARE(w.api.count("GET", kGroup), 1);
     }
 
     // The core dies while the API is silent: the poll asks three times, then notices at

@@ -307,6 +307,20 @@ Item {
             verify(findChild(home, "subscriptionCard") !== null)
         }
 
+        // Wide and low, both columns end on one line: the card reaches the map's bottom.
+        function test_landscapePhoneColumnsEndTogether() {
+            const component = Qt.createComponent("qrc:/Ovelin/HomePage.qml")
+            const home = createTemporaryObject(component, root,
+                                               { homeState: fixture, width: 800, height: 450 })
+            compare(home.layout, "landscape_phone")
+            const map = findChild(home, "mapCard")
+            const card = findChild(home, "subscriptionCard")
+            waitForRendering(home)
+            const mapBottom = map.mapToItem(home, 0, map.height).y
+            const cardBottom = card.mapToItem(home, 0, card.height).y
+            fuzzyCompare(cardBottom, mapBottom, 0.5)
+        }
+
         // The pointer on the carousel holds it; it moves on again a while after it left.
         function test_carouselHoverPauses() {
             fixture.show({ notices: [{ title: "a", content: "" }, { title: "b", content: "" }] })

@@ -277,6 +277,24 @@ private slots:
     }
 
     // Platform errors of the host's start become one translated text.
+    // A core stopped on purpose while its start is still checking it (the page showed its
+    // nodes already, the user signed out) is not an early exit: no check, no second start.
+    void stopDuringTheStartCheckStartsNothingAgain() {
+        mutableTimingsForTest().coreStartCheck = 1500ms;
+        const QMetaObject::Connection launched =
+            QObject::connect(SingboxService::notifier(), &SingboxServiceSignals::coreLaunched,
+                             SingboxService::notifier(), [] { SingboxService::stop(); });
+        const QString failure =
+            startFailure(SingboxService::connectWithNodes(CoreFixture::nodes()));
+        QObject::disconnect(launched);
+        QVERIFY(!failure.isEmpty());
+        QTest::qWait(500);
+        QCOMPARE(m_core->host.callCount(QStringLiteral("start")), 1);
+        QVERIFY(!SingboxService::isRunning());
+        QVERIFY(m_core->coreProcesses().isEmpty());
+        QVERIFY(!LogBuffer::instance().exportText().contains(QStringLiteral("sing-box check")));
+    }
+
     void hostErrorsBecomeMessages_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("message");
@@ -295,6 +313,11 @@ private slots:
         QTest::newRow("nothing said") << "LAUNCH_FAILED"
                                       << "  "
                                       << "" << startDetail(trId("singbox.unknown_error"));
+        // The platform's English never reaches the user; the text says what to do.
+        QTest::newRow("no elevation helper")
+            << "ELEVATION_FAILED"
+            << "Cannot ask for administrator rights: pkexec is unavailable"
+            << "execvp: No such file or directory" << trId("singbox.elevation_unavailable");
     }
     void hostErrorsBecomeMessages() {
         QFETCH(QString, code);

@@ -7,6 +7,7 @@
 #include "shell/log_buffer.h"
 #include "shell/timings.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -205,6 +206,22 @@ private slots:
         }
         QCOMPARE(names, (QStringList{"node:JP & KR 02", "node:US 03", "node:HK 01"}));
         QCOMPARE(texts, (QStringList{"JP && KR 02  ×2", "US 03", "HK 01  ×0.5  · offline"}));
+    }
+
+    // Panels name nodes with "&" in them; the menu shows and reads them (to screen readers
+    // too) whole, not with the "&" taken for a shortcut mark.
+    void nodeNamesShowWhole() {
+        TrayService::init();
+        TrayService::updateState(true, false, false);
+        const QString name = QStringLiteral("HK & JP 01");
+        m_nodes.setNames({name, QStringLiteral("R&D")});
+        QAction* submenu = item(QStringLiteral("tray.node_submenu"));
+        QVERIFY(submenu && submenu->menu());
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(submenu->menu());
+        QVERIFY(menu);
+        QCOMPARE(menu->childCount(), 2);
+        QCOMPARE(menu->child(0)->text(QAccessible::Name), name);
+        QCOMPARE(menu->child(1)->text(QAccessible::Name), QStringLiteral("R&D"));
     }
 
     void labelsFollowTheLanguage() {

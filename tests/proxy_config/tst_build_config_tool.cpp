@@ -21,6 +21,7 @@ private slots:
     void options();
     void refusals_data();
     void refusals();
+    void logOnStandardError();
 
 private:
     struct Run {
@@ -147,6 +148,20 @@ void TstBuildConfigTool::refusals() {
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY(result.out.isEmpty());
     QVERIFY(!result.err.isEmpty());
+}
+
+// `ovelin-tool build-config > config.json` must write a document the core can read, even
+// when the builder warns about a node it leaves out.
+void TstBuildConfigTool::logOnStandardError() {
+    ordered_json nodes = ovelin::test::demoNodeRecords();
+    nodes.push_back({{"protocol", "vmess"}, {"name", "broken"}, {"address", ""}, {"port", 443}});
+    const QString file =
+        writeFile(QStringLiteral("with-broken.json"), QByteArray::fromStdString(nodes.dump()));
+    const Run result = run({QStringLiteral("--nodes"), file});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(!ordered_json::parse(result.out.toStdString(), nullptr, false).is_discarded(),
+             result.out.left(300).constData());
+    QVERIFY2(result.err.contains("skipping node"), result.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TstBuildConfigTool)

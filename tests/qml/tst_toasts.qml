@@ -41,6 +41,18 @@ Item {
             compare(overlay.banners.length, 0)
         }
 
+        // Below a page's bar the banner leaves the back arrow free to tap.
+        function test_keepsClearOfThePageBar() {
+            overlay.topClearance = 52
+            const banner = overlay.show(AppToast.Error, "Failed")
+            tryCompare(banner, "progress", 1)
+            compare(banner.y, 64)
+            verify(overlay.childAt(28, 26) === null)
+            overlay.topClearance = 0
+            compare(banner.y, 12)
+            mouseClick(banner)
+        }
+
         function test_lifetimeDependsOnTheKind_data() {
             return [
                 { tag: "success", kind: AppToast.Success, seconds: 3 },

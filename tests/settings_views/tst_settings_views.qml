@@ -131,6 +131,21 @@ Item {
 
         // The toggle shows the account's value, asks the state to change it, and does not
         // react before the value is known.
+        // Covered by a pushed page, the list keeps its length: nothing in it follows the
+        // page's own visibility, so coming back it shows the same place (no 56 px jump).
+        function test_hiddenPageKeepsItsLength() {
+            const list = item("settingsList")
+            waitForRendering(page)
+            const length = list.contentHeight
+            page.visible = false
+            wait(50)
+            const hidden = list.contentHeight
+            page.visible = true
+            wait(50)
+            compare(hidden, length)
+            compare(list.contentHeight, length)
+        }
+
         function test_autoRenewalToggle() {
             const toggle = item("autoRenewalToggle")
             verify(!toggle.checked)

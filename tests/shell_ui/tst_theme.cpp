@@ -39,6 +39,33 @@ private slots:
         QVERIFY(contrastRatio(p.onError, p.error) >= 3.0);
     }
 
+    // WCAG AA for every text colour on the grounds it is drawn on: 4.5:1, 3:1 for large
+    // text. The toasts, captions, countdown and the warning and danger buttons included.
+    void everyTextPairMeetsAA_data() {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<double>("minimum");
+        for (const QColor& seed : {QColor("#22B83D"), QColor("#7154fe")}) {
+            for (const bool dark : {false, true}) {
+                const ThemePalette p = dark ? ThemePalette::dark(seed) : ThemePalette::light(seed);
+                for (const auto& pair : p.textPairs())
+                    QTest::addRow("%s %s: %s", qPrintable(seed.name()), dark ? "dark" : "light",
+                                  qPrintable(pair.name))
+                        << pair.text << pair.background << (pair.large ? 3.0 : 4.5);
+            }
+        }
+    }
+
+    void everyTextPairMeetsAA() {
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+        QFETCH(double, minimum);
+        const double ratio = contrastRatio(text, background);
+        QVERIFY2(ratio >= minimum, qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                                  .arg(text.name(), background.name())
+                                                  .arg(ratio, 0, 'f', 2)));
+    }
+
     void aLegibleSeedIsThePrimaryColourInBothModes() {
         for (const QColor seed : {QColor("#22B83D"), QColor("#7154fe")}) {
             QCOMPARE(ThemePalette::light(seed).primary, seed);

@@ -4,9 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QHostAddress>
-#include <QNetworkAccessManager>
 #include <QNetworkProxy>
-#include <QNetworkReply>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
@@ -35,10 +34,7 @@ DelayProber::DelayProber(const OutboundSet& outbounds, std::map<std::string, Del
                          QObject* parent)
     : QObject(parent)
     , m_outbounds(outbounds)
-    , m_rules(std::move(rules))
-    , m_network(new QNetworkAccessManager(this)) {
-    m_network->setProxy(QNetworkProxy::NoProxy);
-}
+    , m_rules(std::move(rules)) {}
 
 const DelayRule* DelayProber::ruleFor(const std::string& tag) const {
     auto it = m_rules.find(tag);
@@ -83,36 +79,51 @@ void DelayProber::finishAfter(int ms, DelayOutcome outcome, QObject* context,
     QTimer::singleShot(ms, context, [outcome, done = std::move(done)] { done(outcome); });
 }
 
+// A socket of its own per test, as the core dials anew for each one and runs every test at
+// the same time (an HTTP client would queue all but a few per host). The delay is the time
+// to the first byte of any answer.
 void DelayProber::request(const QString& url, int timeoutMs, QObject* context,
                           std::function<void(DelayOutcome)> done) {
-    QNetworkRequest request{QUrl(url)};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    // A fresh connection per test, as the core dials anew for each one.
-    request.setRawHeader("Connection", "close");
-    QNetworkReply* reply = m_network->head(request);
+    using Kind = DelayOutcome::Kind;
+    const QUrl parsed(url);
+    auto* socket = new QTcpSocket(this);
+    socket->setProxy(QNetworkProxy::NoProxy);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    auto timedOut = std::make_shared<bool>(false);
-    QTimer::singleShot(timeoutMs, reply, [reply, timedOut] {
-        *timedOut = true;
-        reply->abort();
-    });
+    auto finished = std::make_shared<bool>(false);
     QPointer<QObject> guard(context);
-    connect(reply, &QNetworkReply::finished, this, [=] {
-        reply->deleteLater();
-        if (!guard)
+    auto finish = [socket, finished, guard, done](DelayOutcome outcome) {
+        if (*finished)
             return;
-        using Kind = DelayOutcome::Kind;
-        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-        if (*timedOut)
-            done({Kind::TimedOut, 0});
-        else if (!answered)
-            done({Kind::Failed, 0});
-        else // a loopback answer can take under a millisecond; 0 would read as a failure
-            done({Kind::Measured, static_cast<int>(std::max<qint64>(clock->elapsed(), 1))});
+        *finished = true;
+        socket->disconnect();
+        socket->abort();
+        socket->deleteLater();
+        if (guard)
+            done(outcome);
+    };
+    QTimer::singleShot(timeoutMs, socket, [finish] { finish({Kind::TimedOut, 0}); });
+    connect(socket, &QTcpSocket::connected, socket, [socket, parsed] {
+        QByteArray target = parsed.path(QUrl::FullyEncoded).toLatin1();
+        if (target.isEmpty())
+            target = "/";
+        if (parsed.hasQuery())
+            target += '?' + parsed.query(QUrl::FullyEncoded).toLatin1();
+        socket->write("HEAD " + target +
+                      " HTTP/1.1\r\nHost: " + parsed.authority(QUrl::FullyEncoded).toLatin1() +
+                      "\r\nConnection: close\r\n\r\n");
     });
+    connect(socket, &QTcpSocket::readyRead, socket, [socket, clock, finish] {
+        // a loopback answer can take under a millisecond; 0 would read as a failure
+        if (socket->peek(5) == "HTTP/")
+            finish({Kind::Measured, static_cast<int>(std::max<qint64>(clock->elapsed(), 1))});
+        else
+            finish({Kind::Failed, 0});
+    });
+    connect(socket, &QTcpSocket::errorOccurred, socket, [finish](QAbstractSocket::SocketError) {
+        finish({Kind::Failed, 0});
+    });
+    socket->connectToHost(parsed.host(), quint16(parsed.port(80)));
 }
 
 } // namespace fakecore

@@ -10,8 +10,6 @@
 #include <map>
 #include <string>
 
-class QNetworkAccessManager;
-
 namespace fakecore {
 
 class OutboundSet;
@@ -49,7 +47,6 @@ private:
 
     const OutboundSet& m_outbounds;
     std::map<std::string, DelayRule> m_rules;
-    QNetworkAccessManager* m_network;
 };
 
 // A made-up, stable delay (40-299 ms) for an outbound that cannot really be measured.

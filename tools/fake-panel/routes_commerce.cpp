@@ -358,7 +358,8 @@ void registerCommerceRoutes(PanelServer& server) {
     server.plain("POST", QStringLiteral("/__test/orders"), [&state](const Call& call) {
         const Json body = call.rawJson();
         Account* account = body.is_object() ? accountFor(state, body) : nullptr;
-        if (!account || !body["orders"].is_array())
+        // value(), not [] on a const object: a missing key would be read past the end.
+        if (!account || !body.value("orders", Json()).is_array())
             return Reply::plainJson({{"message", "expected {email?, orders: [...]}"}}, 400);
         std::erase_if(state.commerce.orders,
                       [&](const auto& o) { return o.accountId == account->id; });
@@ -368,14 +369,15 @@ void registerCommerceRoutes(PanelServer& server) {
     });
     server.plain("POST", QStringLiteral("/__test/commerce"), [&state](const Call& call) {
         const Json body = call.rawJson();
-        if (!body.is_object() ||
-            (!body["numeric_trade_no"].is_boolean() && !body["surplus_credit"].is_boolean()))
+        const Json numeric = body.is_object() ? body.value("numeric_trade_no", Json()) : Json();
+        const Json surplus = body.is_object() ? body.value("surplus_credit", Json()) : Json();
+        if (!numeric.is_boolean() && !surplus.is_boolean())
             return Reply::plainJson(
                 {{"message", "expected {numeric_trade_no?: bool, surplus_credit?: bool}"}}, 400);
-        if (body["numeric_trade_no"].is_boolean())
-            state.commerce.numericTradeNo = body["numeric_trade_no"].get<bool>();
-        if (body["surplus_credit"].is_boolean())
-            state.commerce.surplusCredit = body["surplus_credit"].get<bool>();
+        if (numeric.is_boolean())
+            state.commerce.numericTradeNo = numeric.get<bool>();
+        if (surplus.is_boolean())
+            state.commerce.surplusCredit = surplus.get<bool>();
         return Reply::plainJson({{"ok", true}});
     });
     server.plain("POST", QStringLiteral("/__test/plans"), [&state](const Call& call) {

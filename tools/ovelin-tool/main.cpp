@@ -1,6 +1,8 @@
 // ovelin-tool: the command-line face of the client library for builders and debugging.
 #include "tool_command.h"
 
+#include "shell/app_logger.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -72,6 +74,9 @@ std::optional<QByteArray> readInput(const QString& fileOrDash) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // Standard output holds a command's result alone (`ovelin-tool build-config >
+    // config.json`); the library's log lines go to standard error.
+    ovelin::appLogger.setConsoleOnStandardError(true);
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return ovelin::tool::usage();

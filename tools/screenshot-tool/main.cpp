@@ -24,6 +24,7 @@
 #include "shell/startup_app.h"
 #include "shell/theme.h"
 #include "shell/theme_prefs.h"
+#include "text_fit.h"
 #include "tickets_stand_ins.h"
 #include "wallet_stand_ins.h"
 
@@ -142,6 +143,8 @@ const std::map<QString, QString>& galleryScenes() {
         {"node-sheet", "qrc:/screenshot/NodeSheetDemo.qml"},
         {"node-sheet-badges", "qrc:/screenshot/NodeSheetBadgesDemo.qml"},
         {"node-sheet-search", "qrc:/screenshot/NodeSheetSearchDemo.qml"},
+        {"node-sheet-flags", "qrc:/screenshot/NodeSheetFlagsDemo.qml"},
+        {"notice-emoji", "qrc:/screenshot/NoticeEmojiDemo.qml"},
         {"rich-content", "qrc:/screenshot/RichContentDemo.qml"},
         {"home-portrait", "qrc:/screenshot/HomePortraitDemo.qml"},
         {"home-landscape-phone", "qrc:/screenshot/HomeLandscapePhoneDemo.qml"},
@@ -184,6 +187,18 @@ const std::map<QString, QString>& galleryScenes() {
     return scenes;
 }
 
+// With --check-text, a scene with a cut action or figure fails after its picture is saved.
+bool g_checkText = false;
+
+bool textFits(QQuickWindow* window) {
+    if (!g_checkText)
+        return true;
+    const QStringList cut = textfit::truncatedTexts(window);
+    for (const QString& line : cut)
+        std::fprintf(stderr, "truncated: %s\n", qPrintable(line));
+    return cut.isEmpty();
+}
+
 bool save(QQuickWindow* window, const QString& out) {
     // Whatever map is on screen shows its tiles before the picture is taken.
     waitFor([] { return MapTileLoader::instance().pendingCount() == 0; });
@@ -194,7 +209,7 @@ bool save(QQuickWindow* window, const QString& out) {
         return false;
     }
     std::printf("%s\n", qPrintable(out));
-    return true;
+    return textFits(window);
 }
 
 int renderRoot(const QString& name, const RootScene& scene, const QString& out) {
@@ -280,7 +295,9 @@ int main(int argc, char** argv) {
     parser.addOption({"locale", "zh-CN, zh-HK, en, ja, ko or vi.", "locale", "en"});
     parser.addOption({"out", "PNG file to write.", "file"});
     parser.addOption({"list", "List the scenes."});
+    parser.addOption({"check-text", "Fail when an action or a figure is cut short."});
     parser.process(app);
+    g_checkText = parser.isSet("check-text");
 
     if (parser.isSet("list")) {
         for (const auto& [name, scene] : rootScenes())

@@ -7,7 +7,8 @@
 //   "parent", "geometry": [x, y, width, height]}. With a parent (the client window's native
 //   id, as a decimal text; "0" for none) the chat's window is placed inside it at
 //   `geometry`; without one it is a window of its own with that geometry.
-// - stdin, later lines: "geometry <x> <y> <width> <height>" when the page moves or resizes.
+// - stdin, later lines: "geometry <x> <y> <width> <height>" when the page moves or resizes,
+//   "hide" when the page is leaving (the window goes at once, before the program ends).
 // - stdin closed: the program quits.
 // - stdout, one line each: "loading", "loaded", "error <text>", "stopped" (the page's
 //   renderer ended abnormally).
@@ -70,8 +71,13 @@ public:
         : m_window(window) {}
 
 public slots:
+    // The client's page is leaving: the window goes now and stays hidden.
+    void leave() {
+        m_left = true;
+        m_window->hide();
+    }
     void loaded() {
-        if (!m_window->isVisible())
+        if (!m_window->isVisible() && !m_left)
             m_window->show();
         report(QStringLiteral("loaded"));
     }
@@ -86,6 +92,7 @@ public slots:
 
 private:
     QQuickWindow* m_window;
+    bool m_left = false;
 };
 
 } // namespace
@@ -145,10 +152,18 @@ int main(int argc, char** argv) {
     // blocks in a read that nothing interrupts, so it is left to the process's end.
     // The reader only posts to the main thread, where the window is looked at.
     const QPointer<QQuickWindow> target(window);
-    std::thread([&app, target] {
+    ChatReports* const reporter = &reports;
+    std::thread([&app, target, reporter] {
         std::string line;
         while (std::getline(std::cin, line)) {
             const QStringList parts = QString::fromStdString(line).split(QLatin1Char(' '));
+            if (parts.size() == 1 && parts[0] == QLatin1String("hide")) {
+                QMetaObject::invokeMethod(&app, [target, reporter] {
+                    if (target)
+                        reporter->leave();
+                });
+                continue;
+            }
             if (parts.size() != 5 || parts[0] != QLatin1String("geometry"))
                 continue;
             Json value = Json::array();

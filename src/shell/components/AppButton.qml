@@ -10,20 +10,26 @@ Pressable {
     property string icon
     property string variant: "filled"
     property bool busy: false
+    // A disabled button that still tells something (a countdown) keeps readable text in
+    // the muted colour instead of fading out.
+    property bool fadeWhenDisabled: true
+    readonly property bool _quiet: !enabled && !fadeWhenDisabled
 
     signal clicked()
 
     readonly property color fill: variant === "filled" ? Theme.primary
                                   : variant === "danger" ? Theme.error
                                   : variant === "warning" ? Theme.warning : "transparent"
-    readonly property color ink: variant === "filled" ? Theme.onPrimary
-                                 : variant === "danger" || variant === "warning" ? Theme.onError
+    readonly property color ink: _quiet ? Theme.textMuted
+                                 : variant === "filled" ? Theme.onPrimary
+                                 : variant === "danger" ? Theme.onError
+                                 : variant === "warning" ? Theme.onWarning
                                  : variant === "tinted" ? Theme.onPrimarySoft : Theme.primary
 
     implicitWidth: Math.max(120, label.implicitWidth + 48)
     implicitHeight: 48
     action: busy ? null : function () { root.clicked() }
-    opacity: enabled ? 1 : 0.5
+    opacity: enabled || !fadeWhenDisabled ? 1 : 0.5
     focusRadius: height / 2
     Accessible.name: root.text
     Accessible.description: root.busy ? qsTrId("a11y.busy") : ""
@@ -34,7 +40,7 @@ Pressable {
         radius: height / 2
         color: root.variant === "tinted" ? Theme.primarySoft : root.fill
         border.width: root.variant === "outlined" ? 1 : 0
-        border.color: Theme.primary
+        border.color: root._quiet ? Theme.divider : Theme.primary
 
         Row {
             anchors.centerIn: parent

@@ -46,13 +46,12 @@ Item {
                     color: feature.supported ? Theme.success : Theme.textFaint
                 }
 
-                Text {
+                FlagText {
                     id: featureText
                     x: featureIcon.width + 8
                     y: 3
                     width: feature.width - x
-                    text: feature.modelData.text
-                    textFormat: Text.PlainText
+                    plainText: feature.modelData.text
                     color: feature.supported ? Theme.text : Theme.textFaint
                     font.pixelSize: 13
                     wrapMode: Text.Wrap
@@ -64,7 +63,8 @@ Item {
             visible: root.kind === "html"
             width: body.width
             // Rich text takes its link colour from a style sheet, not from linkColor.
-            text: visible ? "<style>a { color: " + Theme.primary + "; }</style>" + root.parsed.html : ""
+            text: visible ? "<style>a { color: " + Theme.primary + "; }</style>"
+                            + InlineFlags.html(root.parsed.html, font.pixelSize) : ""
             textFormat: Text.RichText
             color: Theme.textMuted
             font.pixelSize: 12
@@ -105,8 +105,12 @@ Item {
                     visible: block.type !== "gap"
                     x: block.type === "bullet" ? dot.implicitWidth : 0
                     width: block.width - x
-                    text: block.modelData.text
-                    textFormat: block.modelData.rich ? Text.RichText : Text.PlainText
+                    readonly property bool rich: block.modelData.rich
+                    readonly property bool flags: InlineFlags.has(block.modelData.text)
+                    text: rich ? InlineFlags.html(block.modelData.text, font.pixelSize)
+                               : flags ? InlineFlags.styled(block.modelData.text, font.pixelSize)
+                                       : block.modelData.text
+                    textFormat: rich ? Text.RichText : flags ? Text.StyledText : Text.PlainText
                     color: block.type === "heading" ? Theme.text : Theme.textMuted
                     font.pixelSize: block.type === "heading" ? 13 : 12
                     font.bold: block.type === "heading"
@@ -118,11 +122,10 @@ Item {
         }
         // qmllint enable unqualified
 
-        Text {
+        FlagText {
             visible: root.kind === "plain"
             width: body.width
-            text: visible ? root.parsed.text : ""
-            textFormat: Text.PlainText
+            plainText: visible ? root.parsed.text : ""
             color: Theme.textMuted
             font.pixelSize: 12
             lineHeightMode: Text.FixedHeight

@@ -28,12 +28,12 @@ Item {
         leave.start()
     }
 
-    readonly property color foreground: kind === AppToast.Success ? "#2E7D32"
-                                        : kind === AppToast.Error ? "#C62828"
-                                        : Theme.dark ? "#64B5F6" : "#1565C0"
-    readonly property color background: kind === AppToast.Success ? (Theme.dark ? "#1B3A1E" : "#E8F5E9")
-                                        : kind === AppToast.Error ? (Theme.dark ? "#3A1B1B" : "#FFEBEE")
-                                        : (Theme.dark ? "#1B2A3A" : "#E3F2FD")
+    readonly property color foreground: kind === AppToast.Success ? Theme.onSuccessToast
+                                        : kind === AppToast.Error ? Theme.onErrorToast
+                                        : Theme.onInfoToast
+    readonly property color background: kind === AppToast.Success ? Theme.successToast
+                                        : kind === AppToast.Error ? Theme.errorToast
+                                        : Theme.infoToast
 
     // An alert: screen readers speak it as it appears.
     Accessible.role: Accessible.AlertMessage
@@ -43,7 +43,9 @@ Item {
     x: 20
     width: parent ? parent.width - 40 : 0
     height: row.implicitHeight + 24
-    y: 12 - (1 - easeOutCubic(progress)) * (height + 12)
+    // Where the banner rests: 12 below the top, or below the page's bar (ToastOverlay).
+    property real restY: 12
+    y: restY - (1 - easeOutCubic(progress)) * (height + restY)
     opacity: easeOut(progress)
 
     function easeOutCubic(t) { return 1 - Math.pow(1 - t, 3) }

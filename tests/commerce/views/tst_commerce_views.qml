@@ -149,6 +149,47 @@ Item {
             tryVerify(function () { return findChild(root.Window.contentItem, "buySheet") === null })
         }
 
+        // Closing the sheet on its order step takes the payment rows down without a
+        // TypeError from rows that lost their parent first.
+        function test_closingOnTheOrderStepIsQuiet() {
+            const state = sheetState
+            const sheet = createTemporaryObject(buySheet, root, { controller: state })
+            state.show({ plan: root.proPlan, periodKey: "month_price", tradeNo: "T1",
+                         order: { total_amount: 250 }, methods: root.methods })
+            verify(findChild(sheet, "orderStep").visible)
+            waitForRendering(sheet)
+            sheet.destroy()
+            wait(50)
+            // The same through the real sheet, closed as a tap outside closes it.
+            BottomSheets.showAppBottomSheet(root, buySheet, { controller: state })
+            let shown = null
+            tryVerify(function () {
+                shown = findChild(root.Window.contentItem, "buySheet")
+                return shown !== null && shown.sheet !== null && shown.sheet.opened
+            })
+            verify(findChild(shown, "orderStep").visible)
+            shown.sheet.close()
+            tryVerify(function () { return findChild(root.Window.contentItem, "buySheet") === null })
+            wait(50)
+        }
+
+        // A long plan scrolls inside the sheet; the sheet's own content never outgrows the
+        // sheet, which would cut off the total and the button below it.
+        function test_longBuySheetFitsItsSheet() {
+            const plan = Object.assign({}, root.proPlan, { name: "Pro 月付 ".repeat(60) })
+            BuySheets.showBuySheet(root, plan, 1500, "month_price", false)
+            let sheet = null
+            tryVerify(function () {
+                sheet = findChild(root.Window.contentItem, "buySheet")
+                return sheet !== null && sheet.sheet !== null && sheet.sheet.opened
+            })
+            verify(sheet.implicitHeight > 0.8 * root.Window.height, sheet.implicitHeight + " " + root.Window.height)
+            verify(sheet.implicitHeight <= sheet.sheet.height + 0.5,
+                   sheet.implicitHeight + " > " + sheet.sheet.height)
+            sheet.sheet.dismiss(undefined)
+            tryVerify(function () { return findChild(root.Window.contentItem, "buySheet") === null })
+        }
+
         function test_orderList() {
             const state = ordersState
             const page = make(ordersPage, state)

@@ -116,6 +116,23 @@ Item {
             field.text = "GIFT-1"
             compare(page.controller.code, "GIFT-1")
             compare(findChild(page, "redeemButton").text, qsTrId("redeem.submit"))
+            // The bar holds the title; the page does not say it a second time.
+            compare(textsSaying(page, qsTrId("redeem.title")), 1)
+            // Titles of pushed pages sit at the left after the back arrow, as on every page.
+            const title = findChild(page, "pageTitle")
+            verify(title !== null)
+            compare(title.horizontalAlignment, Text.AlignLeft)
+            const back = findChild(page, "backButton")
+            compare(title.x, back.x + back.width + 6)
+        }
+
+        function textsSaying(item, text) {
+            let n = 0
+            if (item.text === text && item.visible && item.hasOwnProperty("elide"))
+                ++n
+            for (let i = 0; i < item.children.length; ++i)
+                n += textsSaying(item.children[i], text)
+            return n
         }
 
         function test_invitePage() {

@@ -116,6 +116,26 @@ Item {
             verify(findChild(page, "closingSpinner").visible)
         }
 
+        // From the keyboard: Enter in the reply field sends, and Tab reaches the send button,
+        // which Space presses.
+        function test_reply_by_keyboard() {
+            const page = make(detailPage, detailState)
+            detailState.show({ ticket: root.openTicket, sending: false, closing: false })
+            const field = findChild(page, "replyField")
+            field.text = ""
+            field.forceActiveFocus()
+            keyClick("k")
+            keyClick(Qt.Key_Return)
+            const sent = detailState.calls.length
+            compare(detailState.calls[sent - 1], "send k")
+            keyClick(Qt.Key_Tab)
+            verify(findChild(page, "sendButton").activeFocus)
+            compare(findChild(page, "sendButton").Accessible.name, qsTrId("ticket.send"))
+            keyClick(Qt.Key_Space)
+            compare(detailState.calls.length, sent + 1)
+            compare(detailState.calls[sent], "send k")
+        }
+
         function test_closed_ticket_has_no_actions() {
             const page = make(detailPage, detailState)
             const closed = Object.assign({}, root.openTicket, { status: 1 })
