@@ -477,11 +477,11 @@
         </message>
         <message id="home.node_sort_fastest">
             <source>home.node_sort_fastest</source>
-            <translation>Nhanh nhất trước</translation>
+            <translation>Nhanh nhất</translation>
         </message>
         <message id="home.node_sort_panel">
             <source>home.node_sort_panel</source>
-            <translation>Thứ tự bảng</translation>
+            <translation>Mặc định</translation>
         </message>
         <message id="home.preparing">
             <source>home.preparing</source>
