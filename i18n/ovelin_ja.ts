@@ -463,6 +463,38 @@
             <source>home.node_line</source>
             <translation>現在のノード</translation>
         </message>
+        <message id="home.node_offline">
+            <source>home.node_offline</source>
+            <translation>オフライン</translation>
+        </message>
+        <message id="home.node_rate_a11y">
+            <source>home.node_rate_a11y</source>
+            <translation>トラフィック倍率 %1</translation>
+        </message>
+        <message id="home.node_search">
+            <source>home.node_search</source>
+            <translation>ノードを検索</translation>
+        </message>
+        <message id="home.node_search_clear">
+            <source>home.node_search_clear</source>
+            <translation>検索をクリア</translation>
+        </message>
+        <message id="home.node_search_empty">
+            <source>home.node_search_empty</source>
+            <translation>一致するノードはありません</translation>
+        </message>
+        <message id="home.node_sort">
+            <source>home.node_sort</source>
+            <translation>並べ替え</translation>
+        </message>
+        <message id="home.node_sort_fastest">
+            <source>home.node_sort_fastest</source>
+            <translation>速い順</translation>
+        </message>
+        <message id="home.node_sort_panel">
+            <source>home.node_sort_panel</source>
+            <translation>パネル順</translation>
+        </message>
         <message id="home.preparing">
             <source>home.preparing</source>
             <translation>準備中…</translation>
@@ -610,6 +642,38 @@
         <message id="network.unreachable">
             <source>network.unreachable</source>
             <translation>サーバーに接続できません。ネットワーク接続を確認してください。</translation>
+        </message>
+        <message id="notify.expired_body">
+            <source>notify.expired_body</source>
+            <translation>更新すると引き続き使えます。</translation>
+        </message>
+        <message id="notify.expired_title">
+            <source>notify.expired_title</source>
+            <translation>プランの期限が切れました</translation>
+        </message>
+        <message id="notify.expiry_body_day">
+            <source>notify.expiry_body_day</source>
+            <translation>プランは 1 日以内に期限切れになります。更新すると引き続き使えます。</translation>
+        </message>
+        <message id="notify.expiry_body_days">
+            <source>notify.expiry_body_days</source>
+            <translation>プランは %1 日以内に期限切れになります。更新すると引き続き使えます。</translation>
+        </message>
+        <message id="notify.expiry_title">
+            <source>notify.expiry_title</source>
+            <translation>プランの期限が近づいています</translation>
+        </message>
+        <message id="notify.open_purchase">
+            <source>notify.open_purchase</source>
+            <translation>更新する</translation>
+        </message>
+        <message id="notify.traffic_body">
+            <source>notify.traffic_body</source>
+            <translation>プランの通信量の %1% を使用しました。</translation>
+        </message>
+        <message id="notify.traffic_title">
+            <source>notify.traffic_title</source>
+            <translation>通信量が残りわずかです</translation>
         </message>
         <message id="orders.cancel_order">
             <source>orders.cancel_order</source>
@@ -1127,6 +1191,10 @@
             <source>settings.password_too_short</source>
             <translation>新しいパスワードは 8 文字以上にしてください</translation>
         </message>
+        <message id="settings.plan_reminders">
+            <source>settings.plan_reminders</source>
+            <translation>通信量と期限の通知</translation>
+        </message>
         <message id="settings.proxy_port">
             <source>settings.proxy_port</source>
             <translation>プロキシポート</translation>
@@ -1150,6 +1218,34 @@
         <message id="settings.submitting">
             <source>settings.submitting</source>
             <translation>送信中…</translation>
+        </message>
+        <message id="settings.subscription_copied">
+            <source>settings.subscription_copied</source>
+            <translation>購読リンクをコピーしました</translation>
+        </message>
+        <message id="settings.subscription_copy">
+            <source>settings.subscription_copy</source>
+            <translation>リンクをコピー</translation>
+        </message>
+        <message id="settings.subscription_hide">
+            <source>settings.subscription_hide</source>
+            <translation>隠す</translation>
+        </message>
+        <message id="settings.subscription_qr">
+            <source>settings.subscription_qr</source>
+            <translation>スマートフォンに取り込む</translation>
+        </message>
+        <message id="settings.subscription_qr_a11y">
+            <source>settings.subscription_qr_a11y</source>
+            <translation>購読リンクの QR コード</translation>
+        </message>
+        <message id="settings.subscription_reveal">
+            <source>settings.subscription_reveal</source>
+            <translation>タップして購読 QR コードを表示</translation>
+        </message>
+        <message id="settings.subscription_warning">
+            <source>settings.subscription_warning</source>
+            <translation>購読リンクはパスワードと同じです。他人と共有しないでください。</translation>
         </message>
         <message id="settings.subtitle">
             <source>settings.subtitle</source>
@@ -1255,6 +1351,10 @@
             <source>tab.settings</source>
             <translation>設定</translation>
         </message>
+        <message id="ticket.attach_diagnostics">
+            <source>ticket.attach_diagnostics</source>
+            <translation>診断情報を添付</translation>
+        </message>
         <message id="ticket.close_failed">
             <source>ticket.close_failed</source>
             <translation>クローズに失敗しました</translation>
@@ -1266,6 +1366,10 @@
         <message id="ticket.create">
             <source>ticket.create</source>
             <translation>新規お問い合わせ</translation>
+        </message>
+        <message id="ticket.diagnostics_hint">
+            <source>ticket.diagnostics_hint</source>
+            <translation>以下の内容が最初のメッセージに追加されます。トークン、パスワード、メール、IP アドレスは削除済みです。</translation>
         </message>
         <message id="ticket.no_tickets">
             <source>ticket.no_tickets</source>

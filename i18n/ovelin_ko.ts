@@ -463,6 +463,38 @@
             <source>home.node_line</source>
             <translation>현재 노드</translation>
         </message>
+        <message id="home.node_offline">
+            <source>home.node_offline</source>
+            <translation>오프라인</translation>
+        </message>
+        <message id="home.node_rate_a11y">
+            <source>home.node_rate_a11y</source>
+            <translation>트래픽 배율 %1</translation>
+        </message>
+        <message id="home.node_search">
+            <source>home.node_search</source>
+            <translation>노드 검색</translation>
+        </message>
+        <message id="home.node_search_clear">
+            <source>home.node_search_clear</source>
+            <translation>검색 지우기</translation>
+        </message>
+        <message id="home.node_search_empty">
+            <source>home.node_search_empty</source>
+            <translation>일치하는 노드가 없습니다</translation>
+        </message>
+        <message id="home.node_sort">
+            <source>home.node_sort</source>
+            <translation>정렬</translation>
+        </message>
+        <message id="home.node_sort_fastest">
+            <source>home.node_sort_fastest</source>
+            <translation>빠른 순</translation>
+        </message>
+        <message id="home.node_sort_panel">
+            <source>home.node_sort_panel</source>
+            <translation>패널 순서</translation>
+        </message>
         <message id="home.preparing">
             <source>home.preparing</source>
             <translation>준비하는 중…</translation>
@@ -610,6 +642,38 @@
         <message id="network.unreachable">
             <source>network.unreachable</source>
             <translation>서버에 연결할 수 없습니다. 네트워크 연결을 확인하세요.</translation>
+        </message>
+        <message id="notify.expired_body">
+            <source>notify.expired_body</source>
+            <translation>갱신하면 계속 이용할 수 있습니다.</translation>
+        </message>
+        <message id="notify.expired_title">
+            <source>notify.expired_title</source>
+            <translation>요금제가 만료되었습니다</translation>
+        </message>
+        <message id="notify.expiry_body_day">
+            <source>notify.expiry_body_day</source>
+            <translation>요금제가 하루 안에 만료됩니다. 갱신하면 계속 이용할 수 있습니다.</translation>
+        </message>
+        <message id="notify.expiry_body_days">
+            <source>notify.expiry_body_days</source>
+            <translation>요금제가 %1일 안에 만료됩니다. 갱신하면 계속 이용할 수 있습니다.</translation>
+        </message>
+        <message id="notify.expiry_title">
+            <source>notify.expiry_title</source>
+            <translation>요금제가 곧 만료됩니다</translation>
+        </message>
+        <message id="notify.open_purchase">
+            <source>notify.open_purchase</source>
+            <translation>갱신하기</translation>
+        </message>
+        <message id="notify.traffic_body">
+            <source>notify.traffic_body</source>
+            <translation>요금제 트래픽의 %1%를 사용했습니다.</translation>
+        </message>
+        <message id="notify.traffic_title">
+            <source>notify.traffic_title</source>
+            <translation>트래픽이 얼마 남지 않았습니다</translation>
         </message>
         <message id="orders.cancel_order">
             <source>orders.cancel_order</source>
@@ -1127,6 +1191,10 @@
             <source>settings.password_too_short</source>
             <translation>새 비밀번호는 8자 이상이어야 합니다</translation>
         </message>
+        <message id="settings.plan_reminders">
+            <source>settings.plan_reminders</source>
+            <translation>트래픽 및 만료 알림</translation>
+        </message>
         <message id="settings.proxy_port">
             <source>settings.proxy_port</source>
             <translation>프록시 포트</translation>
@@ -1150,6 +1218,34 @@
         <message id="settings.submitting">
             <source>settings.submitting</source>
             <translation>제출 중…</translation>
+        </message>
+        <message id="settings.subscription_copied">
+            <source>settings.subscription_copied</source>
+            <translation>구독 링크를 복사했습니다</translation>
+        </message>
+        <message id="settings.subscription_copy">
+            <source>settings.subscription_copy</source>
+            <translation>링크 복사</translation>
+        </message>
+        <message id="settings.subscription_hide">
+            <source>settings.subscription_hide</source>
+            <translation>숨기기</translation>
+        </message>
+        <message id="settings.subscription_qr">
+            <source>settings.subscription_qr</source>
+            <translation>휴대폰에서 가져오기</translation>
+        </message>
+        <message id="settings.subscription_qr_a11y">
+            <source>settings.subscription_qr_a11y</source>
+            <translation>구독 링크 QR 코드</translation>
+        </message>
+        <message id="settings.subscription_reveal">
+            <source>settings.subscription_reveal</source>
+            <translation>눌러서 구독 QR 코드 표시</translation>
+        </message>
+        <message id="settings.subscription_warning">
+            <source>settings.subscription_warning</source>
+            <translation>구독 링크는 비밀번호와 같습니다. 다른 사람과 공유하지 마세요.</translation>
         </message>
         <message id="settings.subtitle">
             <source>settings.subtitle</source>
@@ -1255,6 +1351,10 @@
             <source>tab.settings</source>
             <translation>설정</translation>
         </message>
+        <message id="ticket.attach_diagnostics">
+            <source>ticket.attach_diagnostics</source>
+            <translation>진단 정보 첨부</translation>
+        </message>
         <message id="ticket.close_failed">
             <source>ticket.close_failed</source>
             <translation>티켓 종료 실패</translation>
@@ -1266,6 +1366,10 @@
         <message id="ticket.create">
             <source>ticket.create</source>
             <translation>새 티켓</translation>
+        </message>
+        <message id="ticket.diagnostics_hint">
+            <source>ticket.diagnostics_hint</source>
+            <translation>아래 내용이 첫 메시지에 추가됩니다. 토큰, 비밀번호, 이메일, IP 주소는 제거됩니다.</translation>
         </message>
         <message id="ticket.no_tickets">
             <source>ticket.no_tickets</source>

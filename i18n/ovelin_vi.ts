@@ -463,6 +463,38 @@
             <source>home.node_line</source>
             <translation>Máy chủ hiện tại</translation>
         </message>
+        <message id="home.node_offline">
+            <source>home.node_offline</source>
+            <translation>ngoại tuyến</translation>
+        </message>
+        <message id="home.node_rate_a11y">
+            <source>home.node_rate_a11y</source>
+            <translation>Hệ số lưu lượng %1</translation>
+        </message>
+        <message id="home.node_search">
+            <source>home.node_search</source>
+            <translation>Tìm máy chủ</translation>
+        </message>
+        <message id="home.node_search_clear">
+            <source>home.node_search_clear</source>
+            <translation>Xóa tìm kiếm</translation>
+        </message>
+        <message id="home.node_search_empty">
+            <source>home.node_search_empty</source>
+            <translation>Không có máy chủ phù hợp</translation>
+        </message>
+        <message id="home.node_sort">
+            <source>home.node_sort</source>
+            <translation>Sắp xếp</translation>
+        </message>
+        <message id="home.node_sort_fastest">
+            <source>home.node_sort_fastest</source>
+            <translation>Nhanh nhất</translation>
+        </message>
+        <message id="home.node_sort_panel">
+            <source>home.node_sort_panel</source>
+            <translation>Mặc định</translation>
+        </message>
         <message id="home.preparing">
             <source>home.preparing</source>
             <translation>Đang chuẩn bị…</translation>
@@ -610,6 +642,38 @@
         <message id="network.unreachable">
             <source>network.unreachable</source>
             <translation>Không thể kết nối máy chủ. Hãy kiểm tra kết nối mạng.</translation>
+        </message>
+        <message id="notify.expired_body">
+            <source>notify.expired_body</source>
+            <translation>Gia hạn để tiếp tục kết nối.</translation>
+        </message>
+        <message id="notify.expired_title">
+            <source>notify.expired_title</source>
+            <translation>Gói đã hết hạn</translation>
+        </message>
+        <message id="notify.expiry_body_day">
+            <source>notify.expiry_body_day</source>
+            <translation>Gói hết hạn trong một ngày. Gia hạn để tiếp tục kết nối.</translation>
+        </message>
+        <message id="notify.expiry_body_days">
+            <source>notify.expiry_body_days</source>
+            <translation>Gói hết hạn trong %1 ngày. Gia hạn để tiếp tục kết nối.</translation>
+        </message>
+        <message id="notify.expiry_title">
+            <source>notify.expiry_title</source>
+            <translation>Gói sắp hết hạn</translation>
+        </message>
+        <message id="notify.open_purchase">
+            <source>notify.open_purchase</source>
+            <translation>Gia hạn</translation>
+        </message>
+        <message id="notify.traffic_body">
+            <source>notify.traffic_body</source>
+            <translation>Bạn đã dùng %1% lưu lượng của gói.</translation>
+        </message>
+        <message id="notify.traffic_title">
+            <source>notify.traffic_title</source>
+            <translation>Sắp hết lưu lượng</translation>
         </message>
         <message id="orders.cancel_order">
             <source>orders.cancel_order</source>
@@ -1127,6 +1191,10 @@
             <source>settings.password_too_short</source>
             <translation>Mật khẩu mới cần ít nhất 8 ký tự</translation>
         </message>
+        <message id="settings.plan_reminders">
+            <source>settings.plan_reminders</source>
+            <translation>Nhắc lưu lượng và hạn dùng</translation>
+        </message>
         <message id="settings.proxy_port">
             <source>settings.proxy_port</source>
             <translation>Cổng proxy</translation>
@@ -1150,6 +1218,34 @@
         <message id="settings.submitting">
             <source>settings.submitting</source>
             <translation>Đang gửi…</translation>
+        </message>
+        <message id="settings.subscription_copied">
+            <source>settings.subscription_copied</source>
+            <translation>Đã sao chép liên kết đăng ký</translation>
+        </message>
+        <message id="settings.subscription_copy">
+            <source>settings.subscription_copy</source>
+            <translation>Sao chép liên kết</translation>
+        </message>
+        <message id="settings.subscription_hide">
+            <source>settings.subscription_hide</source>
+            <translation>Ẩn</translation>
+        </message>
+        <message id="settings.subscription_qr">
+            <source>settings.subscription_qr</source>
+            <translation>Nhập trên điện thoại</translation>
+        </message>
+        <message id="settings.subscription_qr_a11y">
+            <source>settings.subscription_qr_a11y</source>
+            <translation>Mã QR của liên kết đăng ký</translation>
+        </message>
+        <message id="settings.subscription_reveal">
+            <source>settings.subscription_reveal</source>
+            <translation>Nhấn để hiện mã QR gói đăng ký</translation>
+        </message>
+        <message id="settings.subscription_warning">
+            <source>settings.subscription_warning</source>
+            <translation>Liên kết đăng ký giống như mật khẩu: đừng chia sẻ nó.</translation>
         </message>
         <message id="settings.subtitle">
             <source>settings.subtitle</source>
@@ -1255,6 +1351,10 @@
             <source>tab.settings</source>
             <translation>Cài đặt</translation>
         </message>
+        <message id="ticket.attach_diagnostics">
+            <source>ticket.attach_diagnostics</source>
+            <translation>Đính kèm thông tin chẩn đoán</translation>
+        </message>
         <message id="ticket.close_failed">
             <source>ticket.close_failed</source>
             <translation>Không thể đóng phiếu</translation>
@@ -1266,6 +1366,10 @@
         <message id="ticket.create">
             <source>ticket.create</source>
             <translation>Tạo phiếu mới</translation>
+        </message>
+        <message id="ticket.diagnostics_hint">
+            <source>ticket.diagnostics_hint</source>
+            <translation>Nội dung này được thêm vào tin nhắn đầu tiên. Token, mật khẩu, email và địa chỉ IP đã được xóa.</translation>
         </message>
         <message id="ticket.no_tickets">
             <source>ticket.no_tickets</source>

@@ -463,6 +463,38 @@
             <source>home.node_line</source>
             <translation>当前节点</translation>
         </message>
+        <message id="home.node_offline">
+            <source>home.node_offline</source>
+            <translation>离线</translation>
+        </message>
+        <message id="home.node_rate_a11y">
+            <source>home.node_rate_a11y</source>
+            <translation>流量倍率 %1</translation>
+        </message>
+        <message id="home.node_search">
+            <source>home.node_search</source>
+            <translation>搜索节点</translation>
+        </message>
+        <message id="home.node_search_clear">
+            <source>home.node_search_clear</source>
+            <translation>清除搜索</translation>
+        </message>
+        <message id="home.node_search_empty">
+            <source>home.node_search_empty</source>
+            <translation>没有匹配的节点</translation>
+        </message>
+        <message id="home.node_sort">
+            <source>home.node_sort</source>
+            <translation>排序</translation>
+        </message>
+        <message id="home.node_sort_fastest">
+            <source>home.node_sort_fastest</source>
+            <translation>最快优先</translation>
+        </message>
+        <message id="home.node_sort_panel">
+            <source>home.node_sort_panel</source>
+            <translation>面板顺序</translation>
+        </message>
         <message id="home.preparing">
             <source>home.preparing</source>
             <translation>正在准备…</translation>
@@ -610,6 +642,38 @@
         <message id="network.unreachable">
             <source>network.unreachable</source>
             <translation>无法连接服务器，请检查网络</translation>
+        </message>
+        <message id="notify.expired_body">
+            <source>notify.expired_body</source>
+            <translation>续费后即可继续使用。</translation>
+        </message>
+        <message id="notify.expired_title">
+            <source>notify.expired_title</source>
+            <translation>套餐已到期</translation>
+        </message>
+        <message id="notify.expiry_body_day">
+            <source>notify.expiry_body_day</source>
+            <translation>套餐将在一天内到期，续费可继续使用。</translation>
+        </message>
+        <message id="notify.expiry_body_days">
+            <source>notify.expiry_body_days</source>
+            <translation>套餐将在 %1 天内到期，续费可继续使用。</translation>
+        </message>
+        <message id="notify.expiry_title">
+            <source>notify.expiry_title</source>
+            <translation>套餐即将到期</translation>
+        </message>
+        <message id="notify.open_purchase">
+            <source>notify.open_purchase</source>
+            <translation>去续费</translation>
+        </message>
+        <message id="notify.traffic_body">
+            <source>notify.traffic_body</source>
+            <translation>已使用套餐流量的 %1%。</translation>
+        </message>
+        <message id="notify.traffic_title">
+            <source>notify.traffic_title</source>
+            <translation>流量即将用完</translation>
         </message>
         <message id="orders.cancel_order">
             <source>orders.cancel_order</source>
@@ -1127,6 +1191,10 @@
             <source>settings.password_too_short</source>
             <translation>新密码至少需要 8 个字符</translation>
         </message>
+        <message id="settings.plan_reminders">
+            <source>settings.plan_reminders</source>
+            <translation>流量与到期提醒</translation>
+        </message>
         <message id="settings.proxy_port">
             <source>settings.proxy_port</source>
             <translation>代理端口</translation>
@@ -1150,6 +1218,34 @@
         <message id="settings.submitting">
             <source>settings.submitting</source>
             <translation>提交中…</translation>
+        </message>
+        <message id="settings.subscription_copied">
+            <source>settings.subscription_copied</source>
+            <translation>订阅链接已复制</translation>
+        </message>
+        <message id="settings.subscription_copy">
+            <source>settings.subscription_copy</source>
+            <translation>复制链接</translation>
+        </message>
+        <message id="settings.subscription_hide">
+            <source>settings.subscription_hide</source>
+            <translation>隐藏</translation>
+        </message>
+        <message id="settings.subscription_qr">
+            <source>settings.subscription_qr</source>
+            <translation>在手机上导入</translation>
+        </message>
+        <message id="settings.subscription_qr_a11y">
+            <source>settings.subscription_qr_a11y</source>
+            <translation>订阅链接二维码</translation>
+        </message>
+        <message id="settings.subscription_reveal">
+            <source>settings.subscription_reveal</source>
+            <translation>点击显示订阅二维码</translation>
+        </message>
+        <message id="settings.subscription_warning">
+            <source>settings.subscription_warning</source>
+            <translation>订阅链接等同于密码，切勿分享给他人。</translation>
         </message>
         <message id="settings.subtitle">
             <source>settings.subtitle</source>
@@ -1255,6 +1351,10 @@
             <source>tab.settings</source>
             <translation>设置</translation>
         </message>
+        <message id="ticket.attach_diagnostics">
+            <source>ticket.attach_diagnostics</source>
+            <translation>附加诊断信息</translation>
+        </message>
         <message id="ticket.close_failed">
             <source>ticket.close_failed</source>
             <translation>关闭工单失败</translation>
@@ -1266,6 +1366,10 @@
         <message id="ticket.create">
             <source>ticket.create</source>
             <translation>新建工单</translation>
+        </message>
+        <message id="ticket.diagnostics_hint">
+            <source>ticket.diagnostics_hint</source>
+            <translation>以下内容将附在第一条消息之后，令牌、密码、邮箱、IP 等已移除。</translation>
         </message>
         <message id="ticket.no_tickets">
             <source>ticket.no_tickets</source>

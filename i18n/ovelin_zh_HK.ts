@@ -463,6 +463,38 @@
             <source>home.node_line</source>
             <translation>目前節點</translation>
         </message>
+        <message id="home.node_offline">
+            <source>home.node_offline</source>
+            <translation>離線</translation>
+        </message>
+        <message id="home.node_rate_a11y">
+            <source>home.node_rate_a11y</source>
+            <translation>流量倍率 %1</translation>
+        </message>
+        <message id="home.node_search">
+            <source>home.node_search</source>
+            <translation>搜尋節點</translation>
+        </message>
+        <message id="home.node_search_clear">
+            <source>home.node_search_clear</source>
+            <translation>清除搜尋</translation>
+        </message>
+        <message id="home.node_search_empty">
+            <source>home.node_search_empty</source>
+            <translation>沒有相符的節點</translation>
+        </message>
+        <message id="home.node_sort">
+            <source>home.node_sort</source>
+            <translation>排序</translation>
+        </message>
+        <message id="home.node_sort_fastest">
+            <source>home.node_sort_fastest</source>
+            <translation>最快優先</translation>
+        </message>
+        <message id="home.node_sort_panel">
+            <source>home.node_sort_panel</source>
+            <translation>面板順序</translation>
+        </message>
         <message id="home.preparing">
             <source>home.preparing</source>
             <translation>正在準備…</translation>
@@ -610,6 +642,38 @@
         <message id="network.unreachable">
             <source>network.unreachable</source>
             <translation>無法連接伺服器，請檢查網絡</translation>
+        </message>
+        <message id="notify.expired_body">
+            <source>notify.expired_body</source>
+            <translation>續費後即可繼續使用。</translation>
+        </message>
+        <message id="notify.expired_title">
+            <source>notify.expired_title</source>
+            <translation>套餐已到期</translation>
+        </message>
+        <message id="notify.expiry_body_day">
+            <source>notify.expiry_body_day</source>
+            <translation>套餐將在一天內到期，續費可繼續使用。</translation>
+        </message>
+        <message id="notify.expiry_body_days">
+            <source>notify.expiry_body_days</source>
+            <translation>套餐將在 %1 天內到期，續費可繼續使用。</translation>
+        </message>
+        <message id="notify.expiry_title">
+            <source>notify.expiry_title</source>
+            <translation>套餐即將到期</translation>
+        </message>
+        <message id="notify.open_purchase">
+            <source>notify.open_purchase</source>
+            <translation>去續費</translation>
+        </message>
+        <message id="notify.traffic_body">
+            <source>notify.traffic_body</source>
+            <translation>已使用套餐流量的 %1%。</translation>
+        </message>
+        <message id="notify.traffic_title">
+            <source>notify.traffic_title</source>
+            <translation>流量即將用完</translation>
         </message>
         <message id="orders.cancel_order">
             <source>orders.cancel_order</source>
@@ -1127,6 +1191,10 @@
             <source>settings.password_too_short</source>
             <translation>新密碼至少需要 8 個字元</translation>
         </message>
+        <message id="settings.plan_reminders">
+            <source>settings.plan_reminders</source>
+            <translation>流量與到期提醒</translation>
+        </message>
         <message id="settings.proxy_port">
             <source>settings.proxy_port</source>
             <translation>代理埠</translation>
@@ -1150,6 +1218,34 @@
         <message id="settings.submitting">
             <source>settings.submitting</source>
             <translation>提交中…</translation>
+        </message>
+        <message id="settings.subscription_copied">
+            <source>settings.subscription_copied</source>
+            <translation>訂閱連結已複製</translation>
+        </message>
+        <message id="settings.subscription_copy">
+            <source>settings.subscription_copy</source>
+            <translation>複製連結</translation>
+        </message>
+        <message id="settings.subscription_hide">
+            <source>settings.subscription_hide</source>
+            <translation>隱藏</translation>
+        </message>
+        <message id="settings.subscription_qr">
+            <source>settings.subscription_qr</source>
+            <translation>在手機上匯入</translation>
+        </message>
+        <message id="settings.subscription_qr_a11y">
+            <source>settings.subscription_qr_a11y</source>
+            <translation>訂閱連結二維碼</translation>
+        </message>
+        <message id="settings.subscription_reveal">
+            <source>settings.subscription_reveal</source>
+            <translation>點擊顯示訂閱二維碼</translation>
+        </message>
+        <message id="settings.subscription_warning">
+            <source>settings.subscription_warning</source>
+            <translation>訂閱連結等同密碼，切勿分享給他人。</translation>
         </message>
         <message id="settings.subtitle">
             <source>settings.subtitle</source>
@@ -1255,6 +1351,10 @@
             <source>tab.settings</source>
             <translation>設定</translation>
         </message>
+        <message id="ticket.attach_diagnostics">
+            <source>ticket.attach_diagnostics</source>
+            <translation>附加診斷資訊</translation>
+        </message>
         <message id="ticket.close_failed">
             <source>ticket.close_failed</source>
             <translation>關閉工單失敗</translation>
@@ -1266,6 +1366,10 @@
         <message id="ticket.create">
             <source>ticket.create</source>
             <translation>新建工單</translation>
+        </message>
+        <message id="ticket.diagnostics_hint">
+            <source>ticket.diagnostics_hint</source>
+            <translation>以下內容將附在第一則訊息之後，權杖、密碼、電郵、IP 等已移除。</translation>
         </message>
         <message id="ticket.no_tickets">
             <source>ticket.no_tickets</source>

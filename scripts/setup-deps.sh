@@ -28,6 +28,8 @@ PACKAGES=(
   # Colour emoji for the tests and screenshots, and the copy the client ships as fallback.
   fonts-noto-color-emoji
   libkf5config-bin # kreadconfig5/kwriteconfig5: KDE's proxy keys, tested for real
+  libqrencode-dev # the subscription link as a QR code on the settings page
+  zbar-tools # zbarimg: the QR code test reads the code back
 )
 
 missing=()

@@ -27,6 +27,12 @@ Item {
 
     signal openPurchase()
 
+    // A plan reminder in the system's notifications was clicked.
+    Connections {
+        target: page.homeState
+        function onPurchaseRequested() { page.openPurchase() }
+    }
+
     function refresh() { if (homeState) homeState.refresh() }
     function resumeCarousel() { if (homeState) homeState.resumeCarousel() }
     function _pauseNoticeTimer() { if (homeState) homeState._pauseNoticeTimer() }

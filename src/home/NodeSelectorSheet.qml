@@ -3,7 +3,8 @@ import QtQuick.Window
 import Ovelin
 
 // The node list of the selector group as it was when the sheet opened, with a speed test
-// of all of it. A tap on a line closes the sheet with that name as its result.
+// of all of it, a search field and the choice of order; the panel's offline nodes come last.
+// A tap on a line closes the sheet with that name as its result.
 Item {
     id: root
 
@@ -17,6 +18,16 @@ Item {
     readonly property real rowHeight: 48 * uiScale
     readonly property alias list: list
     readonly property alias speedTestButton: speedTest
+    readonly property alias searchField: search
+    readonly property alias sortSwitch: sortSwitch
+    readonly property alias shown: shown
+
+    // What a line's badges say, for assistive technology.
+    function describe(rateText: string, offline: bool): string {
+        const rate = rateText !== "" ? qsTrId("home.node_rate_a11y").arg(rateText) : ""
+        const down = offline ? qsTrId("home.node_offline") : ""
+        return rate !== "" && down !== "" ? rate + ", " + down : rate + down
+    }
 
     function choose(name) {
         if (sheet)
@@ -24,10 +35,19 @@ Item {
     }
 
     readonly property real _maxHeight: (Window.height > 0 ? Window.height : 647) * 0.65
-    readonly property real _chrome: header.y + header.height + divider.height + 12
+    readonly property real _chrome: tools.y + tools.height + divider.height + 20
+    // As tall as the whole list needs, so that the sheet keeps its height while a search
+    // narrows it.
+    readonly property real _listHeight: (nodes !== null ? nodes.count : 0) * rowHeight
 
     implicitWidth: parent ? parent.width : 400
-    implicitHeight: Math.min(_maxHeight, _chrome + list.contentHeight + 12)
+    implicitHeight: Math.min(_maxHeight, _chrome + _listHeight + 12)
+
+    NodeFilterModel {
+        id: shown
+        nodes: root.nodes
+        query: search.text
+    }
 
     Accessible.role: Accessible.Dialog
     Accessible.name: qsTrId("home.select_node")
@@ -35,8 +55,8 @@ Item {
 
     // The list has the keyboard as soon as the sheet is up, on the selected line.
     Component.onCompleted: {
-        if (root.nodes !== null && root.nodes.selectedRow() >= 0)
-            list.currentIndex = root.nodes.selectedRow()
+        if (shown.selectedRow() >= 0)
+            list.currentIndex = shown.selectedRow()
         list.forceActiveFocus()
     }
 
@@ -142,9 +162,33 @@ Item {
         }
     }
 
+    Row {
+        id: tools
+        x: 20
+        anchors.top: header.bottom
+        anchors.topMargin: 8
+        width: root.width - 40
+        spacing: 8 * root.uiScale
+
+        NodeSearchField {
+            id: search
+            objectName: "nodeSearch"
+            width: tools.width - sortSwitch.width - tools.spacing
+            uiScale: root.uiScale
+        }
+
+        NodeSortSwitch {
+            id: sortSwitch
+            objectName: "nodeSort"
+            uiScale: root.uiScale
+            fastestFirst: shown.fastestFirst
+            onToggled: function (fastest) { shown.fastestFirst = fastest }
+        }
+    }
+
     Rectangle {
         id: divider
-        anchors.top: header.bottom
+        anchors.top: tools.bottom
         anchors.topMargin: 8
         width: root.width
         height: 0.5
@@ -165,7 +209,7 @@ Item {
             anchors.fill: parent
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: root.nodes
+            model: shown
             // Up and Down move the current line, Page Up/Down a screenful, Home and End to
             // either end; Enter or Space picks the current line.
             keyNavigationEnabled: true
@@ -188,10 +232,20 @@ Item {
                 case Qt.Key_Return:
                 case Qt.Key_Enter:
                 case Qt.Key_Space:
-                    if (currentIndex >= 0 && root.nodes !== null)
-                        root.choose(root.nodes.nameAt(currentIndex))
+                    if (currentIndex >= 0)
+                        root.choose(shown.nameAt(currentIndex))
                     break
-                default: return
+                default:
+                    // Typing on the list goes to the search field.
+                    // (Printable text only: Escape and other control keys carry a control
+                    // character as their text and are left to the sheet.)
+                    if (/^[^\u0000-\u0020\u007f]+$/.test(event.text)
+                            && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier))) {
+                        search.field.insert(search.field.length, event.text)
+                        search.field.forceActiveFocus()
+                        break
+                    }
+                    return
                 }
                 event.accepted = true
             }
@@ -205,6 +259,8 @@ Item {
                 required property var latency
                 required property int signalLevel
                 required property bool selected
+                required property string rateText
+                required property bool offline
                 width: ListView.view.width
                 height: root.rowHeight
                 action: function () { root.choose(line.name) }
@@ -215,6 +271,8 @@ Item {
                 Accessible.role: Accessible.ListItem
                 Accessible.name: line.name
                 Accessible.description: bars.spokenText
+                                        + (line.rateText !== "" || line.offline
+                                           ? ", " + root.describe(line.rateText, line.offline) : "")
                                         + (line.selected ? ", " + qsTrId("a11y.selected") : "")
                 Accessible.selectable: true
                 Accessible.selected: line.selected
@@ -259,9 +317,10 @@ Item {
                     FlagText {
                         anchors.left: marker.right
                         anchors.leftMargin: 12
-                        anchors.right: bars.left
-                        anchors.rightMargin: 12
+                        anchors.right: badges.visible ? badges.left : bars.left
+                        anchors.rightMargin: badges.visible ? 8 : 12
                         anchors.verticalCenter: parent.verticalCenter
+                        opacity: line.offline ? 0.5 : 1
                         plainText: line.name
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -270,8 +329,19 @@ Item {
                         font.weight: line.selected ? Font.Bold : Font.Normal
                     }
 
+                    NodeBadges {
+                        id: badges
+                        anchors.right: bars.left
+                        anchors.rightMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        uiScale: root.uiScale
+                        rateText: line.rateText
+                        offline: line.offline
+                    }
+
                     SignalBars {
                         id: bars
+                        opacity: line.offline ? 0.5 : 1
                         objectName: "lineSignal"
                         anchors.right: parent.right
                         anchors.rightMargin: 20
@@ -284,6 +354,16 @@ Item {
                 }
             }
             // qmllint enable unqualified
+        }
+
+        Text {
+            objectName: "noMatch"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 24
+            visible: shown.count === 0 && search.text.trim() !== ""
+            text: qsTrId("home.node_search_empty")
+            color: Theme.textMuted
+            font.pixelSize: 14 * root.uiScale
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "account/update_checker.h"
 
 #include "home/node_signature.h"
+#include "home/plan_notifier.h"
 #include "home/tun_error_text.h"
 #include "links/singbox_subscription.h"
 #include "panel/api_client.h"
@@ -111,6 +112,7 @@ QCoro::Task<> HomePageState::_fetchSubscribe() {
             if (!self)
                 co_return;
             setSubscribeData(*record);
+            PlanNotifier::remind(*record, QDateTime::currentSecsSinceEpoch());
             setLoading(false);
             setError(std::nullopt);
             scheduleUpdateCheck(record->token);
@@ -145,8 +147,11 @@ QCoro::Task<SharedNodeList> HomePageState::nodesFor(SubscribeData record) {
     const QString url = record.subscribe_url + config::value(u"sub_suffix", QString());
     std::exception_ptr failure;
     try {
-        NodeList nodes = co_await SingboxSubscription::fetchNodes(url, record.uuid);
-        co_return std::make_shared<const NodeList>(std::move(nodes));
+        SingboxSubscription::NodesAndMeta fetched =
+            co_await SingboxSubscription::fetchNodesAndMeta(url, record.uuid);
+        if (self)
+            setPanelMeta(fetched.meta);
+        co_return std::make_shared<const NodeList>(std::move(fetched.nodes));
     } catch (...) {
         failure = std::current_exception();
     }

@@ -3,6 +3,7 @@
 // node_selection.cpp.
 #include "home/home_page_state.h"
 
+#include "home/plan_notifier.h"
 #include "panel/account_events.h"
 
 #include "home/subscription_view.h"
@@ -60,6 +61,7 @@ HomePageState::~HomePageState() {
         TrayService::setOnTunToggleRequested(nullptr);
         TrayService::setOnNodeSwitched(nullptr);
         TrayService::setNodeList(nullptr);
+        PlanNotifier::setOnActivated(nullptr);
     }
 }
 
@@ -108,6 +110,13 @@ void HomePageState::registerTrayCallbacks() {
     TrayService::setOnTunToggleRequested([self](bool) {
         if (self)
             self->_toggleTunMode();
+    });
+    // A click on a plan reminder: the window and the purchase tab.
+    PlanNotifier::setOnActivated([self] {
+        if (!self)
+            return;
+        TrayService::_showWindow();
+        emit self->purchaseRequested();
     });
     TrayService::setOnNodeSwitched([self](const QString& name) {
         if (self)
@@ -362,6 +371,10 @@ void HomePageState::setCurrentNode(std::optional<QString> value) {
     m_sheetNodes.setSelected(currentNode());
     emit currentNodeChanged();
     emit currentLatencyChanged();
+}
+
+void HomePageState::setPanelMeta(const PanelNodeMetaMap& value) {
+    m_nodes.setPanelMeta(value);
 }
 
 void HomePageState::setNodeNames(const QStringList& value) {

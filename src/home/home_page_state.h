@@ -205,6 +205,8 @@ signals:
     void coreProblemChanged();
     void sheetChanged();
     void sheetTestingChanged();
+    // A plan reminder was clicked: the dashboard shows the purchase tab.
+    void purchaseRequested();
     // A start of this page has ended, well or not (its check included).
     void coreStartSettled();
 
@@ -267,6 +269,9 @@ protected:
     void setTunSwitching(bool value);
     void setCurrentNode(std::optional<QString> value);
     void setNodeNames(const QStringList& value);
+    // The panel's rate and online data of the nodes (the node sheet's copy follows at its
+    // next opening).
+    void setPanelMeta(const PanelNodeMetaMap& value);
     void setLatencies(const LatencyMap& value);
     // One result in place: a speed test of thousands of nodes copies no map per result.
     void setLatency(const QString& name, std::optional<qint64> latency);

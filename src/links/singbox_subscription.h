@@ -1,6 +1,7 @@
 #pragma once
 
 #include "links/node_record.h"
+#include "links/panel_node_meta.h"
 #include "links/protocols/protocol_utils.h"
 
 #include <QCoro/QCoroTask>
@@ -36,6 +37,14 @@ public:
     // Panel road, then `subscriptionUrl` (already carrying the brand's suffix). Failures of
     // the panel road are logged and never reach the caller; those of the download do.
     static QCoro::Task<NodeList> fetchNodes(QString subscriptionUrl, QString userUuid);
+    // The same, with what the panel's node list says about each node (rate, online) keyed
+    // by name. The data is kept whichever road gave the nodes: names join the two, and a
+    // panel that lists nodes without their addresses (current XBoard) still rates them.
+    struct NodesAndMeta {
+        NodeList nodes;
+        PanelNodeMetaMap meta;
+    };
+    static QCoro::Task<NodesAndMeta> fetchNodesAndMeta(QString subscriptionUrl, QString userUuid);
     // Downloads and parses a subscription; throws SubscriptionError.
     static QCoro::Task<NodeList> fetchNodesFromSubscription(QString url);
     // The records of a subscription body, Base64 or plain; never fails.
@@ -46,6 +55,7 @@ public:
     static NodeList convertPanelNodes(const Json& nodes, std::string_view userUuid, PanelForm form);
 
     static QCoro::Task<NodeList> _fetchNativeNodes(QString userUuid);
+    static QCoro::Task<NodesAndMeta> _fetchNativeNodesAndMeta(QString userUuid);
     // The share link of one panel node, or none when it has no host, no port or a type no
     // converter knows.
     static std::optional<std::string> _nativeToUri(std::string_view userUuid, const Json& node,

@@ -15,15 +15,26 @@
 namespace ovelin {
 
 QCoro::Task<NodeList> SingboxSubscription::fetchNodes(QString subscriptionUrl, QString userUuid) {
+    NodesAndMeta fetched =
+        co_await fetchNodesAndMeta(std::move(subscriptionUrl), std::move(userUuid));
+    co_return std::move(fetched.nodes);
+}
+
+QCoro::Task<SingboxSubscription::NodesAndMeta>
+SingboxSubscription::fetchNodesAndMeta(QString subscriptionUrl, QString userUuid) {
     std::exception_ptr failure;
+    PanelNodeMetaMap meta;
     try {
-        NodeList nodes = co_await _fetchNativeNodes(userUuid);
-        if (!nodes.empty()) {
-            appLogger.d(QStringLiteral("[节点获取] 原生接口返回 %1 个节点").arg(nodes.size()));
-            auto filter = [nodes = std::move(nodes)]() mutable {
+        NodesAndMeta native = co_await _fetchNativeNodesAndMeta(userUuid);
+        meta = std::move(native.meta);
+        if (!native.nodes.empty()) {
+            appLogger.d(
+                QStringLiteral("[节点获取] 原生接口返回 %1 个节点").arg(native.nodes.size()));
+            auto filter = [nodes = std::move(native.nodes)]() mutable {
                 return _applyNameFilter(std::move(nodes));
             };
-            co_return co_await onWorkerThread(std::move(filter));
+            NodeList nodes = co_await onWorkerThread(std::move(filter));
+            co_return NodesAndMeta{std::move(nodes), std::move(meta)};
         }
         appLogger.d(QStringLiteral("[节点获取] 原生接口无数据，回退订阅链接"));
     } catch (...) {
@@ -33,10 +44,17 @@ QCoro::Task<NodeList> SingboxSubscription::fetchNodes(QString subscriptionUrl, Q
         appLogger.d(QStringLiteral("[节点获取] 原生接口失败，回退订阅链接: ") +
                     describeError(failure));
     }
-    co_return co_await fetchNodesFromSubscription(std::move(subscriptionUrl));
+    NodeList nodes = co_await fetchNodesFromSubscription(std::move(subscriptionUrl));
+    co_return NodesAndMeta{std::move(nodes), std::move(meta)};
 }
 
 QCoro::Task<NodeList> SingboxSubscription::_fetchNativeNodes(QString userUuid) {
+    NodesAndMeta fetched = co_await _fetchNativeNodesAndMeta(std::move(userUuid));
+    co_return std::move(fetched.nodes);
+}
+
+QCoro::Task<SingboxSubscription::NodesAndMeta>
+SingboxSubscription::_fetchNativeNodesAndMeta(QString userUuid) {
     Json body = co_await apiClient().get(QStringLiteral("user/server/fetch"));
     if (body.is_string()) {
         auto decoded = decodeJson(body.get_ref<const std::string&>());
@@ -44,10 +62,12 @@ QCoro::Task<NodeList> SingboxSubscription::_fetchNativeNodes(QString userUuid) {
     }
     const auto data = body.is_object() ? body.find("data") : body.end();
     if (data == body.end() || !data->is_array())
-        co_return NodeList();
+        co_return NodesAndMeta{};
     // Thousands of nodes take a while to convert: a worker thread does it.
     auto convert = [data = std::move(*data), uuid = userUuid.toStdString(),
-                    form = ProtoUtils::panelForm()] { return convertPanelNodes(data, uuid, form); };
+                    form = ProtoUtils::panelForm()] {
+        return NodesAndMeta{convertPanelNodes(data, uuid, form), panel_meta::read(data)};
+    };
     co_return co_await onWorkerThread(std::move(convert));
 }
 

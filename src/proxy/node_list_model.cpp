@@ -35,16 +35,19 @@ QVariant NodeListModel::data(const QModelIndex& index, int role) const {
         return signalLevel(latency(name));
     case SelectedRole:
         return name == m_selected;
+    case RateTextRole:
+        return rateText(name);
+    case OfflineRole:
+        return offline(name);
     default:
         return {};
     }
 }
 
 QHash<int, QByteArray> NodeListModel::roleNames() const {
-    return {{NameRole, "name"},
-            {LatencyRole, "latency"},
-            {SignalLevelRole, "signalLevel"},
-            {SelectedRole, "selected"}};
+    return {
+        {NameRole, "name"},         {LatencyRole, "latency"},   {SignalLevelRole, "signalLevel"},
+        {SelectedRole, "selected"}, {RateTextRole, "rateText"}, {OfflineRole, "offline"}};
 }
 
 QStringList NodeListModel::names() const {
@@ -122,10 +125,30 @@ void NodeListModel::setSelected(const QString& name) {
     emit selectedChanged();
 }
 
+QString NodeListModel::rateText(const QString& name) const {
+    const auto meta = panel_meta::lookup(m_meta, name);
+    return meta ? panel_meta::rateText(meta->rate) : QString();
+}
+
+bool NodeListModel::offline(const QString& name) const {
+    const auto meta = panel_meta::lookup(m_meta, name);
+    return meta && meta->online == false;
+}
+
+void NodeListModel::setPanelMeta(const PanelNodeMetaMap& meta) {
+    if (meta == m_meta)
+        return;
+    m_meta = meta;
+    if (count() > 0)
+        emit dataChanged(index(0), index(count() - 1), {RateTextRole, OfflineRole});
+    emit panelMetaChanged();
+}
+
 void NodeListModel::copyFrom(const NodeListModel* other) {
     if (!other || other == this)
         return;
     setNames(other->m_names);
+    setPanelMeta(other->m_meta);
     m_latencies = other->m_latencies;
     if (count() > 0)
         emit dataChanged(index(0), index(count() - 1), {LatencyRole, SignalLevelRole});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "links/panel_node_meta.h"
+
 #include <QAbstractListModel>
 #include <QHash>
 #include <QMap>
@@ -34,6 +36,10 @@ public:
         // 0 … 5, see signalLevel()
         SignalLevelRole,
         SelectedRole,
+        // "×2", "×0.5": the panel's traffic multiplier when it is not 1; empty otherwise
+        RateTextRole,
+        // the panel says the node is down (false when it did not say)
+        OfflineRole,
     };
     Q_ENUM(Role)
 
@@ -66,13 +72,21 @@ public:
     Q_INVOKABLE void setLatencyOf(const QString& name, const QVariant& milliseconds);
     // The chosen member; it need not be a row (the group may choose before its list is known).
     Q_INVOKABLE void setSelected(const QString& name);
-    // Rows, latencies and choice of `other` (the node sheet's copy of the page's list).
+    // What the panel's node list says about the members, by name; rows whose name has no
+    // entry show no badge.
+    void setPanelMeta(const PanelNodeMetaMap& meta);
+    const PanelNodeMetaMap& panelMeta() const { return m_meta; }
+    QString rateText(const QString& name) const;
+    bool offline(const QString& name) const;
+    // Rows, panel data, latencies and choice of `other` (the node sheet's copy of the page's list).
     Q_INVOKABLE void copyFrom(const ovelin::NodeListModel* other);
 
 signals:
     void countChanged();
     // The chosen member changed; a new list of the same choice does not count.
     void selectedChanged();
+    // The panel data changed (badges and the online order may differ).
+    void panelMetaChanged();
 
 private:
     void emitRowsOf(const QString& name, const QList<int>& roles);
@@ -83,6 +97,7 @@ private:
     // Present only for measured names.
     QHash<QString, std::optional<qint64>> m_latencies;
     QString m_selected;
+    PanelNodeMetaMap m_meta;
 };
 
 } // namespace ovelin

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace ovelin {
 
 namespace {
@@ -38,6 +40,7 @@ struct TrayState {
     std::function<void(bool)> onSystemProxyToggled;
     std::function<void(bool)> onTunToggleRequested;
     std::function<void(const QString&)> onNodeSwitched;
+    std::function<void()> onMessageClicked;
     std::function<void()> showWindow;
     std::function<void()> leave;
 };
@@ -106,9 +109,19 @@ void buildItems(QMenu* menu) {
         QMenu* nodes = menu->addMenu(trId("tray.node_submenu"));
         nodes->menuAction()->setObjectName(QStringLiteral("tray.node_submenu"));
         const QString current = s.nodes->selected();
-        for (const QString& name : s.nodes->names()) {
-            // A menu takes "&" for a shortcut mark; a node's name is shown as it is.
-            QAction* node = nodes->addAction(QString(name).replace(u'&', QStringLiteral("&&")));
+        // The panel's offline nodes after the others, each group in the core's order.
+        QStringList names = s.nodes->names();
+        std::stable_partition(names.begin(), names.end(),
+                              [&](const QString& name) { return !s.nodes->offline(name); });
+        for (const QString& name : std::as_const(names)) {
+            QString label = name;
+            if (const QString rate = s.nodes->rateText(name); !rate.isEmpty())
+                label += QStringLiteral("  ") + rate;
+            if (s.nodes->offline(name))
+                label += QStringLiteral("  · ") + trId("home.node_offline");
+            // A menu label takes "&" as a mnemonic mark.
+            label.replace(u'&', QStringLiteral("&&"));
+            QAction* node = nodes->addAction(label);
             node->setObjectName(QStringLiteral("node:") + name);
             node->setCheckable(true);
             node->setChecked(name == current);
@@ -173,6 +186,10 @@ void TrayService::init() {
     s.icon = new QSystemTrayIcon(trayIcon(), QCoreApplication::instance());
     s.icon->setToolTip(title());
     QObject::connect(s.icon, &QSystemTrayIcon::activated, &onIconActivated);
+    QObject::connect(s.icon, &QSystemTrayIcon::messageClicked, [] {
+        if (tray().onMessageClicked)
+            tray().onMessageClicked();
+    });
     _pluginRebuildMenu();
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         appLogger.w(
@@ -203,7 +220,8 @@ void TrayService::setNodeList(NodeListModel* nodes) {
     s.nodes = nodes;
     if (nodes) {
         s.nodeWatch << QObject::connect(nodes, &QAbstractItemModel::modelReset, &rebuildIfShown)
-                    << QObject::connect(nodes, &NodeListModel::selectedChanged, &rebuildIfShown);
+                    << QObject::connect(nodes, &NodeListModel::selectedChanged, &rebuildIfShown)
+                    << QObject::connect(nodes, &NodeListModel::panelMetaChanged, &rebuildIfShown);
     }
     rebuildIfShown();
 }
@@ -374,6 +392,21 @@ QString TrayService::currentNode() {
 QStringList TrayService::allNodes() {
     const TrayState& s = tray();
     return s.initialised && s.nodes ? s.nodes->names() : QStringList();
+}
+
+void TrayService::showMessage(const QString& title, const QString& body) {
+    TrayState& s = tray();
+    if (s.icon)
+        s.icon->showMessage(title, body, QSystemTrayIcon::Information);
+}
+
+void TrayService::setOnMessageClicked(std::function<void()> callback) {
+    tray().onMessageClicked = std::move(callback);
+}
+
+NodeListModel* TrayService::nodeList() {
+    const TrayState& s = tray();
+    return s.initialised ? s.nodes.data() : nullptr;
 }
 
 bool TrayService::rebuilding() {

@@ -38,6 +38,11 @@ public:
     // Whether the desktop shows tray icons at all (false: the icon is kept but invisible).
     static bool trayAvailable();
 
+    // The icon's balloon message (the notification on Windows); a click on it calls the
+    // callback set here. Ignored before init.
+    static void showMessage(const QString& title, const QString& body);
+    static void setOnMessageClicked(std::function<void()> callback);
+
     // Set by the home screen while its page exists (pass nullptr to clear).
     static void setOnSystemProxyToggled(std::function<void(bool on)> callback);
     static void setOnTunToggleRequested(std::function<void(bool requested)> callback);
@@ -55,6 +60,8 @@ public:
     // The node list's selection and names; empty before init or without a list.
     static QString currentNode();
     static QStringList allNodes();
+    // The list the menu offers, or none.
+    static NodeListModel* nodeList();
     // True from the start of a rebuild until timings().trayRebuildGuard after it.
     static bool rebuilding();
 

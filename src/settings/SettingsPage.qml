@@ -14,6 +14,10 @@ Item {
     // Room the dashboard's tab bar covers at the bottom.
     property real bottomClearance: 90
     readonly property SettingsPageState st: settingsState
+    // The "import on the phone" card's controller when handed in (a stand-in).
+    property SubscriptionQrState subscriptionQrController: null
+    readonly property alias subscriptionQrCard: subscriptionQr
+    readonly property alias listView: list
 
     function _loadClashMode() { if (settingsState) settingsState.loadClashMode() }
 
@@ -246,6 +250,22 @@ Item {
                     color: Theme.textFaint
                     font.pixelSize: 12
                     wrapMode: Text.Wrap
+                }
+
+                Item { width: 1; height: 12 }
+
+                SubscriptionQrCard {
+                    id: subscriptionQr
+                    objectName: "subscriptionQrCard"
+                    width: content.width
+                    given: page.subscriptionQrController
+                }
+
+                Item { width: 1; height: 12 }
+
+                PlanRemindersCard {
+                    objectName: "planRemindersCard"
+                    width: content.width
                 }
 
                 // --- Appearance -------------------------------------------------------

@@ -79,6 +79,11 @@ BottomSheetWrapper {
         }
     }
 
+    DiagnosticsAttachment {
+        width: parent.width
+        controller: wrapper.controller
+    }
+
     AppButton {
         objectName: "submitTicket"
         width: parent.width

@@ -5,6 +5,7 @@
 #include "shell/app_toast.h"
 #include "shell/localization.h"
 #include "tickets/ticket_calls.h"
+#include "tickets/ticket_diagnostics.h"
 
 namespace ovelin {
 
@@ -25,6 +26,30 @@ void TicketCreateState::setContent(const QString& content) {
     emit contentChanged();
 }
 
+void TicketCreateState::setAttachDiagnostics(bool on) {
+    if (on == m_attachDiagnostics)
+        return;
+    m_attachDiagnostics = on;
+    // Taken when turned on and kept while shown, so that what was read is what is sent.
+    const QString preview = on ? makeDiagnostics() : QString();
+    if (preview != m_diagnosticsPreview) {
+        m_diagnosticsPreview = preview;
+        emit diagnosticsPreviewChanged();
+    }
+    emit attachDiagnosticsChanged();
+}
+
+QString TicketCreateState::makeDiagnostics() const {
+    return ticket_diagnostics::compose(ticket_diagnostics::collect(),
+                                       ticket_diagnostics::knownSecrets());
+}
+
+QString TicketCreateState::messageToSend(const QString& content) const {
+    if (!m_attachDiagnostics || m_diagnosticsPreview.isEmpty())
+        return content;
+    return content + QStringLiteral("\n\n") + m_diagnosticsPreview;
+}
+
 void TicketCreateState::setList(TicketPageState* list) {
     if (list == m_list)
         return;
@@ -41,7 +66,7 @@ void TicketCreateState::submit() {
         AppToast::error(trId("auth.fill_all_fields"));
         return;
     }
-    _submit(subject, content);
+    _submit(subject, messageToSend(content));
 }
 
 QCoro::Task<> TicketCreateState::_submit(QString subject, QString content) {

@@ -1,6 +1,7 @@
-// Panel nodes into share links and back into records, in both panel forms (the nodes come
-// from panel_nodes_input.h).
+// Panel nodes into share links and back into records, in both panel forms, and their rate
+// and online data (the nodes come from panel_nodes_input.h).
 #include "fuzz/panel_nodes_input.h"
+#include "links/panel_node_meta.h"
 #include "links/singbox_subscription.h"
 #include "shell/app_logger.h"
 
@@ -30,6 +31,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         for (const auto& record : SingboxSubscription::convertPanelNodes(nodes, "u-1", form))
             (void)record.dump();
+    }
+    // Every entry read has a name, a sane rate and a badge that starts with the sign.
+    const PanelNodeMetaMap meta = panel_meta::read(nodes);
+    if (meta.size() > static_cast<qsizetype>(nodes.size()))
+        std::abort();
+    for (auto it = meta.cbegin(); it != meta.cend(); ++it) {
+        if (it.key().isEmpty() || it.key() != it.key().trimmed())
+            std::abort();
+        if (it->rate && !(*it->rate >= 0 && *it->rate <= 1000))
+            std::abort();
+        const QString badge = panel_meta::rateText(it->rate);
+        if (!badge.isEmpty() && !badge.startsWith(QChar(0x00D7)))
+            std::abort();
+        if (!panel_meta::lookup(meta, it.key() + QStringLiteral(" (2)")))
+            std::abort();
     }
     return 0;
 }

@@ -136,7 +136,7 @@ private slots:
                 state.nodeNames().contains(QStringLiteral("法国 18 VLESS Reality")), 20000);
     }
 
-    // Neither node road answers: the core keeps the list it runs with.
+    // Neither node road answers: the core keeps the list it runs with, the badges their data.
     void nodeFetchFailureKeepsTheNodes() {
         HomeFixture f;
         f.signIn();
@@ -144,10 +144,21 @@ private slots:
         QVERIFY(waitUntilReady(state));
         const NodeList nodes = state.coreNodes();
         const int starts = f.coreStarts();
+        // The panel's rates and online marks reached the members (kept below as well).
+        const auto badges = [&state] {
+            return QStringList{state.nodes()->rateText(QStringLiteral("日本 02 VMess")),
+                               state.nodes()->offline(QStringLiteral("美国 14 SS obfs"))
+                                   ? QStringLiteral("offline")
+                                   : QStringLiteral("online"),
+                               state.nodes()->rateText(QStringLiteral("香港 01 | VMess WS"))};
+        };
+        const QStringList shown{QStringLiteral("×0.5"), QStringLiteral("offline"), QString()};
+        QCOMPARE(badges(), shown);
 
         f.panel.control({{"fail_nodes", true}, {"node_variant", 1}});
         await(state._fetchSubscribe());
         QVERIFY(f.logged(QStringLiteral("[Home] parse subscription nodes failed: ")));
+        QCOMPARE(badges(), shown);
         QCOMPARE(state.coreNodes(), nodes);
         QCOMPARE(f.coreStarts(), starts);
         QVERIFY(state.coreRunning());

@@ -18,7 +18,7 @@ Item {
                    coreRunning: true, notices: [], coreProblem: "", coreCanRetry: false,
                    systemProxy: false, tunEnabled: false, latencyLoading: false,
                    nodes: ["香港 01", "日本 02", "美国 03"], currentNode: "香港 01",
-                   latencies: { "香港 01": 120, "日本 02": 640 } })
+                   latencies: { "香港 01": 120, "日本 02": 640 }, panelMeta: {} })
             if (sheetOpen)
                 closeNodeSheet()
             show({ sheetTesting: false })
@@ -181,6 +181,93 @@ Item {
             // The check mark follows the group's choice into the open sheet.
             compare(sheet.list.itemAtIndex(0).selected, false)
             compare(sheet.list.itemAtIndex(2).selected, true)
+        }
+
+        function lineNames(sheet) {
+            const names = []
+            for (let i = 0; i < sheet.list.count; ++i)
+                names.push(sheet.list.itemAtIndex(i).name)
+            return names
+        }
+
+        // The list lays its lines out at its next polish.
+        function expectLines(sheet, names) {
+            tryVerify(function () { return JSON.stringify(lineNames(sheet)) === JSON.stringify(names) },
+                      1000, JSON.stringify(lineNames(sheet)))
+        }
+
+        // Typed text filters the lines (Latin in any case, CJK as typed); the first Esc
+        // clears the field, the next closes the sheet.
+        function test_searchAsYouType() {
+            fixture.show({ nodes: ["HK 01 香港", "日本 02", "hk 03 IPLC", "美国 04"] })
+            let sheet = openSheet()
+            // The list has the keyboard first; a letter typed there starts the search.
+            tryVerify(function () { return sheet.list.activeFocus })
+            keyClick(Qt.Key_H)
+            compare(sheet.searchField.text, "h")
+            verify(sheet.searchField.field.activeFocus)
+            sheet.searchField.text = ""
+            // Escape on the list is the sheet's, not a letter for the search.
+            sheet.list.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            tryCompare(page, "nodeSheet", null)
+            sheet = openSheet()
+            mouseClick(sheet.searchField)
+            keyClick(Qt.Key_H)
+            keyClick(Qt.Key_K)
+            expectLines(sheet, ["HK 01 香港", "hk 03 IPLC"])
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_I)
+            expectLines(sheet, ["hk 03 IPLC"])
+            sheet.searchField.text = "日本"
+            expectLines(sheet, ["日本 02"])
+            sheet.searchField.text = "法国"
+            compare(sheet.list.count, 0)
+            verify(findChild(sheet, "noMatch").visible)
+            compare(findChild(sheet, "countBadge").text, "4")
+
+            keyClick(Qt.Key_Escape)
+            compare(sheet.searchField.text, "")
+            compare(sheet.list.count, 4)
+            verify(sheet.sheet.opened)
+            keyClick(Qt.Key_Escape)
+            tryCompare(page, "nodeSheet", null)
+        }
+
+        // The panel's badges on their lines; offline nodes greyed and after the others.
+        function test_badgesAndOfflineLast() {
+            fixture.show({ panelMeta: { "香港 01": { rate: 2, online: true },
+                                        "日本 02": { rate: 0.5, online: false },
+                                        "美国 03": { rate: 1 } } })
+            const sheet = openSheet()
+            expectLines(sheet, ["香港 01", "美国 03", "日本 02"])
+            const first = sheet.list.itemAtIndex(0)
+            compare(first.rateText, "×2")
+            verify(findChild(first, "rateBadge").visible)
+            verify(!findChild(first, "offlineBadge").visible)
+            verify(!findChild(sheet.list.itemAtIndex(1), "rateBadge").visible)
+            const last = sheet.list.itemAtIndex(2)
+            verify(last.offline)
+            verify(findChild(last, "offlineBadge").visible)
+            compare(findChild(last, "rateBadge").visible, true)
+            verify(last.Accessible.description.endsWith(", 流量倍率 ×0.5, 离线"),
+                   last.Accessible.description)
+        }
+
+        // The order switch by mouse and by keyboard.
+        function test_sortSwitch() {
+            fixture.show({ latencies: { "美国 03": 50 } })
+            const sheet = openSheet()
+            expectLines(sheet, ["香港 01", "日本 02", "美国 03"])
+            mouseClick(findChild(sheet, "sortFastest"))
+            expectLines(sheet, ["美国 03", "香港 01", "日本 02"])
+            sheet.sortSwitch.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            expectLines(sheet, ["香港 01", "日本 02", "美国 03"])
+            keyClick(Qt.Key_Right)
+            compare(sheet.shown.fastestFirst, true)
+            keyClick(Qt.Key_Left)
+            compare(sheet.shown.fastestFirst, false)
         }
 
         // A long list moves under the mouse wheel.

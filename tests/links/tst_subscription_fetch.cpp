@@ -141,6 +141,8 @@ private slots:
     void fallsBackToTheSubscription_data();
     void fallsBackToTheSubscription();
     void downloadFailuresReachTheCaller();
+    void panelMetaEveryFlavour_data();
+    void panelMetaEveryFlavour();
     void emptyUrl_data();
     void emptyUrl();
     void userAgent();
@@ -227,6 +229,53 @@ void TstSubscriptionFetch::fallsBackToTheSubscription() {
              qPrintable(debug.join('\n')));
     QVERIFY(debug.contains(QStringLiteral("[订阅解析] 下载订阅指定订阅链接")));
     QCOMPARE(logged(LogLevel::Warning).size(), skippedWarnings);
+}
+
+// Rate and online state as each panel sends them reach the caller keyed by node name, also
+// when the nodes themselves come from the subscription body (current XBoard lists nodes
+// without addresses); when the panel's list fails there is nothing to show.
+void TstSubscriptionFetch::panelMetaEveryFlavour_data() {
+    QTest::addColumn<QByteArray>("switches");
+    QTest::addColumn<bool>("withMeta");
+    QTest::newRow("V2Board 1.7 (rate as text)") << QByteArray(R"({"flavour":"V2Board"})") << true;
+    QTest::newRow("XiaoV2Board") << QByteArray(R"({"flavour":"XiaoV2Board"})") << true;
+    QTest::newRow("XBoard (rate as float)") << QByteArray(R"({"flavour":"XBoard"})") << true;
+    QTest::newRow("XBoard summaries, nodes from the body")
+        << QByteArray(R"({"flavour":"XBoard","xboard_node_shape":"summary"})") << true;
+    QTest::newRow("node list fails")
+        << QByteArray(R"({"error_status":500,"error_path":"/api/v1/user/server/fetch"})") << false;
+}
+
+void TstSubscriptionFetch::panelMetaEveryFlavour() {
+    QFETCH(QByteArray, switches);
+    QFETCH(bool, withMeta);
+    const Json control = Json::parse(switches.toStdString());
+    const QString flavour = QString::fromStdString(control.value("flavour", "XiaoV2Board"));
+    config::overrideForTest(QStringLiteral("backend_type"), flavour);
+    Panel panel(control);
+    const auto fetched =
+        runTask(SingboxSubscription::fetchNodesAndMeta(panel.subscribeUrl(), panel.account.uuid));
+    QVERIFY(!fetched.nodes.empty());
+    if (!withMeta) {
+        QVERIFY(fetched.meta.isEmpty());
+        return;
+    }
+    const auto meta = [&](const char* name) {
+        return panel_meta::lookup(fetched.meta, QString::fromUtf8(name));
+    };
+    const auto badge = [&](const char* name) {
+        const auto m = meta(name);
+        return m ? panel_meta::rateText(m->rate) : QStringLiteral("(none)");
+    };
+    QCOMPARE(badge("日本 02 VMess"), QStringLiteral("×0.5"));
+    QCOMPARE(meta("日本 02 VMess")->online, std::optional<bool>(true));
+    QCOMPARE(badge("香港 01 | VMess WS"), QString());
+    QCOMPARE(badge("美国 14 SS obfs"), QStringLiteral("×3"));
+    QCOMPARE(meta("美国 14 SS obfs")->online, std::optional<bool>(false));
+    // Every node the client shows has its entry.
+    for (const NodeRecord& record : fetched.nodes)
+        QVERIFY2(meta(node::name(record).trimmed().toUtf8().constData()),
+                 qPrintable(node::name(record)));
 }
 
 void TstSubscriptionFetch::downloadFailuresReachTheCaller() {

@@ -185,6 +185,29 @@ private slots:
         QCOMPARE(layout(TrayService::_menu()), flags + QStringList{"tray.quit"});
     }
 
+    // The panel's data in the node menu: multipliers beside the names, offline nodes marked
+    // and after the others; new data rebuilds the menu. An "&" in a name stays a letter.
+    void nodeMenuShowsThePanelData() {
+        TrayService::init();
+        TrayService::updateState(true, false, false);
+        Localization::instance()->setLocale(QStringLiteral("en"));
+        m_nodes.setNames(
+            {QStringLiteral("HK 01"), QStringLiteral("JP & KR 02"), QStringLiteral("US 03")});
+        PanelNodeMetaMap meta;
+        meta.insert(QStringLiteral("HK 01"), {0.5, false});
+        meta.insert(QStringLiteral("JP & KR 02"), {2.0, true});
+        m_nodes.setPanelMeta(meta);
+        QMenu* const nodes =
+            TrayService::_menu()->findChild<QAction*>(QStringLiteral("tray.node_submenu"))->menu();
+        QStringList texts, names;
+        for (QAction* action : nodes->actions()) {
+            texts << action->text();
+            names << action->objectName();
+        }
+        QCOMPARE(names, (QStringList{"node:JP & KR 02", "node:US 03", "node:HK 01"}));
+        QCOMPARE(texts, (QStringList{"JP && KR 02  ×2", "US 03", "HK 01  ×0.5  · offline"}));
+    }
+
     // Panels name nodes with "&" in them; the menu shows and reads them (to screen readers
     // too) whole, not with the "&" taken for a shortcut mark.
     void nodeNamesShowWhole() {

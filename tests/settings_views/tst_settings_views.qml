@@ -6,16 +6,22 @@ import OvelinStandIns
 Item {
     id: root
     width: 400
-    height: 1400
+    height: 1700
 
     SettingsStandIn {
         id: fixture
+    }
+
+    SubscriptionQrStandIn {
+        id: qrFixture
+        givenLink: "https://panel.example.com/api/v1/client/subscribe?token=abc"
     }
 
     SettingsPage {
         id: page
         anchors.fill: parent
         settingsState: fixture
+        subscriptionQrController: qrFixture
         bottomClearance: 0
     }
 
@@ -47,6 +53,33 @@ Item {
             const found = findChild(page, name)
             verify(found !== null, name)
             return found
+        }
+
+        // The link is drawn only after the reveal tap (Space works too), and gone once hidden;
+        // the warning is there all the time.
+        function test_subscriptionQrReveal() {
+            qrFixture.hide()
+            const reveal = item("revealSubscription")
+            const qr = item("subscriptionQr")
+            verify(item("subscriptionWarning").visible)
+            verify(reveal.visible)
+            verify(!qr.visible)
+            compare(qr.modules, 0)
+            page.listView.positionViewAtBeginning()
+            mouseClick(reveal)
+            compare(qrFixture.reveals, 1)
+            verify(qr.visible)
+            compare(qr.text, qrFixture.givenLink)
+            verify(qr.modules >= 21)
+            verify(item("copySubscription").visible)
+            mouseClick(item("hideSubscription"))
+            verify(!qr.visible)
+            compare(qr.text, "")
+            reveal.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            compare(qrFixture.reveals, 2)
+            verify(qr.visible)
+            qrFixture.hide()
         }
 
         // The rows a panel family shows; pages this build lacks keep theirs hidden.

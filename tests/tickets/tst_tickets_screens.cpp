@@ -1,8 +1,10 @@
 #include "tickets_fixture.h"
 
+#include "shell/app_logger.h"
 #include "shell/localization.h"
 #include "tickets/ticket_create_state.h"
 #include "tickets/ticket_detail_state.h"
+#include "tickets/ticket_diagnostics.h"
 #include "tickets/ticket_page_state.h"
 #include "tickets/ticket_view.h"
 
@@ -200,6 +202,55 @@ private slots:
         QCOMPARE(list.tickets().size(), 4);
         QCOMPARE(list.tickets().first().toMap()["subject"].toString(),
                  QStringLiteral("Cannot connect"));
+    }
+
+    // Diagnostics go only when switched on, appended to the message exactly as previewed,
+    // with the account token and other secrets from the log removed.
+    void createWithDiagnostics() {
+        const QString token = cachedAuthToken().value_or(QString());
+        QVERIFY(!token.isEmpty());
+        appLogger.i(QStringLiteral("[Test] saved token ") + token);
+        appLogger.i(QStringLiteral("[Test] signed in as demo@ovelin.test from 198.51.100.23"));
+
+        TicketCreateState sheet;
+        QVERIFY(!sheet.attachDiagnostics());
+        QVERIFY(sheet.diagnosticsPreview().isEmpty());
+        sheet.setAttachDiagnostics(true);
+        const QString preview = sheet.diagnosticsPreview();
+        QVERIFY(preview.startsWith(QStringLiteral("--- diagnostics ---\nclient: ")));
+        QVERIFY(preview.contains(QStringLiteral("panel: XiaoV2Board")));
+        QVERIFY(preview.contains(QStringLiteral("core: stopped")));
+        QVERIFY(preview.contains(QStringLiteral("[Test] saved token [secret]")));
+        QVERIFY(preview.contains(QStringLiteral("signed in as [email] from [ip]")));
+        QVERIFY(!preview.contains(token));
+        QVERIFY(preview.toUtf8().size() <= ticket_diagnostics::kMaxBytes);
+
+        QSignalSpy created(&sheet, &TicketCreateState::created);
+        sheet.setSubject(QStringLiteral("Slow"));
+        sheet.setContent(QStringLiteral("Everything is slow."));
+        // Logged after the preview was taken: not sent, since the preview is what was read.
+        appLogger.i(QStringLiteral("[Test] after the preview"));
+        sheet.submit();
+        QVERIFY(created.wait(10000));
+        const Json saves = m_world->requestsTo("user/ticket/save");
+        QCOMPARE(saves.size(), 1u);
+        const Json body = Json::parse(saves[0]["body"].get<std::string>());
+        QCOMPARE(QString::fromStdString(body["message"].get<std::string>()),
+                 QStringLiteral("Everything is slow.\n\n") + preview);
+
+        // Switched off again: the message goes alone.
+        TicketCreateState second;
+        QSignalSpy secondCreated(&second, &TicketCreateState::created);
+        second.setAttachDiagnostics(true);
+        second.setAttachDiagnostics(false);
+        QVERIFY(second.diagnosticsPreview().isEmpty());
+        second.setSubject(QStringLiteral("s"));
+        second.setContent(QStringLiteral("only this"));
+        second.submit();
+        QVERIFY(secondCreated.wait(10000));
+        const Json last =
+            Json::parse(m_world->requestsTo("user/ticket/save").back()["body"].get<std::string>());
+        QCOMPARE(last["message"], Json("only this"));
     }
 
     // The list page left before the answer: the sheet still closes, nothing touches the list.

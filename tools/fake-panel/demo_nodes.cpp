@@ -44,6 +44,8 @@ struct DemoNode {
     const char* portRange = nullptr;    // hysteria2 port hopping
     unsigned shapes = Everywhere;
     const char* tag = nullptr;
+    double rate = 1.0;  // traffic multiplier
+    bool online = true; // the node has reported to the panel lately
 };
 
 const std::vector<DemoNode>& baseNodes() {
@@ -64,7 +66,8 @@ const std::vector<DemoNode>& baseNodes() {
          .name = "日本 02 VMess",
          .host = "203.0.113.10",
          .port = 10086,
-         .tag = "日本"},
+         .tag = "日本",
+         .rate = 0.5},
         {.id = 3,
          .proto = Proto::Vmess,
          .name = "新加坡 03 VMess gRPC",
@@ -84,7 +87,8 @@ const std::vector<DemoNode>& baseNodes() {
          .path = "/upgrade",
          .hostHeader = "us1.example.test",
          .shapes = InFork | InXBoard,
-         .tag = "美国"},
+         .tag = "美国",
+         .rate = 2},
         {.id = 5,
          .proto = Proto::Vless,
          .name = "香港 05 VLESS Reality",
@@ -145,7 +149,8 @@ const std::vector<DemoNode>& baseNodes() {
          .path = "/h2",
          .hostHeader = "de1.example.test",
          .shapes = InXBoard,
-         .tag = "德国"},
+         .tag = "德国",
+         .online = false},
         {.id = 10,
          .proto = Proto::Trojan,
          .name = "香港 10 Trojan",
@@ -165,7 +170,8 @@ const std::vector<DemoNode>& baseNodes() {
          .path = "/trws",
          .hostHeader = "uk1.example.test",
          .shapes = InFork | InXBoard,
-         .tag = "英国"},
+         .tag = "英国",
+         .rate = 1.5},
         {.id = 12,
          .proto = Proto::Shadowsocks,
          .name = "香港 12 SS",
@@ -188,7 +194,9 @@ const std::vector<DemoNode>& baseNodes() {
          .port = 8390,
          .cipher = "chacha20-ietf-poly1305",
          .obfsHost = "www.example.com",
-         .tag = "美国"},
+         .tag = "美国",
+         .rate = 3,
+         .online = false},
         {.id = 15,
          .proto = Proto::Hysteria,
          .name = "香港 15 Hysteria2",
@@ -328,19 +336,41 @@ std::string passwordFor(const DemoNode& n, const QByteArray& uuid) {
     return (md5.left(length).toBase64() + ":" + uuid.left(length).toBase64()).toStdString();
 }
 
+// V2Board keeps the multiplier in a text column as the admin typed it.
+std::string rateText(double rate) {
+    if (rate == 1.0)
+        return "1.00";
+    std::string text = std::to_string(rate);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+std::string cacheKey(const DemoNode& n, std::int64_t updatedAt) {
+    return std::string(typeName(n.proto)) + "-" + std::to_string(n.id) + "-" +
+           std::to_string(updatedAt) + "-" + (n.online ? "1" : "0");
+}
+
+// A node that has not reported for five minutes is offline in every panel.
+std::int64_t lastCheckAt(const DemoNode& n) {
+    return n.online ? 1767225600 : 1767225600 - 86400;
+}
+
 Json common(const DemoNode& n, NodeShape shape) {
     Json j;
     j["id"] = n.id;
     if (shape == NodeShape::XBoardFull || shape == NodeShape::XBoardSummary) {
         j["type"] = typeName(n.proto);
         j["name"] = n.name;
-        j["rate"] = "1";
+        // XBoard casts the column to a float.
+        j["rate"] = n.rate;
         j["tags"] = Json::array({n.tag});
         if (shape == NodeShape::XBoardSummary) {
-            j["is_online"] = 1;
-            j["cache_key"] =
-                std::string(typeName(n.proto)) + "-" + std::to_string(n.id) + "-1700000000-1";
-            j["last_check_at"] = 1767225600;
+            j["is_online"] = n.online ? 1 : 0;
+            j["cache_key"] = cacheKey(n, 1700000000);
+            j["last_check_at"] = lastCheckAt(n);
             return j;
         }
         j["host"] = n.host;
@@ -353,7 +383,7 @@ Json common(const DemoNode& n, NodeShape shape) {
     j["parent_id"] = nullptr;
     j["tags"] = Json::array({n.tag});
     j["name"] = n.name;
-    j["rate"] = "1.00";
+    j["rate"] = rateText(n.rate);
     j["host"] = n.host;
     if (n.portRange) {
         j["port"] = n.portRange;
@@ -391,10 +421,9 @@ void addTail(Json& j, const DemoNode& n) {
     j["created_at"] = createdAt(n);
     j["updated_at"] = createdAt(n);
     j["type"] = typeName(n.proto);
-    j["last_check_at"] = 1767225600;
-    j["is_online"] = 1;
-    j["cache_key"] = std::string(typeName(n.proto)) + "-" + std::to_string(n.id) + "-" +
-                     std::to_string(createdAt(n)) + "-1";
+    j["last_check_at"] = lastCheckAt(n);
+    j["is_online"] = n.online ? 1 : 0;
+    j["cache_key"] = cacheKey(n, createdAt(n));
 }
 
 // V2Board 1.7 and its forks.
@@ -534,10 +563,9 @@ Json xboardNode(const DemoNode& n, const QByteArray& uuid) {
     j["sort"] = n.id;
     j["created_at"] = createdAt(n);
     j["updated_at"] = createdAt(n);
-    j["last_check_at"] = 1767225600;
-    j["is_online"] = 1;
-    j["cache_key"] = std::string(typeName(n.proto)) + "-" + std::to_string(n.id) + "-" +
-                     std::to_string(createdAt(n)) + "-1";
+    j["last_check_at"] = lastCheckAt(n);
+    j["is_online"] = n.online ? 1 : 0;
+    j["cache_key"] = cacheKey(n, createdAt(n));
     return j;
 }
 

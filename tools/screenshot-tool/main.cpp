@@ -142,6 +142,8 @@ const std::map<QString, QString>& galleryScenes() {
         {"home-switches-on", "qrc:/screenshot/HomeOnDemo.qml"},
         {"home-core-stopped", "qrc:/screenshot/HomeCoreStoppedDemo.qml"},
         {"node-sheet", "qrc:/screenshot/NodeSheetDemo.qml"},
+        {"node-sheet-badges", "qrc:/screenshot/NodeSheetBadgesDemo.qml"},
+        {"node-sheet-search", "qrc:/screenshot/NodeSheetSearchDemo.qml"},
         {"node-sheet-flags", "qrc:/screenshot/NodeSheetFlagsDemo.qml"},
         {"notice-emoji", "qrc:/screenshot/NoticeEmojiDemo.qml"},
         {"rich-content", "qrc:/screenshot/RichContentDemo.qml"},
@@ -167,6 +169,7 @@ const std::map<QString, QString>& galleryScenes() {
         {"withdraw-sheet", "qrc:/screenshot/WithdrawSheetDemo.qml"},
         {"transfer-sheet", "qrc:/screenshot/TransferSheetDemo.qml"},
         {"settings-xiao", "qrc:/screenshot/SettingsXiaoDemo.qml"},
+        {"subscription-qr", "qrc:/screenshot/SubscriptionQrDemo.qml"},
         {"settings-xboard", "qrc:/screenshot/SettingsXBoardDemo.qml"},
         {"settings-v2board", "qrc:/screenshot/SettingsV2BoardDemo.qml"},
         {"language", "qrc:/screenshot/LanguageDemo.qml"},
@@ -180,6 +183,7 @@ const std::map<QString, QString>& galleryScenes() {
         {"tickets", "qrc:/screenshot/TicketListDemo.qml"},
         {"ticket-detail", "qrc:/screenshot/TicketDetailDemo.qml"},
         {"ticket-create", "qrc:/screenshot/TicketCreateDemo.qml"},
+        {"ticket-create-diagnostics", "qrc:/screenshot/TicketCreateDiagnosticsDemo.qml"},
     };
     return scenes;
 }

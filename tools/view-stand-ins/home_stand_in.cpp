@@ -59,6 +59,21 @@ void HomeStandIn::show(const QVariantMap& state) {
         const qint64 ms = it->toLongLong(&ok);
         setLatency(it.key(), ok && !it->isNull() ? std::optional<qint64>(ms) : std::nullopt);
     }
+    if (state.contains(QStringLiteral("panelMeta"))) {
+        // name -> {rate: number or text, online: bool}, read as the panel's list is read.
+        const QVariantMap given = state.value(QStringLiteral("panelMeta")).toMap();
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (auto it = given.cbegin(); it != given.cend(); ++it) {
+            const QVariantMap entry = it->toMap();
+            nlohmann::ordered_json node = {{"name", it.key().toStdString()}};
+            if (entry.contains(QStringLiteral("rate")))
+                node["rate"] = entry.value(QStringLiteral("rate")).toDouble();
+            if (entry.contains(QStringLiteral("online")))
+                node["is_online"] = entry.value(QStringLiteral("online")).toBool() ? 1 : 0;
+            list.push_back(std::move(node));
+        }
+        setPanelMeta(panel_meta::read(list));
+    }
     if (state.contains(QStringLiteral("currentNode")))
         setCurrentNode(state.value(QStringLiteral("currentNode")).toString());
 }

@@ -26,10 +26,10 @@ public:
 
     // Any of: loading, coreRunning, systemProxy, tunEnabled, latencyLoading, sheetTesting,
     // checkingPurchase (bool); currentNode, error (string); nodes (names); latencies (name
-    // -> ms or null, on top of what is there); subscribe (a subscription answer's data
-    // object); notices (list of {title, content}; the carousel's timer runs as on the real
-    // page); ipLocation ({ip, lat, lng, country, city}); coreProblem (text) with
-    // coreCanRetry (bool).
+    // -> ms or null, on top of what is there); panelMeta (name -> {rate, online}); subscribe (a
+    // subscription answer's data object); notices (list of {title, content}; the carousel's timer
+    // runs as on the real page); ipLocation ({ip, lat, lng, country, city}); coreProblem (text)
+    // with coreCanRetry (bool).
     Q_INVOKABLE void show(const QVariantMap& state);
     // Forgets the recorded actions.
     Q_INVOKABLE void clearActions();

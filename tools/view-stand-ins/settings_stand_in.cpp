@@ -13,6 +13,7 @@ SettingsStandIn::SettingsStandIn(QObject* parent)
 void SettingsStandIn::registerForQml() {
     qmlRegisterType<SettingsStandIn>("OvelinStandIns", 1, 0, "SettingsStandIn");
     qmlRegisterType<TrafficLogStandIn>("OvelinStandIns", 1, 0, "TrafficLogStandIn");
+    qmlRegisterType<SubscriptionQrStandIn>("OvelinStandIns", 1, 0, "SubscriptionQrStandIn");
 }
 
 void SettingsStandIn::record(const QString& call) {
@@ -94,6 +95,11 @@ void TrafficLogStandIn::show(const QVariantMap& state) {
     setRecords(settings::readTrafficLog(
         nlohmann::ordered_json::parse(json.toStdString(), nullptr, false)));
     emit changed();
+}
+
+void SubscriptionQrStandIn::reveal() {
+    ++m_reveals;
+    showLink(m_givenLink);
 }
 
 } // namespace ovelin

@@ -2,6 +2,7 @@
 
 #include "settings/log_pages_state.h"
 #include "settings/settings_page_state.h"
+#include "settings/subscription_qr_state.h"
 
 #include <QStringList>
 #include <QVariantMap>
@@ -60,6 +61,22 @@ public:
     // the panel sends them).
     Q_INVOKABLE void show(const QVariantMap& state);
     void load() override {}
+};
+
+// The "import on the phone" card's controller: a reveal shows `link` without asking the
+// panel (an empty link shows the failure).
+class SubscriptionQrStandIn : public SubscriptionQrState {
+    Q_OBJECT
+    Q_PROPERTY(QString givenLink MEMBER m_givenLink)
+    Q_PROPERTY(int reveals READ reveals NOTIFY changed)
+public:
+    using SubscriptionQrState::SubscriptionQrState;
+    void reveal() override;
+    int reveals() const { return m_reveals; }
+
+private:
+    QString m_givenLink;
+    int m_reveals = 0;
 };
 
 } // namespace ovelin

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "tickets/ticket_create_state.h"
 #include "tickets/ticket_detail_state.h"
+#include "tickets/ticket_diagnostics.h"
 #include "tickets/ticket_page_state.h"
 
 #include <QStringList>
@@ -10,7 +12,8 @@
 // they show panel answers given to `show`, ask no panel, and record the actions.
 namespace ovelin {
 
-// Registers TicketPageStandIn and TicketDetailStandIn in the module "OvelinStandIns" 1.0.
+// Registers TicketPageStandIn, TicketDetailStandIn and TicketCreateStandIn in the module
+// "OvelinStandIns" 1.0.
 void registerTicketStandIns();
 
 class TicketPageStandIn : public TicketPageState {
@@ -47,6 +50,24 @@ signals:
 private:
     void record(const QString& call);
     QStringList m_calls;
+};
+
+// The create sheet's controller with diagnostics made of the facts handed to `show`
+// instead of the process's own; sending still goes to the panel.
+class TicketCreateStandIn : public TicketCreateState {
+    Q_OBJECT
+public:
+    using TicketCreateState::TicketCreateState;
+    // Any of the DiagnosticsFacts fields by name (latencyMs an int or null, logLines a
+    // list); secrets: values to remove as known secrets.
+    Q_INVOKABLE void show(const QVariantMap& facts);
+
+protected:
+    QString makeDiagnostics() const override;
+
+private:
+    DiagnosticsFacts m_facts;
+    QStringList m_secrets;
 };
 
 } // namespace ovelin

@@ -24,6 +24,7 @@ Item {
     TicketPageStandIn { id: listState }
     TicketDetailStandIn { id: detailState }
     TicketCreateState { id: createState }
+    TicketCreateStandIn { id: diagnosticsState }
     Component { id: listPage; TicketPage { anchors.fill: parent } }
     Component { id: detailPage; TicketDetailPage { anchors.fill: parent } }
     Component { id: createSheet; TicketCreateSheet { width: 400 } }
@@ -152,6 +153,28 @@ Item {
             compare(state.subject, "Subject")
             compare(state.content, "Line one\nLine two")
             compare(findChild(sheet, "ticketContentField").textFormat, TextEdit.PlainText)
+        }
+
+        // Off by default; a click or Space on the switch shows the preview of what is sent.
+        function test_create_sheet_diagnostics() {
+            const state = diagnosticsState
+            state.show({ clientVersion: "9.9", panelFlavour: "XBoard", coreState: "stopped",
+                         logLines: ["10:00:00 [I] mail me@example.com"] })
+            const sheet = make(createSheet, state)
+            const toggle = findChild(sheet, "attachDiagnostics")
+            const preview = findChild(sheet, "diagnosticsPreview")
+            compare(state.attachDiagnostics, false)
+            verify(!preview.visible)
+            mouseClick(toggle, 10, toggle.height / 2)
+            compare(state.attachDiagnostics, true)
+            tryVerify(function () { return preview.visible })
+            verify(preview.text.indexOf("client: 9.9") >= 0)
+            verify(preview.text.indexOf("mail [email]") >= 0)
+            compare(preview.text, state.diagnosticsPreview)
+            toggle.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            compare(state.attachDiagnostics, false)
+            compare(toggle.Accessible.name, "附加诊断信息")
         }
     }
 }
