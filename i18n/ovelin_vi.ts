@@ -1121,7 +1121,7 @@
         </message>
         <message id="settings.launch_at_login">
             <source>settings.launch_at_login</source>
-            <translation>Khởi động khi đăng nhập và kết nối lại</translation>
+            <translation>Mở và kết nối khi đăng nhập</translation>
         </message>
         <message id="settings.launch_at_login_desc">
             <source>settings.launch_at_login_desc</source>
