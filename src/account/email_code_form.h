@@ -2,7 +2,7 @@
 
 #include "account/send_code_cooldown.h"
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <nlohmann/json.hpp>
-#include <qcoro/qcorotask.h>
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 
 #include "shell/qml_singleton.h"
 
+#include <QCoro/QCoroTask>
 #include <nlohmann/json.hpp>
-#include <qcoro/qcorotask.h>
 
 #include <QObject>
 #include <QPointer>

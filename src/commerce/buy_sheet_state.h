@@ -7,7 +7,7 @@
 #include "panel/models/payment.h"
 #include "panel/models/plan.h"
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 #include <QList>
 #include <QObject>

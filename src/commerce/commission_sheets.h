@@ -2,7 +2,7 @@
 
 #include "commerce/invite_page_state.h"
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 #include <QObject>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "panel/models/order.h"
 #include "panel/models/payment.h"
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 #include <QList>
 #include <QObject>

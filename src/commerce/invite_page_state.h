@@ -2,8 +2,8 @@
 
 #include "commerce/wallet_rules.h"
 
+#include <QCoro/QCoroTask>
 #include <nlohmann/json.hpp>
-#include <qcoro/qcorotask.h>
 
 #include <QObject>
 #include <QPointer>

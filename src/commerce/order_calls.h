@@ -3,8 +3,8 @@
 #include "panel/models/order.h"
 #include "panel/models/payment.h"
 
+#include <QCoro/QCoroTask>
 #include <nlohmann/json.hpp>
-#include <qcoro/qcorotask.h>
 
 #include <QList>
 #include <QString>

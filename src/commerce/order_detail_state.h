@@ -3,7 +3,7 @@
 #include "commerce/order_view.h"
 #include "panel/models/payment.h"
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 #include <QList>
 #include <QObject>

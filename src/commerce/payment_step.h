@@ -3,7 +3,7 @@
 #include "commerce/checkout_answer.h"
 #include "panel/models/payment.h"
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 #include <QList>
 #include <QObject>

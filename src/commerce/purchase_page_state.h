@@ -3,7 +3,7 @@
 #include "commerce/plan_offer.h"
 #include "panel/models/plan.h"
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 #include <QList>
 #include <QObject>

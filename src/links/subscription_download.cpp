@@ -6,7 +6,7 @@
 #include "panel/user_agent.h"
 #include "shell/timings.h"
 
-#include <qcoro/qcoronetworkreply.h>
+#include <QCoro/QCoroNetworkReply>
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>

@@ -3,8 +3,8 @@
 #include "panel/http_client.h"
 #include "panel/http_error.h"
 
+#include <QCoro/QCoroTask>
 #include <nlohmann/json.hpp>
-#include <qcoro/qcorotask.h>
 
 #include <QString>
 #include <QUrlQuery>

@@ -5,7 +5,7 @@
 #include "shell/app_logger.h"
 #include "shell/preferences.h"
 
-#include <qcoro/qcorosignal.h>
+#include <QCoro/QCoroSignal>
 
 #include <QObject>
 

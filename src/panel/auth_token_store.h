@@ -2,7 +2,7 @@
 
 #include "panel/secret_store.h"
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 #include <QString>
 

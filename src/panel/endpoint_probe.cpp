@@ -4,7 +4,7 @@
 #include "shell/app_logger.h"
 #include "shell/bounded_json.h"
 
-#include <qcoro/qcorosignal.h>
+#include <QCoro/QCoroSignal>
 
 #include <QObject>
 

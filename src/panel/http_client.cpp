@@ -3,7 +3,7 @@
 #include "shell/bounded_json.h"
 #include "shell/worker_thread.h"
 
-#include <qcoro/qcoronetworkreply.h>
+#include <QCoro/QCoroNetworkReply>
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>

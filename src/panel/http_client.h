@@ -3,8 +3,8 @@
 #include "panel/http_error.h"
 #include "panel/reply_guard.h"
 
+#include <QCoro/QCoroTask>
 #include <nlohmann/json.hpp>
-#include <qcoro/qcorotask.h>
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "panel/keychain_secret_store.h"
 
-#include <qcoro/qcorosignal.h>
+#include <QCoro/QCoroSignal>
 #include <qt6keychain/keychain.h>
 
 #include <QObject>

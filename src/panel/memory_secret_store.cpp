@@ -1,6 +1,6 @@
 #include "panel/memory_secret_store.h"
 
-#include <qcoro/qcorotimer.h>
+#include <QCoro/QCoroTimer>
 
 namespace ovelin {
 

@@ -2,7 +2,7 @@
 
 #include "panel/models/ticket.h"
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "tickets/ticket_page_state.h"
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 #include <QObject>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "panel/models/ticket.h"
 #include "tickets/ticket_message_model.h"
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 #include <QObject>
 #include <QString>

@@ -5,9 +5,9 @@
 #include "shell/timings.h"
 #include "support/test_support.h"
 
+#include <QCoro/QCoroTask>
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
-#include <qcoro/qcorotask.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>

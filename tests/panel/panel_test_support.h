@@ -2,8 +2,8 @@
 
 #include "support/task_wait.h"
 
+#include <QCoro/QCoroTask>
 #include <nlohmann/json.hpp>
-#include <qcoro/qcorotask.h>
 
 #include <QProcess>
 #include <QString>

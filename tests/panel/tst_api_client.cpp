@@ -11,7 +11,7 @@
 #include "shell/localization.h"
 #include "support/test_support.h"
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 #include <QTcpServer>
 #include <QTcpSocket>

@@ -30,7 +30,7 @@
 #include "shell/localization.h"
 #include "tickets/ticket_view.h"
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 #include <QDateTime>
 #include <QUrl>

@@ -4,7 +4,7 @@
 #include "shell/app_logger.h"
 #include "shell/log_buffer.h"
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 namespace {
 
