@@ -93,7 +93,9 @@ std::optional<PanelNodeMeta> lookup(const PanelNodeMetaMap& map, const QString& 
     const auto own = map.constFind(name);
     if (own != map.cend())
         return *own;
-    static const QRegularExpression renamed(QStringLiteral("^(.*) \\((\\d+)\\)$"));
+    // A name may hold line breaks: the base is everything before the last " (N)".
+    static const QRegularExpression renamed(QStringLiteral("^(.*) \\((\\d+)\\)$"),
+                                            QRegularExpression::DotMatchesEverythingOption);
     const auto match = renamed.match(name);
     if (!match.hasMatch())
         return std::nullopt;

@@ -99,6 +99,9 @@ private slots:
             << twiceDisagreeing << QStringLiteral("香港 01") << false << QString();
         QTest::newRow("twice disagreeing, renamed copy")
             << twiceDisagreeing << QStringLiteral("香港 01 (3)") << false << QString();
+        QTest::newRow("renamed copy of a name with a line break")
+            << QByteArray(R"([{"name":"HK\n01","rate":"2"}])") << QStringLiteral("HK\n01 (2)")
+            << true << QStringLiteral("×2");
         QTest::newRow("own name looks renamed")
             << QByteArray(R"j([{"name":"X (2)","rate":"4"},{"name":"X","rate":"2"}])j")
             << QStringLiteral("X (2)") << true << QStringLiteral("×4");
