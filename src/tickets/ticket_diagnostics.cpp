@@ -2,6 +2,7 @@
 
 #include "panel/auth_token_store.h"
 #include "panel/user_agent.h"
+#include "proxy/core_supervisor.h"
 #include "proxy/node_list_model.h"
 #include "proxy/singbox_service.h"
 #include "proxy/tray_service.h"
@@ -48,6 +49,7 @@ DiagnosticsFacts collect() {
     facts.panelFlavour = config::value(u"backend_type", QStringLiteral("XiaoV2Board"));
     facts.coreState =
         SingboxService::isRunning() ? QStringLiteral("running") : QStringLiteral("stopped");
+    facts.lastExitReason = CoreSupervisor::instance()->lastReason();
     facts.enhancedMode = SingboxService::tunEnabled();
     facts.systemProxy = TrayService::systemProxyOn();
     const QStringList nodes = TrayService::allNodes();

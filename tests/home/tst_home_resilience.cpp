@@ -13,6 +13,7 @@
 #include "shell/preferences.h"
 #include "shell/startup_app.h"
 #include "support/private_desktop_session.h"
+#include "tickets/ticket_diagnostics.h"
 
 #include <QElapsedTimer>
 
@@ -153,6 +154,12 @@ private slots:
         QVERIFY(f.logged(QStringLiteral("[CoreSupervisor] the core stopped on its own")));
         if (!lastLine.isEmpty())
             QVERIFY(f.logged(lastLine));
+        // A ticket's diagnostics name the exit.
+        const QString diagnostics =
+            ticket_diagnostics::compose(ticket_diagnostics::collect(), {}, 8192);
+        QVERIFY2(diagnostics.contains(QStringLiteral("(last exit: ")) &&
+                     diagnostics.contains(QString::number(signalNumber)),
+                 qPrintable(diagnostics.section(u'\n', 0, 5)));
 
         // Running again on the same ports, with the proxy pointed at it again.
         QTRY_VERIFY_WITH_TIMEOUT(state.coreRunning() && state.systemProxy(), 10000);
